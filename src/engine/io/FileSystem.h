@@ -1,0 +1,67 @@
+#pragma once
+// Files and folders. Every failure comes back as an error naming the path and the system's reason;
+// nothing here throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Result.h"
+
+namespace Engine::FileSystem {
+
+using Path = std::filesystem::path;
+
+inline std::span<const uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// Creates the folder and any missing parents; an existing folder is fine.
+Status CreateFolders(const Path& path);
+bool FileExists(const Path& path);
+bool FolderExists(const Path& path);
+
+Result<std::vector<uint8_t>> ReadBytes(const Path& path);
+Result<std::string> ReadText(const Path& path);
+
+// Creates or truncates. A crash midway leaves a partial file; use ReplaceAtomically for data that must
+// survive one.
+Status Write(const Path& path, std::span<const uint8_t> bytes);
+inline Status Write(const Path& path, std::string_view text) {
+    return Write(path, AsBytes(text));
+}
+
+// Readers see the old content or the new, never a mix, and after a crash the old file is still there.
+// The new file keeps the old one's permissions. beforeRename runs once the temporary file is on disk and
+// exists for tests that interrupt the replace at its most delicate point.
+Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
+                         const std::function<void()>& beforeRename = nullptr);
+inline Status ReplaceAtomically(const Path& path, std::string_view text,
+                                const std::function<void()>& beforeRename = nullptr) {
+    return ReplaceAtomically(path, AsBytes(text), beforeRename);
+}
+
+// A missing path is an error for both, so a typo does not pass for a deletion.
+Status DeleteFile(const Path& path);
+Status DeleteFolder(const Path& path);  // with everything inside
+
+// A rename: an existing file at `to` is replaced; across file systems it fails.
+Status Move(const Path& from, const Path& to);
+
+enum class EntryKind : uint8_t { Files = 1, Folders = 2, Both = 3 };
+// Names (not paths) of the folder's entries matching a glob (`*`, `?`, `[...]`; `*` also matches a
+// leading dot), sorted by byte order.
+Result<std::vector<std::string>> List(const Path& folder, std::string_view pattern, EntryKind kinds);
+
+// Gives the owner write permission.
+Status ClearReadOnly(const Path& path);
+
+Result<uint64_t> FileSize(const Path& path);
+Result<DateTime> ModificationTime(const Path& path);  // UTC
+
+}  // namespace Engine::FileSystem

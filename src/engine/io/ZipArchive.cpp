@@ -1,0 +1,93 @@
+#include "engine/io/ZipArchive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+}  // namespace
+
+Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path& path) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string message = "cannot open zip '" + path.string() + "': " + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return Error{std::move(message)};
+    }
+    return std::unique_ptr<ZipArchive>(new ZipArchive(path.string(), archive));
+}
+
+ZipArchive::~ZipArchive() {
+    zip_discard(archive_);
+}
+
+std::vector<std::string> ZipArchive::EntryNames() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+bool ZipArchive::Contains(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return Locate(name) >= 0;
+}
+
+int64_t ZipArchive::Locate(std::string_view name) const {
+    // A name with a NUL in it would otherwise be cut short and find a different entry.
+    if (name.find('\0') != std::string_view::npos) return -1;
+    return zip_name_locate(archive_, std::string(name).c_str(), 0);
+}
+
+Error ZipArchive::Fail(std::string_view name, const std::string& reason) const {
+    return Error{"cannot read '" + std::string(name) + "' in zip '" + path_ + "': " + reason};
+}
+
+Result<std::vector<uint8_t>> ZipArchive::Read(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    int64_t index = Locate(name);
+    if (index < 0) return Fail(name, "no such entry");
+    zip_stat_t info;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
+        !(info.valid & ZIP_STAT_SIZE))
+        return Fail(name, zip_strerror(archive_));
+    std::unique_ptr<zip_file_t, ZipFileCloser> file(
+        zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
+    if (!file) return Fail(name, zip_strerror(archive_));
+
+    // A damaged header may declare any size, so memory grows with the data that actually arrives.
+    constexpr zip_uint64_t kChunk = 1 << 20;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(std::min(info.size, kChunk)));
+    while (bytes.size() < info.size) {
+        size_t filled = bytes.size();
+        size_t want = static_cast<size_t>(std::min(info.size - filled, kChunk));
+        bytes.resize(filled + want);
+        zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, want);
+        if (got < 0) return Fail(name, zip_file_strerror(file.get()));
+        if (got == 0) return Fail(name, "data shorter than declared");
+        bytes.resize(filled + static_cast<size_t>(got));
+    }
+    // The checksum is only verified once the stream reaches its end, and data beyond the declared size
+    // means the entry is damaged.
+    uint8_t extra = 0;
+    zip_int64_t beyond = zip_fread(file.get(), &extra, 1);
+    if (beyond < 0) return Fail(name, zip_file_strerror(file.get()));
+    if (beyond > 0) return Fail(name, "data longer than declared");
+    return bytes;
+}
+
+}  // namespace Engine

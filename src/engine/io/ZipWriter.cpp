@@ -1,0 +1,80 @@
+#include "engine/io/ZipWriter.h"
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/io/FileSystem.h"
+
+namespace Engine {
+
+Result<std::unique_ptr<ZipWriter>> ZipWriter::Create(const std::filesystem::path& path) {
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string message = "cannot create zip '" + path.string() + "': " + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return Error{std::move(message)};
+    }
+    return std::unique_ptr<ZipWriter>(new ZipWriter(path.string(), archive));
+}
+
+ZipWriter::~ZipWriter() {
+    if (archive_) zip_discard(archive_);
+}
+
+Error ZipWriter::Fail(std::string_view action) const {
+    return Error{std::string(action) + " zip '" + path_ +
+                 "': " + (archive_ ? zip_strerror(archive_) : "already closed")};
+}
+
+Status ZipWriter::Add(std::string_view name, std::span<const uint8_t> bytes, Compression compression) {
+    if (!archive_) return Fail("cannot add to");
+    if (name.find('\0') != std::string_view::npos)
+        return Error{"cannot add to zip '" + path_ + "': NUL in name"};
+    // libzip reads the data only at close, so it gets its own copy and frees it.
+    void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
+    if (!copy) return Error{"cannot add to zip '" + path_ + "': out of memory"};
+    if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
+    zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), 1);
+    if (!source) {
+        std::free(copy);
+        return Fail("cannot add to");
+    }
+    zip_int64_t index = zip_file_add(archive_, std::string(name).c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return Fail("cannot add to");
+    }
+    zip_int32_t method = compression == Compression::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), method, 0) != 0) {
+        Error error = Fail("cannot add to");
+        zip_delete(archive_, static_cast<zip_uint64_t>(index));
+        return error;
+    }
+    return Ok();
+}
+
+Status ZipWriter::Close() {
+    if (!archive_) return Fail("cannot close");
+    if (zip_get_num_entries(archive_, 0) == 0) {
+        // libzip deletes the file of an archive without entries; an empty bundle must still open.
+        zip_discard(archive_);
+        archive_ = nullptr;
+        static const std::string kEmptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+        return FileSystem::ReplaceAtomically(path_, kEmptyArchive);
+    }
+    if (zip_close(archive_) != 0) {
+        Error error = Fail("cannot write");
+        zip_discard(archive_);
+        archive_ = nullptr;
+        return error;
+    }
+    archive_ = nullptr;
+    return Ok();
+}
+
+}  // namespace Engine
