@@ -104,8 +104,6 @@ Status CreateFolders(const Path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) return Fail("cannot create folder", path, ec);
-    // An existing file of that name is not a folder, whatever create_directories made of it.
-    if (!fs::is_directory(path, ec)) return Fail("cannot create folder", path, ENOTDIR);
     return Ok();
 }
 

@@ -48,7 +48,7 @@ Result<std::vector<uint8_t>> UrlReader::Read(std::string_view url) {
     auto package = FilePath(rest.substr(0, marker));
     if (!package) return Unsupported(url);
     std::string_view suffix = rest.substr(marker + kAssets.size());
-    if (!StaysInPackage(suffix)) return Error{"URL leaves its package: " + std::string(url)};
+    if (!StaysInPackage(suffix)) return Error{"URL names no file inside its package: " + std::string(url)};
 
     if (FileSystem::FolderExists(*package))
         return FileSystem::ReadBytes(*package + "/assets/" + std::string(suffix));

@@ -35,11 +35,15 @@ Status ZipWriter::Add(std::string_view name, std::span<const uint8_t> bytes, Com
     if (!archive_) return Fail("cannot add to");
     if (name.find('\0') != std::string_view::npos)
         return Error{"cannot add to zip '" + path_ + "': NUL in name"};
-    // libzip reads the data only at close, so it gets its own copy and frees it.
-    void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!copy) return Error{"cannot add to zip '" + path_ + "': out of memory"};
-    if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
-    zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), 1);
+    // libzip reads the data only at close, so it gets its own copy and frees it. It takes no ownership of
+    // an empty buffer, so none is made.
+    void* copy = nullptr;
+    if (!bytes.empty()) {
+        copy = std::malloc(bytes.size());
+        if (!copy) return Error{"cannot add to zip '" + path_ + "': out of memory"};
+        std::memcpy(copy, bytes.data(), bytes.size());
+    }
+    zip_source_t* source = zip_source_buffer(archive_, copy, bytes.size(), copy != nullptr);
     if (!source) {
         std::free(copy);
         return Fail("cannot add to");
@@ -61,7 +65,7 @@ Status ZipWriter::Add(std::string_view name, std::span<const uint8_t> bytes, Com
 Status ZipWriter::Close() {
     if (!archive_) return Fail("cannot close");
     if (zip_get_num_entries(archive_, 0) == 0) {
-        // libzip deletes the file of an archive without entries; an empty bundle must still open.
+        // libzip writes no file for an archive without entries, yet an empty bundle must still open.
         zip_discard(archive_);
         archive_ = nullptr;
         static const std::string kEmptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
