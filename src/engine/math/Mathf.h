@@ -65,9 +65,6 @@ inline float Log(float f) {
 inline float Log(float f, float base) {
     return std::log(f) / std::log(base);
 }
-inline float Log10(float f) {
-    return std::log10(f);
-}
 inline float Sin(float radians) {
     return std::sin(radians);
 }

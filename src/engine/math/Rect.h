@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned 2D rectangle from its minimum corner (x, y) and its size.
+// An axis-aligned 2D rectangle from a corner (x, y) and its size; a negative size reaches the other way.
 
 #include "engine/math/Vector2.h"
 
