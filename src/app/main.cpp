@@ -1,1 +1,69 @@
-int main() { return 0; }
+// zeph-game: runs the game in a window when a display is available, headless otherwise.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/BootScene.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/io/Paths.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+std::string DefaultDataPath(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "package").string();
+}
+
+bool DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+Engine::RuntimeOptions RuntimeOptionsFor(const Engine::Paths& paths) {
+    Engine::RuntimeOptions options;
+    options.paths = paths;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = App::ParseOptions(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr, "zeph-game: %s\n%s", parsed.error().c_str(), App::Usage());
+        return 2;
+    }
+    App::AppOptions& options = parsed.value();
+    if (options.help) {
+        std::fputs(App::Usage(), stdout);
+        return 0;
+    }
+
+    Engine::Paths paths;
+    paths.applicationData = options.dataPath.empty() ? DefaultDataPath(argv[0]) : options.dataPath;
+    if (options.persistentPath.empty()) {
+        auto persistent = Engine::Paths::DefaultPersistent();
+        if (!persistent) {
+            std::fprintf(stderr, "zeph-game: %s; pass --persistent\n", persistent.error().c_str());
+            return 2;
+        }
+        paths.persistentData = persistent.value();
+    } else {
+        paths.persistentData = options.persistentPath;
+    }
+
+    // The windowed backend is not part of this build yet; a display changes nothing for now.
+    const bool windowed = !options.headless && DisplayAvailable();
+    auto platform = std::make_unique<Engine::HeadlessPlatform>(options.frameTime);
+    Engine::Runtime runtime(std::move(platform), RuntimeOptionsFor(paths));
+    if (windowed) Engine::Log::Warning("No windowed backend in this build: running headless");
+
+    App::RegisterBootScene(runtime);
+    runtime.GetScenes().LoadAsync(App::kBootScene);
+    runtime.Run(options.frameLimit);
+    return 0;
+}

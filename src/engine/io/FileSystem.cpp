@@ -225,4 +225,14 @@ Result<DateTime> ModificationTime(const Path& path) {
                     DateTimeKind::Utc};
 }
 
+bool StaysInside(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos) return false;
+    for (size_t start = 0;;) {
+        const size_t end = relative.find('/', start);
+        if (relative.substr(start, end - start) == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
 }  // namespace Engine::FileSystem

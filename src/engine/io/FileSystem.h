@@ -64,4 +64,8 @@ Status ClearReadOnly(const Path& path);
 Result<uint64_t> FileSize(const Path& path);
 Result<DateTime> ModificationTime(const Path& path);  // UTC
 
+// A relative path that cannot leave the folder it is joined to: not empty, not absolute, no ".." part.
+// Paths that come from data pass through this before they touch the disk.
+bool StaysInside(std::string_view relative);
+
 }  // namespace Engine::FileSystem

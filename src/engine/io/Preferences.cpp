@@ -77,6 +77,7 @@ Status Preferences::Commit(nlohmann::json next) {
         return Error{"cannot store preference in '" + file_.string() + "': " + e.what()};
     }
     values_ = std::move(next);
+    if (file_.empty()) return Ok();  // kept in memory only
     return FileSystem::ReplaceAtomically(file_, text + "\n");
 }
 

@@ -15,7 +15,8 @@ namespace Engine {
 
 class Preferences {
 public:
-    // A missing or damaged file reads as empty; a damaged one is left alone until the next change.
+    // A missing or damaged file reads as empty; a damaged one is left alone until the next change. An
+    // empty path keeps the values in memory only.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -23,16 +23,6 @@ std::optional<std::string> FilePath(std::string_view url) {
     return std::string(path);
 }
 
-bool StaysInPackage(std::string_view suffix) {
-    if (suffix.empty() || suffix.front() == '/') return false;
-    for (size_t start = 0;;) {
-        size_t end = suffix.find('/', start);
-        if (suffix.substr(start, end - start) == "..") return false;
-        if (end == std::string_view::npos) return true;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 Result<std::vector<uint8_t>> UrlReader::Read(std::string_view url) {
@@ -48,7 +38,7 @@ Result<std::vector<uint8_t>> UrlReader::Read(std::string_view url) {
     auto package = FilePath(rest.substr(0, marker));
     if (!package) return Unsupported(url);
     std::string_view suffix = rest.substr(marker + kAssets.size());
-    if (!StaysInPackage(suffix)) return Error{"URL names no file inside its package: " + std::string(url)};
+    if (!FileSystem::StaysInside(suffix)) return Error{"URL names no file inside its package: " + std::string(url)};
 
     if (FileSystem::FolderExists(*package))
         return FileSystem::ReadBytes(*package + "/assets/" + std::string(suffix));

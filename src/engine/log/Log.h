@@ -2,6 +2,7 @@
 // The platform log stream. Entries can be written from any thread; subscribers run on the main thread,
 // at once for entries written there and at the start of the next frame for entries from other threads.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -53,7 +54,7 @@ private:
     std::vector<std::pair<int, Subscriber>> subscribers_;
     int nextToken_ = 1;
     bool delivering_ = false;
-    bool echo_ = true;
+    std::atomic<bool> echo_{true};
 };
 
 // A stack trace of the calling thread as text, innermost frame first, without the first `skip` frames.

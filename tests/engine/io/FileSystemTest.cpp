@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {

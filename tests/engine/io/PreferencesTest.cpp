@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/io/ZipFixture.h"
 
 namespace Engine {

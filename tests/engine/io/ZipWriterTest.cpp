@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/io/ZipFixture.h"
 

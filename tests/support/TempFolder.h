@@ -13,7 +13,7 @@ class TempFolder {
 public:
     TempFolder() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/zeph-io-XXXXXX";
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/zeph-test-XXXXXX";
         if (::mkdtemp(pattern.data())) path_ = pattern;
         EXPECT_FALSE(path_.empty()) << "mkdtemp failed for " << pattern;
     }

@@ -1,0 +1,68 @@
+#pragma once
+// The headless backend: no window, a stepped clock, scripted input and a fixed screen. Every answer is
+// a harmless constant unless a test sets it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/runtime/Platform.h"
+
+namespace Engine {
+
+class HeadlessPlatform final : public Platform {
+public:
+    static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+
+    explicit HeadlessPlatform(float frameTime = kDefaultFrameTime) : frameTime_(frameTime) {}
+
+    // The time every following frame lasts.
+    void SetFrameTime(float seconds) { frameTime_ = seconds; }
+    float FrameTime() const { return frameTime_; }
+    ScriptedInput& Script() { return input_; }
+    void RequestClose() { closeRequested_ = true; }
+    // The next frame reports the application paused or resumed.
+    void SchedulePause(bool paused) { pauseChange_ = paused ? 1 : -1; }
+    void SetScreenSize(Resolution size) { screen_ = size; }
+    void SetResolutions(std::vector<Resolution> list) { resolutions_ = std::move(list); }
+    int PresentedFrames() const { return presented_; }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    const char* Name() const override { return "headless"; }
+    FrameTiming BeginFrame() override;
+    void ReadInput(InputState& state) override { state = input_.Next(); }
+    void ApplyOutput(const Input&) override {}
+    void Present() override { ++presented_; }
+    AudioDevice& Audio() override { return audio_; }
+    SilentAudio& Silent() { return audio_; }
+    bool CloseRequested() override { return closeRequested_; }
+    int PollPauseChange() override { return std::exchange(pauseChange_, 0); }
+
+    Resolution ScreenSize() const override { return screen_; }
+    std::vector<Resolution> Resolutions() const override { return resolutions_; }
+    bool FullScreen() const override { return fullScreen_; }
+    void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+    void SetWindowSize(Resolution size) override { screen_ = size; }
+    std::string Clipboard() const override { return clipboard_; }
+    void SetClipboard(const std::string& text) override { clipboard_ = text; }
+    bool OpenUrl(const std::string& url) override;
+    bool OpenFolder(const std::string& path) override;
+
+private:
+    float frameTime_;
+    double realtime_ = 0;
+    bool closeRequested_ = false;
+    int pauseChange_ = 0;
+    int presented_ = 0;
+    Resolution screen_{1920, 1080};
+    std::vector<Resolution> resolutions_{{1280, 720}, {1920, 1080}};
+    bool fullScreen_ = false;
+    std::string clipboard_;
+    std::vector<std::string> openedUrls_;
+    ScriptedInput input_;
+    SilentAudio audio_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// What a backend supplies to the frame loop: the frame's timing, device input, drawing and the
+// application's window and host. The headless backend answers with harmless constants.
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct InputState;
+class Input;
+class AudioDevice;
+
+struct FrameTiming {
+    double delta = 0;     // seconds since the previous frame
+    double realtime = 0;  // seconds since start-up on the real (or stepped) clock
+};
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Resolution&) const = default;
+};
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual const char* Name() const = 0;
+
+    virtual FrameTiming BeginFrame() = 0;
+    // Fills the device state for this frame.
+    virtual void ReadInput(InputState& state) = 0;
+    // Applies what the game asked of the devices this frame (cursor, rumble).
+    virtual void ApplyOutput(const Input& input) = 0;
+    virtual void Present() = 0;
+    // The window was closed or the host asked the application to end.
+    virtual bool CloseRequested() = 0;
+    // Focus or host pause changes since the last call: +1 paused, -1 resumed, 0 none.
+    virtual int PollPauseChange() = 0;
+
+    virtual AudioDevice& Audio() = 0;
+
+    // Screen and application.
+    virtual Resolution ScreenSize() const = 0;
+    virtual std::vector<Resolution> Resolutions() const = 0;
+    virtual bool FullScreen() const = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    virtual void SetWindowSize(Resolution size) = 0;
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    // Asks the desktop to open a link or a folder; the argument is passed as one argument, never as
+    // command text.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool OpenFolder(const std::string& path) = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Instantiates object trees from templates and scene files, and copies live objects. A tree is built
+// inactive, its fields (values, references inside the tree, assets) are set, and only then is it
+// activated, so created callbacks see a complete tree.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Result.h"
+
+namespace Engine {
+
+class AssetManager;
+class JsonWriteContext;
+class Object;
+class ComponentRegistry;
+class Scene;
+class SceneObject;
+class SceneRegistry;
+class TemplateAsset;
+class Transform;
+class World;
+
+class Templates {
+public:
+    Templates(World& world, ComponentRegistry& components, AssetManager& assets)
+        : world_(world), components_(components), assets_(assets) {}
+
+    // Null, with a logged error naming the problem, for a malformed tree or an unknown component class.
+    // A missing asset leaves its field empty (logged) and does not stop the instantiation.
+    SceneObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr);
+    SceneObject* Instantiate(const nlohmann::json& tree, Transform* parent, std::string_view source);
+    // A copy of a live object tree (registered components only), under `parent` or beside the original.
+    SceneObject* Clone(SceneObject& original, Transform* parent = nullptr);
+
+    // Fills `scene` from a scene file's "objects"; false (logged) when a tree is malformed.
+    bool BuildScene(const TemplateAsset& sceneFile, Scene& scene);
+    // Registers a scene built from the scene file at `assetPath`, read when the scene loads.
+    void RegisterSceneFile(SceneRegistry& scenes, std::string name, std::string assetPath);
+
+    // The tree a live object would be stored as (used by Clone; handy for tools).
+    Result<nlohmann::json> Describe(SceneObject& root);
+
+private:
+    SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
+                       std::vector<Object*>* externals);
+    Result<nlohmann::json> Describe(SceneObject& root, std::vector<Object*>* externals);
+    Result<nlohmann::json> DescribeNode(SceneObject& object, JsonWriteContext& context);
+
+    World& world_;
+    ComponentRegistry& components_;
+    AssetManager& assets_;
+};
+
+}  // namespace Engine
