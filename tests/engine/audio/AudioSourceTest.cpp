@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Quiet.h"
+
+namespace {
+
+// A mono 16-bit WAVE file of `seconds` at 8000 Hz.
+std::vector<uint8_t> Wave(double seconds) {
+    const uint32_t rate = 8000, dataSize = static_cast<uint32_t>(seconds * rate) * 2;
+    std::vector<uint8_t> b(44 + dataSize, 0);
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&b[at], &v, 2); };
+    std::memcpy(&b[0], "RIFF", 4);
+    put32(4, 36 + dataSize);
+    std::memcpy(&b[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, rate);
+    put32(28, rate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&b[36], "data", 4);
+    put32(40, dataSize);
+    return b;
+}
+
+std::shared_ptr<Engine::AudioClip> Clip(double seconds) {
+    auto decoded = Engine::AudioClip::Decode("Sounds/beep.wav", Wave(seconds));
+    EXPECT_TRUE(decoded.ok());
+    return std::dynamic_pointer_cast<Engine::AudioClip>(decoded.value());
+}
+
+TEST(AudioClipTest, LengthComesFromTheFileAndBadBytesAreRefused) {
+    auto clip = Clip(1.5);
+    EXPECT_DOUBLE_EQ(clip->Length(), 1.5);
+    EXPECT_EQ(clip->Frequency(), 8000);
+    EXPECT_EQ(clip->Name(), "beep");
+    EXPECT_FALSE(Engine::AudioClip::Decode("x.wav", {1, 2, 3}).ok());
+    auto truncated = Wave(1.0);
+    truncated.resize(30);
+    EXPECT_FALSE(Engine::AudioClip::Decode("x.wav", truncated).ok());
+}
+
+TEST(AudioSourceTest, SilentSourcesAdvanceWithTheRealClockAndEnd) {
+    Engine::HeadlessEngine engine(0.25f, EngineTest::Quiet());
+    auto& source = engine.GetWorld().CreateObject("s").AddComponent<Engine::AudioSource>();
+    source.SetClip(Clip(1.0));
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    engine.Step(2);
+    EXPECT_DOUBLE_EQ(source.Time(), 0.5);
+    engine.GetRuntime().GetClock().SetTimeScale(0);  // sound ignores game time
+    engine.Step(1);
+    EXPECT_DOUBLE_EQ(source.Time(), 0.75);
+    source.Pause();
+    engine.Step(4);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.Time(), 0.75);
+    source.UnPause();
+    engine.Step(1);
+    EXPECT_FALSE(source.IsPlaying());  // reached its end
+
+    source.SetLoop(true);
+    source.Play();
+    engine.Step(5);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.Time(), 0.25);
+    source.SetEnabled(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Quiet.h"
+
+namespace {
+
+TEST(HeadlessPlatformTest, ScriptedInputReachesTheInputInterfaceFrameByFrame) {
+    Engine::HeadlessEngine engine(0.1f, EngineTest::Quiet());
+    Engine::Input& input = engine.GetRuntime().GetInput();
+    auto& script = engine.Platform().Script();
+    script.PressKey(Engine::KeyCode::Space);
+    script.ConnectGamepad("pad");
+    script.PressButton(Engine::GamepadButton::A);
+    engine.Step();
+    EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::Space));
+    EXPECT_TRUE(input.Gamepad().WasPressedThisFrame(Engine::GamepadButton::A));
+    engine.Step();
+    EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Space));
+    EXPECT_TRUE(input.GetKey(Engine::KeyCode::Space));
+    script.ReleaseKey(Engine::KeyCode::Space);
+    engine.Step();
+    EXPECT_TRUE(input.GetKeyUp(Engine::KeyCode::Space));
+}
+
+TEST(HeadlessPlatformTest, PauseReachesComponentsAndCloseEndsTheRun) {
+    struct Listener : Engine::Component {
+        std::vector<bool> pauses;
+        bool quit = false;
+        void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+        void OnApplicationQuit() override { quit = true; }
+    };
+    Engine::HeadlessEngine engine(0.1f, EngineTest::Quiet());
+    auto& listener = engine.GetWorld().CreateObject("l").AddComponent<Listener>();
+    engine.Platform().SchedulePause(true);
+    engine.Step();
+    engine.Platform().SchedulePause(false);
+    engine.Step();
+    EXPECT_EQ(listener.pauses, (std::vector<bool>{true, false}));
+    bool quitSeen = false;
+    struct QuitProbe : Engine::Component {
+        bool* seen = nullptr;
+        void OnApplicationQuit() override { *seen = true; }
+    };
+    engine.GetWorld().CreateObject("q").AddComponent<QuitProbe>().seen = &quitSeen;
+    engine.Platform().RequestClose();
+    engine.GetRuntime().Run(1000);
+    EXPECT_EQ(engine.GetRuntime().GetClock().FrameCount(), 3u);
+    EXPECT_TRUE(quitSeen);
+}
+
+}  // namespace
