@@ -38,19 +38,20 @@ void BM_RoutinesWaiting(benchmark::State& state, bool wakeFrame) {
     const int count = 10000;
     for (auto _ : state) {
         state.PauseTiming();
-        Engine::HeadlessEngine engine(0.1f, Quiet());
-        auto& host = engine.GetWorld().CreateObject("host").AddComponent<Host>();
+        auto engine = std::make_unique<Engine::HeadlessEngine>(0.1f, Quiet());
+        auto& host = engine->GetWorld().CreateObject("host").AddComponent<Host>();
         for (int i = 0; i < count; ++i) host.StartRoutine(WaitOneSecond());
-        engine.Step(wakeFrame ? 9 : 5);  // 0.9 s: the next frame wakes them
+        engine->Step(wakeFrame ? 9 : 5);  // 0.9 s: the next frame wakes them
         state.ResumeTiming();
-        engine.Step();
+        engine->Step();
         state.PauseTiming();
-        if (wakeFrame && engine.GetRuntime().GetRoutines().WaitingCount() != 0) state.SkipWithError("not all woke");
+        if (wakeFrame && engine->GetRuntime().GetRoutines().WaitingCount() != 0) state.SkipWithError("not all woke");
+        engine.reset();  // tearing down 10,000 routines is not part of the frame
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_RoutinesWaiting, idle_frame, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RoutinesWaiting, wake_frame, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoutinesWaiting, idle_frame, false)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoutinesWaiting, wake_frame, true)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -139,7 +139,12 @@ Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
     Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     // The thread id keeps concurrent writers of one file apart; a stale file of that name can only be
     // left by a dead thread, so truncating it is safe.
-    TemporaryFile temp{folder / ("." + path.filename().string() + "." + std::to_string(::gettid()) + ".tmp")};
+    std::string name = ".";
+    name += path.filename().string();
+    name += '.';
+    name += std::to_string(::gettid());
+    name += ".tmp";
+    TemporaryFile temp{folder / name};
     UniqueFd fd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot create temporary file", temp.path, errno);
     struct stat old {};
