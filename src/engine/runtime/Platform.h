@@ -2,8 +2,11 @@
 // What a backend supplies to the frame loop: the frame's timing, device input, drawing and the
 // application's window and host. The headless backend answers with harmless constants.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/DateTime.h"
 
 namespace Engine {
 
@@ -41,6 +44,8 @@ public:
     virtual int PollPauseChange() = 0;
 
     virtual AudioDevice& Audio() = 0;
+    // The wall clock in UTC.
+    virtual DateTime UtcNow() const = 0;
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

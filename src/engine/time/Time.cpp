@@ -1,9 +1,7 @@
 #include "engine/time/Time.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "engine/runtime/Runtime.h"
+#include "engine/time/SystemClock.h"
 
 namespace Engine::Time {
 
@@ -22,18 +20,8 @@ void SetTimeScale(float scale) { Clock().SetTimeScale(scale); }
 double RealtimeSinceStartup() { return Clock().RealtimeSinceStartup(); }
 uint64_t FrameCount() { return Clock().FrameCount(); }
 
-DateTime UtcNow() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-    return DateTime{DateTime::kUnixEpochTicks + us * 10, DateTimeKind::Utc};
-}
+DateTime UtcNow() { return Runtime::Get().GetPlatform().UtcNow(); }
 
-DateTime LocalNow() {
-    const DateTime utc = UtcNow();
-    const std::time_t secs = static_cast<std::time_t>(utc.ToUnixSeconds());
-    std::tm local{};
-    localtime_r(&secs, &local);
-    return DateTime{utc.ticks + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond, DateTimeKind::Local};
-}
+DateTime LocalNow() { return SystemClock::ToLocal(UtcNow()); }
 
 }  // namespace Engine::Time

@@ -58,6 +58,11 @@ TEST(FrameClockTest, WallClockKindsDifferByTheLocalOffsetOnly) {
     EXPECT_EQ(utc.kind, Engine::DateTimeKind::Utc);
     EXPECT_EQ(local.kind, Engine::DateTimeKind::Local);
     EXPECT_LT(std::llabs(local.ticks - utc.ticks), 15LL * 3600 * Engine::DateTime::kTicksPerSecond);
+    // A test can pin the wall clock; it then moves with the stepped frames only.
+    const auto start = Engine::DateTime::FromFields({2026, 1, 2, 3, 4, 5, 0}, Engine::DateTimeKind::Utc);
+    engine.Platform().SetWallClock(start);
+    engine.Step(3, 0.5f);
+    EXPECT_EQ(Engine::Time::UtcNow().ticks - start.ticks, 15 * Engine::DateTime::kTicksPerSecond / 10);
 }
 
 TEST(DateTimeTest, FieldsAndStoredFormRoundTrip) {

@@ -1,11 +1,16 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
+#include "engine/time/SystemClock.h"
+
 namespace Engine {
 
 FrameTiming HeadlessPlatform::BeginFrame() {
     realtime_ += frameTime_;
+    if (wallClock_) wallClock_->ticks += static_cast<int64_t>(static_cast<double>(frameTime_) * DateTime::kTicksPerSecond);
     return FrameTiming{frameTime_, realtime_};
 }
+
+DateTime HeadlessPlatform::UtcNow() const { return wallClock_ ? *wallClock_ : SystemClock::UtcNow(); }
 
 // Nothing to open without a desktop; the request is remembered for tests.
 bool HeadlessPlatform::OpenUrl(const std::string& url) {

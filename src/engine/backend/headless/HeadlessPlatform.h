@@ -2,6 +2,7 @@
 // The headless backend: no window, a stepped clock, scripted input and a fixed screen. Every answer is
 // a harmless constant unless a test sets it.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     void SchedulePause(bool paused) { pauseChange_ = paused ? 1 : -1; }
     void SetScreenSize(Resolution size) { screen_ = size; }
     void SetResolutions(std::vector<Resolution> list) { resolutions_ = std::move(list); }
+    // From now on the wall clock starts at `utc` and moves on with the stepped frames only.
+    void SetWallClock(DateTime utc) { wallClock_ = utc; }
     int PresentedFrames() const { return presented_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
@@ -36,6 +39,7 @@ public:
     void ApplyOutput(const Input&) override {}
     void Present() override { ++presented_; }
     AudioDevice& Audio() override { return audio_; }
+    DateTime UtcNow() const override;
     SilentAudio& Silent() { return audio_; }
     bool CloseRequested() override { return closeRequested_; }
     int PollPauseChange() override { return std::exchange(pauseChange_, 0); }
@@ -63,6 +67,7 @@ private:
     std::vector<std::string> openedUrls_;
     ScriptedInput input_;
     SilentAudio audio_;
+    std::optional<DateTime> wallClock_;
 };
 
 }  // namespace Engine
