@@ -21,7 +21,7 @@ class Asset;
 
 enum class TypeKind : uint8_t {
     Bool,
-    Char,  // char16_t
+    Char,    // char16_t
     SByte,
     Byte,
     Int16,
@@ -32,19 +32,19 @@ enum class TypeKind : uint8_t {
     UInt64,
     Single,
     Double,
-    DateTime,      // Engine::DateTime
-    String,        // std::string (UTF-8); a stored null reads as empty
-    Optional,      // std::optional<T>; a stored null is nullopt (nullable strings, nullable collections)
-    Enum,          // enum with a 32-bit signed underlying type
-    Struct,        // value record written inline
-    Record,        // std::shared_ptr<T>, T a Record: shared, polymorphic, nullable
-    Array,         // std::vector<T>
-    List,          // Engine::List<T>
-    Dictionary,    // Engine::Dictionary<K, V>
-    HashSet,       // Engine::HashSet<T>
-    ObjectRef,     // Engine::Ref<SceneObject> (templates only)
+    DateTime,    // Engine::DateTime
+    String,      // std::string (UTF-8); a stored null reads as empty
+    Optional,    // std::optional<T>; a stored null is nullopt (nullable strings, nullable collections)
+    Enum,        // enum with a 32-bit signed underlying type
+    Struct,      // value record written inline
+    Record,      // std::shared_ptr<T>, T a Record: shared, polymorphic, nullable
+    Array,       // std::vector<T>
+    List,        // Engine::List<T>
+    Dictionary,  // Engine::Dictionary<K, V>
+    HashSet,     // Engine::HashSet<T>
+    ObjectRef,   // Engine::Ref<SceneObject> (templates only)
     ComponentRef,  // Engine::Ref<T>, T a component (templates only)
-    AssetRef,      // std::shared_ptr<T>, T an Asset (templates only)
+    AssetRef,    // std::shared_ptr<T>, T an Asset (templates only)
 };
 
 bool IsPrimitive(TypeKind kind);  // Bool .. DateTime
@@ -68,9 +68,9 @@ public:
 
     virtual void Construct(void* at) const = 0;  // value-initialised: zero, false, empty, null
     virtual void Destroy(void* at) const = 0;
-    virtual void Reset(void* value) const = 0;                // back to the value-initialised state
+    virtual void Reset(void* value) const = 0;  // back to the value-initialised state
     virtual void Copy(void* dst, const void* src) const = 0;  // plain assignment; shared pointers stay shared
-    virtual void Move(void* dst, void* src) const = 0;        // move assignment; src is left valid but empty
+    virtual void Move(void* dst, void* src) const = 0;  // move assignment; src is left valid but empty
 
 private:
     TypeKind kind_;
@@ -84,7 +84,7 @@ public:
     using TypeDesc::TypeDesc;
     virtual const TypeDesc& Value() const = 0;
     virtual bool HasValue(const void* opt) const = 0;
-    virtual void* Emplace(void* opt) const = 0;          // engages with a value-initialised value, returns it
+    virtual void* Emplace(void* opt) const = 0;  // engages with a value-initialised value, returns it
     virtual const void* Get(const void* opt) const = 0;  // null when empty
 };
 
@@ -125,8 +125,7 @@ public:
     virtual void Clear(void* dict) const = 0;
     // Adds the key (moved from) and returns its value slot, or null when the key is already present.
     virtual void* Insert(void* dict, void* key) const = 0;
-    virtual void ForEach(const void* dict,
-                         FunctionRef<void(const void* key, const void* value)> fn) const = 0;
+    virtual void ForEach(const void* dict, FunctionRef<void(const void* key, const void* value)> fn) const = 0;
     virtual int32_t HashSize(const void* dict) const = 0;
     virtual int32_t Version(const void* dict) const = 0;
 };
@@ -162,17 +161,12 @@ const TypeDesc& TypeOf() {
 template <class T, class Base>
 class TypedDesc : public Base {
 public:
-    explicit TypedDesc(TypeKind kind, TypeDesc::ClassFn cls = nullptr)
-        : Base(kind, sizeof(T), alignof(T), cls) {}
+    explicit TypedDesc(TypeKind kind, TypeDesc::ClassFn cls = nullptr) : Base(kind, sizeof(T), alignof(T), cls) {}
     void Construct(void* at) const override { ::new (at) T{}; }
     void Destroy(void* at) const override { static_cast<T*>(at)->~T(); }
     void Reset(void* value) const override { *static_cast<T*>(value) = T{}; }
-    void Copy(void* dst, const void* src) const override {
-        *static_cast<T*>(dst) = *static_cast<const T*>(src);
-    }
-    void Move(void* dst, void* src) const override {
-        *static_cast<T*>(dst) = std::move(*static_cast<T*>(src));
-    }
+    void Copy(void* dst, const void* src) const override { *static_cast<T*>(dst) = *static_cast<const T*>(src); }
+    void Move(void* dst, void* src) const override { *static_cast<T*>(dst) = std::move(*static_cast<T*>(src)); }
 };
 
 }  // namespace Engine
