@@ -24,6 +24,14 @@ bool Duplicate(const ClassMeta& meta, size_t i) {
 
 }  // namespace
 
+void Binding::LearnOffsets(void* root) {
+    for (auto& m : members)
+        if (m.flat)
+            m.offset = static_cast<size_t>(static_cast<std::byte*>(m.flat->Address(root)) -
+                                           static_cast<std::byte*>(root));
+    offsetsKnown = true;
+}
+
 Binding BindDrop(const ClassMeta& meta) {
     Binding b;
     b.kind = BindKind::Drop;

@@ -42,7 +42,7 @@ struct MemberBinding {
     MemberRole role = MemberRole::Drop;
     const FlatMember* flat = nullptr;  // Instance members of records and structures
     const TypeDesc* type = nullptr;    // the value's type
-    size_t offset = 0;                 // from the root when flat is null
+    size_t offset = 0;                 // from the root (for flat members, once known)
 };
 
 struct Binding {
@@ -50,6 +50,10 @@ struct Binding {
     BindKind kind = BindKind::Drop;
     std::vector<MemberBinding> members;     // one per stream member
     std::vector<const FlatMember*> resets;  // members the stream does not carry, transients included
+    // A member of one class always lies at the same distance from the instance's root, so the member
+    // accessors run once per binding rather than once per instance.
+    bool offsetsKnown = false;
+    void LearnOffsets(void* root);
 };
 
 struct ClassMeta {

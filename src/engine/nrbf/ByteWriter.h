@@ -1,6 +1,7 @@
 #pragma once
 // Appends the little-endian values and length-prefixed strings of the stored format.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -10,19 +11,26 @@ namespace Engine::Nrbf {
 
 class ByteWriter {
 public:
-    std::vector<uint8_t>& Bytes() { return bytes_; }
+    // The bytes written; the writer is empty afterwards.
+    std::vector<uint8_t> Take() {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
+    }
 
-    void U8(uint8_t v) { bytes_.push_back(v); }
+    void U8(uint8_t v) {
+        Ensure(1);
+        bytes_[size_++] = v;
+    }
     template <class T>
     void Put(T v) {
         static_assert(std::is_trivially_copyable_v<T>);
-        const size_t at = bytes_.size();
-        bytes_.resize(at + sizeof(T));
-        std::memcpy(bytes_.data() + at, &v, sizeof(T));
+        Raw(&v, sizeof(T));
     }
     void Raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        bytes_.insert(bytes_.end(), b, b + n);
+        Ensure(n);
+        std::memcpy(bytes_.data() + size_, p, n);
+        size_ += n;
     }
     void String(std::string_view s) {
         auto n = static_cast<uint32_t>(s.size());
@@ -35,7 +43,12 @@ public:
     }
 
 private:
+    void Ensure(size_t n) {
+        if (size_ + n > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, size_ + n + 4096));
+    }
+
     std::vector<uint8_t> bytes_;
+    size_t size_ = 0;
 };
 
 }  // namespace Engine::Nrbf

@@ -593,6 +593,7 @@ private:
 
     bool PushClass(const ClassMeta& meta, const Binding* binding, void* root, const TypeDesc* desc) {
         if (!binding) return false;
+        if (!binding->offsetsKnown && root) const_cast<Binding*>(binding)->LearnOffsets(root);
         Frame f;
         f.kind = FrameKind::Class;
         f.count = static_cast<uint32_t>(meta.members.size());
@@ -618,10 +619,8 @@ private:
         const bool typed = f.meta->typed;
         ++f.index;
         switch (mb.role) {
-            case MemberRole::Value: {
-                void* at = mb.flat ? mb.flat->Address(f.root) : static_cast<std::byte*>(f.root) + mb.offset;
-                return Member(sm, typed, Slot{at, mb.type});
-            }
+            case MemberRole::Value:
+                return Member(sm, typed, Slot{static_cast<std::byte*>(f.root) + mb.offset, mb.type});
             case MemberRole::Count: {
                 int32_t n = 0;
                 if (!Member(sm, typed, Slot{&n, &TypeOf<int32_t>()})) return false;
@@ -781,6 +780,11 @@ private:
                     const auto& seq = static_cast<const SequenceType&>(*d);
                     if (!Reserve(h.length, seq.Element())) return false;
                     seq.Resize(a, h.length);
+                    if (seq.Element().Kind() == TypeKind::Record && h.length <= in_.Remaining() / 5) {
+                        // Each element is most likely a reference to a record that follows.
+                        fixups_.reserve(fixups_.size() + h.length);
+                        records_.reserve(records_.size() + h.length);
+                    }
                     f.target = Target::Sequence;
                     f.container = d;
                     f.root = a;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/nrbf/ByteWriter.h"
+#include "engine/nrbf/IdMap.h"
 #include "engine/nrbf/RecordTypes.h"
 #include "engine/nrbf/TypeNames.h"
 #include "engine/reflect/Types.h"
@@ -66,7 +67,10 @@ public:
 
     Result<std::vector<uint8_t>> Root(const Record& root) {
         Header();
-        recordIds_.emplace(&root, NewId());
+        bool added;
+        root_ = &root;
+        recordIds_.FindOrAdd(
+            &root, [this] { return NewId(); }, added);
         queue_.push_back(Queued{Pending::Record, &root, nullptr, 1, {}});
         return Finish();
     }
@@ -88,7 +92,6 @@ private:
     static const TypeDesc& AnyRecord() { return TypeOf<std::shared_ptr<Record>>(); }
 
     void Header() {
-        out_.Bytes().reserve(4096);
         out_.U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
         out_.Put<int32_t>(1);   // root id
         out_.Put<int32_t>(-1);  // header id
@@ -100,13 +103,25 @@ private:
         while (!queue_.empty()) {
             Queued q = std::move(queue_.front());
             queue_.pop_front();
+            if (!queue_.empty()) Prefetch(queue_.front());
             if (!WriteQueued(q)) return Error{error_};
         }
         out_.U8(static_cast<uint8_t>(RecordType::MessageEnd));
-        return std::move(out_.Bytes());
+        return out_.Take();
     }
 
     int32_t NewId() { return nextId_++; }
+
+    // The string ids of the next record are looked up while this one is written: in large tables those
+    // lookups are what the writer waits for.
+    void Prefetch(const Queued& next) const {
+        if (next.what != Pending::Record) return;
+        const auto* r = static_cast<const Record*>(next.value);
+        for (const FlatMember* fm : r->GetClassInfo().Serialized())
+            if (fm->member->type->Kind() == TypeKind::String)
+                stringIds_.Prefetch(
+                    *static_cast<const std::string*>(fm->Address(static_cast<const void*>(r))));
+    }
 
     bool Fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
@@ -288,11 +303,12 @@ private:
     void Null() { out_.U8(static_cast<uint8_t>(RecordType::ObjectNull)); }
 
     void String(std::string_view s) {
-        auto [it, added] = stringIds_.try_emplace(s, 0);
-        if (!added) return Reference(it->second);
-        it->second = NewId();
+        bool added;
+        const int32_t id = stringIds_.FindOrAdd(
+            s, [this] { return NewId(); }, added);
+        if (!added) return Reference(id);
         out_.U8(static_cast<uint8_t>(RecordType::BinaryObjectString));
-        out_.Put(it->second);
+        out_.Put(id);
         out_.String(s);
     }
 
@@ -328,17 +344,20 @@ private:
             case TypeKind::Struct:
                 return Instance(*t.Class(), v, -NewId());
             case TypeKind::Record: {
-                const Record* r = static_cast<const Engine::RecordType&>(t).Get(v);
+                const auto& rt = static_cast<const Engine::RecordType&>(t);
+                const Record* r = rt.Get(v);
                 if (!r) {
                     Null();
                     return true;
                 }
-                auto [it, added] = recordIds_.try_emplace(r, 0);
-                if (added) {
-                    it->second = NewId();
-                    queue_.push_back(Queued{Pending::Record, r, nullptr, it->second, {}});
-                }
-                Reference(it->second);
+                // A record this field alone owns cannot be met again: no need to remember its id.
+                bool added = true;
+                const int32_t id = r != root_ && rt.GetShared(v).use_count() == 2
+                                       ? NewId()
+                                       : recordIds_.FindOrAdd(
+                                             r, [this] { return NewId(); }, added);
+                if (added) queue_.push_back(Queued{Pending::Record, r, nullptr, id, {}});
+                Reference(id);
                 return true;
             }
             case TypeKind::Array:
@@ -366,14 +385,24 @@ private:
 
     // A record, structure or enumeration instance: its class record and members.
     bool Instance(const ClassInfo& c, const void* root, int32_t id) {
-        Note(c);
-        auto it = memberLists_.find(&c);
-        if (it == memberLists_.end()) {
-            std::vector<Member> members;
-            for (const FlatMember* fm : c.Serialized()) members.push_back({fm->storedName, fm->member->type});
-            it = memberLists_.emplace(&c, std::move(members)).first;
+        // Rows of a table are all of one class: the last layout is kept at hand.
+        if (&c == lastClass_) {
+            out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
+            out_.Put(id);
+            out_.Put(lastLayout_);
+        } else {
+            Note(c);
+            auto it = memberLists_.find(&c);
+            if (it == memberLists_.end()) {
+                std::vector<Member> members;
+                for (const FlatMember* fm : c.Serialized())
+                    members.push_back({fm->storedName, fm->member->type});
+                it = memberLists_.emplace(&c, std::move(members)).first;
+            }
+            if (!ClassRecord(&c, Layout::Plain, id, {c.Name(), c.Library()}, it->second)) return false;
+            lastClass_ = &c;
+            lastLayout_ = layouts_.find({&c, Layout::Plain})->second;
         }
-        if (!ClassRecord(&c, Layout::Plain, id, {c.Name(), c.Library()}, it->second)) return false;
         for (const FlatMember* fm : c.Serialized())
             if (!MemberValue(*fm->member->type, fm->Address(root))) return false;
         return true;
@@ -640,12 +669,15 @@ private:
     std::string error_;
     int32_t nextId_ = 1;
     std::deque<Queued> queue_;
-    std::unordered_map<const Record*, int32_t> recordIds_;
-    std::unordered_map<std::string_view, int32_t> stringIds_;
+    IdMap<const Record*> recordIds_;
+    IdMap<std::string_view> stringIds_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<std::string, int32_t> comparerIds_;
     std::unordered_map<std::pair<const void*, Layout>, int32_t, LayoutHash> layouts_;
     std::unordered_map<const ClassInfo*, std::vector<Member>> memberLists_;
+    const Record* root_ = nullptr;
+    const ClassInfo* lastClass_ = nullptr;
+    int32_t lastLayout_ = 0;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "fixtures/nrbf/ReleaseGraph.h"
 #include "fixtures/nrbf/Samples.h"
 
 namespace Zeph::Test {
@@ -18,9 +19,15 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> b, std::mt19937& rng) {
     const int edits = 1 + static_cast<int>(pick(4));
     for (int e = 0; e < edits && !b.empty(); ++e) {
         switch (pick(6)) {
-            case 0: b[pick(b.size())] ^= static_cast<uint8_t>(1u << pick(8)); break;
-            case 1: b[pick(b.size())] = static_cast<uint8_t>(pick(256)); break;
-            case 2: b.resize(pick(b.size())); break;
+            case 0:
+                b[pick(b.size())] ^= static_cast<uint8_t>(1u << pick(8));
+                break;
+            case 1:
+                b[pick(b.size())] = static_cast<uint8_t>(pick(256));
+                break;
+            case 2:
+                b.resize(pick(b.size()));
+                break;
             case 3: {  // a small count or id turned large or negative
                 const size_t at = pick(b.size());
                 for (size_t i = at; i < std::min(b.size(), at + 4); ++i) b[i] = pick(2) ? 0xFF : 0x7F;
@@ -30,7 +37,8 @@ std::vector<uint8_t> Mutate(std::vector<uint8_t> b, std::mt19937& rng) {
                 const size_t from = pick(b.size()), len = std::min(b.size() - from, pick(32) + 1);
                 std::vector<uint8_t> piece(b.begin() + static_cast<ptrdiff_t>(from),
                                            b.begin() + static_cast<ptrdiff_t>(from + len));
-                b.erase(b.begin() + static_cast<ptrdiff_t>(from), b.begin() + static_cast<ptrdiff_t>(from + len));
+                b.erase(b.begin() + static_cast<ptrdiff_t>(from),
+                        b.begin() + static_cast<ptrdiff_t>(from + len));
                 b.insert(b.begin() + static_cast<ptrdiff_t>(pick(b.size() + 1)), piece.begin(), piece.end());
                 break;
             }
@@ -60,7 +68,12 @@ TEST(NrbfMutation, DamagedStreamsGiveValuesOrErrors) {
         const auto bytes = Mutate(seeds[static_cast<size_t>(i) % seeds.size()], rng);
         if (i % 3 == 1) {
             auto rows = Engine::Nrbf::ReadObjectArray(bytes, options);
-            rows ? ++read : ++rejected;
+            if (!rows) {
+                ++rejected;
+                continue;
+            }
+            ++read;
+            for (const auto& r : *rows) ReleaseGraph(r);
         } else {
             auto root = Engine::Nrbf::ReadObject(bytes, options);
             if (!root) {
@@ -69,7 +82,7 @@ TEST(NrbfMutation, DamagedStreamsGiveValuesOrErrors) {
                 continue;
             }
             ++read;
-            if (auto g = std::dynamic_pointer_cast<Graph>(*root)) CutCycles(*g);
+            ReleaseGraph(*root);
         }
     }
     // Both outcomes occur: the mutations reach past the first bytes.

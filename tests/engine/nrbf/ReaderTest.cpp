@@ -26,7 +26,8 @@ struct Stream {
         return *this;
     }
     Stream& I32(int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
         return *this;
     }
     Stream& Str(const std::string& s) {
@@ -65,11 +66,16 @@ std::vector<BadCase> BadCases() {
     std::vector<BadCase> cases;
     cases.push_back({"Empty", {}, "ends early"});
     cases.push_back({"NoHeader", Stream().End().bytes, "header"});
-    cases.push_back({"Dangling", Stream().Header().Node(1, 2).Ref(99).End().bytes, "99 is referenced but never"});
-    cases.push_back({"DuplicateId", Stream().Header().Node(1, 2).Ref(3).U8(1).I32(2).I32(1).String(4, "m").U8(10).End().bytes,
-                     "used twice"});
-    cases.push_back({"StringForRecord", Stream().Header().Node(1, 2).String(3, "x").End().bytes, "a string where"});
-    cases.push_back({"NullRunInMember", Stream().Header().Node(1, 2).U8(13).U8(2).End().bytes, "run of nulls"});
+    cases.push_back(
+        {"Dangling", Stream().Header().Node(1, 2).Ref(99).End().bytes, "99 is referenced but never"});
+    cases.push_back(
+        {"DuplicateId",
+         Stream().Header().Node(1, 2).Ref(3).U8(1).I32(2).I32(1).String(4, "m").U8(10).End().bytes,
+         "used twice"});
+    cases.push_back(
+        {"StringForRecord", Stream().Header().Node(1, 2).String(3, "x").End().bytes, "a string where"});
+    cases.push_back(
+        {"NullRunInMember", Stream().Header().Node(1, 2).U8(13).U8(2).End().bytes, "run of nulls"});
     cases.push_back({"RootIsString", Stream().Header().String(1, "x").End().bytes, "a string where"});
     cases.push_back({"NoEnd", Stream().Header().Node(1, 2).U8(10).bytes, "ends early"});
     cases.push_back({"TooDeep", Nested(300).bytes, "nest too deeply", true});
@@ -177,7 +183,8 @@ TEST(NrbfReader, MemberOfTheWrongClassIsAnError) {
     const auto registry = V2Registry();
     auto read = Engine::Nrbf::ReadObject(*bytes, Options(registry));
     ASSERT_FALSE(read);
-    EXPECT_NE(read.error().find("a Zeph.Node where a Zeph.Task is expected"), std::string::npos) << read.error();
+    EXPECT_NE(read.error().find("a Zeph.Node where a Zeph.Task is expected"), std::string::npos)
+        << read.error();
     v1.item = std::make_shared<NormalTask>();
     bytes = Engine::Nrbf::WriteObject(v1);
     auto derived = Engine::Nrbf::ReadObjectAs<HolderV2>(*bytes, Options(registry));
@@ -190,7 +197,8 @@ public:
     uint32_t id = 0;
     static const Engine::ClassInfo& StaticClass() {
         static const auto info =
-            Engine::RecordClass<ForeignTable>("TestTable", "Tables, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null")
+            Engine::RecordClass<ForeignTable>("TestTable",
+                                              "Tables, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null")
                 .Field<&ForeignTable::id>("<id>k__BackingField")
                 .Build();
         return *info;
@@ -218,8 +226,9 @@ TEST(NrbfReader, TableBinderResolvesClassesByNameAlone) {
 TEST(NrbfReader, ObjectArrayElementsThatAreNotRecordsBecomeNull) {
     Stream s;
     s.Header().U8(16).I32(1).I32(5);
-    s.String(2, "text").U8(10).U8(8).U8(8).I32(5).U8(15).I32(3).I32(1).U8(2).U8(9);  // string, null, 5, byte[]
-    s.U8(12).I32(4).Str(Lib()).U8(5).I32(5).Str("TestTable").I32(0).I32(4);         // a row without members
+    s.String(2, "text").U8(10).U8(8).U8(8).I32(5).U8(15).I32(3).I32(1).U8(2).U8(
+        9);                                                                  // string, null, 5, byte[]
+    s.U8(12).I32(4).Str(Lib()).U8(5).I32(5).Str("TestTable").I32(0).I32(4);  // a row without members
     auto rows = Engine::Nrbf::ReadObjectArray(s.End().bytes, Options());
     ASSERT_TRUE(rows) << rows.error();
     ASSERT_EQ(rows->size(), 5u);
