@@ -70,6 +70,7 @@ public:
     virtual void Destroy(void* at) const = 0;
     virtual void Reset(void* value) const = 0;  // back to the value-initialised state
     virtual void Copy(void* dst, const void* src) const = 0;  // plain assignment; shared pointers stay shared
+    virtual void Move(void* dst, void* src) const = 0;  // move assignment; src is left valid but empty
 
 private:
     TypeKind kind_;
@@ -165,6 +166,7 @@ public:
     void Destroy(void* at) const override { static_cast<T*>(at)->~T(); }
     void Reset(void* value) const override { *static_cast<T*>(value) = T{}; }
     void Copy(void* dst, const void* src) const override { *static_cast<T*>(dst) = *static_cast<const T*>(src); }
+    void Move(void* dst, void* src) const override { *static_cast<T*>(dst) = std::move(*static_cast<T*>(src)); }
 };
 
 }  // namespace Engine

@@ -1,0 +1,136 @@
+// Files exchanged with the standard serialiser running under Mono: we read what it writes, and it reads
+// what we write (the C# side compares with its own samples and fails on any difference).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/nrbf/Reader.h"
+#include "engine/nrbf/Writer.h"
+#include "fixtures/nrbf/DeepEqual.h"
+#include "fixtures/nrbf/Samples.h"
+
+namespace Zeph::Test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Found(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Shell(const std::string& command, int& status) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return "cannot start: " + command;
+    }
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    status = pclose(pipe);
+    return output;
+}
+
+std::vector<uint8_t> Load(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Save(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class MonoPeer : public ::testing::Test {
+protected:
+    // The C# program is compiled and run once per test binary.
+    static void SetUpTestSuite() {
+        if (!Found("mcs") || !Found("mono")) {
+            skip_ = "mcs or mono not found: the standard serialiser is not available";
+            return;
+        }
+        const char* source = std::getenv("ZEPH_SOURCE_DIR");
+        const char* binary = std::getenv("ZEPH_BINARY_DIR");
+        dir_ = fs::path(binary ? binary : fs::temp_directory_path().string()) / "nrbf-conformance";
+        fs::create_directories(dir_);
+        const fs::path cs = fs::path(source ? source : ".") / "tests/fixtures/nrbf/Conformance.cs";
+        int status = 0;
+        // The assembly's simple name is the game's library name, so both sides store the same classes.
+        setup_ =
+            Shell("mcs -nowarn:414,649 -out:" + (dir_ / "Zeph.exe").string() + " " + cs.string(), status);
+        if (status == 0)
+            setup_ += Shell("mono " + (dir_ / "Zeph.exe").string() + " write " + dir_.string(), status);
+        ok_ = status == 0;
+    }
+
+    void SetUp() override {
+        if (!skip_.empty()) GTEST_SKIP() << skip_;
+        ASSERT_TRUE(ok_) << setup_;
+    }
+
+    static Engine::Nrbf::ReadOptions Options() {
+        Engine::Nrbf::ReadOptions o;
+        o.registry = &Registry();
+        return o;
+    }
+
+    static inline std::string skip_;
+    static inline std::string setup_;
+    static inline bool ok_ = false;
+    static inline fs::path dir_;
+};
+
+TEST_F(MonoPeer, ReadsTheStandardSerialisersGraph) {
+    auto read = Engine::Nrbf::ReadObjectAs<Graph>(Load(dir_ / "graph.mono.bin"), Options());
+    ASSERT_TRUE(read) << read.error();
+    auto expected = SampleGraph();
+    EXPECT_EQ(Diff(expected, *read), "");
+    const Graph& g = **read;
+    EXPECT_EQ(g.first, g.second);
+    EXPECT_EQ(g.first->other->other, g.first);
+    EXPECT_EQ(g.nodes[2], g.first);
+    EXPECT_EQ(g.nodeById.Find(2)->get(), g.first->other.get());
+    EXPECT_EQ(static_cast<int32_t>(g.unnamed), 7);
+    CutCycles(*expected);
+    CutCycles(**read);
+}
+
+TEST_F(MonoPeer, ReadsTheStandardSerialisersTableAndDerivedRoot) {
+    auto rows = Engine::Nrbf::ReadObjectArray(Load(dir_ / "table.mono.bin"), Options());
+    ASSERT_TRUE(rows) << rows.error();
+    auto expectedRows = SampleTable();
+    ASSERT_EQ(rows->size(), expectedRows.size());
+    for (size_t i = 0; i < rows->size(); ++i) {
+        auto row = std::dynamic_pointer_cast<TestTable>((*rows)[i]);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(Diff(std::static_pointer_cast<TestTable>(expectedRows[i]), row), "") << i;
+    }
+    auto task = Engine::Nrbf::ReadObjectAs<NormalTask>(Load(dir_ / "task.mono.bin"), Options());
+    ASSERT_TRUE(task) << task.error();
+    EXPECT_EQ(Diff(SampleTask(), *task), "");
+}
+
+TEST_F(MonoPeer, TheStandardSerialiserReadsOurFiles) {
+    auto graph = SampleGraph();
+    auto g = Engine::Nrbf::WriteObject(*graph);
+    auto table = Engine::Nrbf::WriteObjectArray(SampleTable());
+    auto task = Engine::Nrbf::WriteObject(*SampleTask());
+    CutCycles(*graph);
+    ASSERT_TRUE(g && table && task);
+    Save(dir_ / "graph.ours.bin", *g);
+    Save(dir_ / "table.ours.bin", *table);
+    Save(dir_ / "task.ours.bin", *task);
+    int status = 0;
+    const std::string out = Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string(), status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+}  // namespace
+}  // namespace Zeph::Test
