@@ -1,15 +1,28 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldTypes.h"
 
 namespace Engine {
 
+const ClassInfo& AudioSource::StaticClass() {
+    static const auto info = ComponentClass<AudioSource>("AudioSource")
+                                 .Field<&AudioSource::clip_>("clip")
+                                 .Field<&AudioSource::volume_>("volume")
+                                 .Field<&AudioSource::pitch_>("pitch")
+                                 .Field<&AudioSource::loop_>("loop")
+                                 .Field<&AudioSource::mute_>("mute")
+                                 .Build();
+    return *info;
+}
+
 AudioDevice& AudioSource::Device() const { return Runtime::Get().GetPlatform().Audio(); }
 
-VoiceParams AudioSource::Effective() const {
-    VoiceParams p = params_;
-    if (mute_) p.volume = 0;
-    return p;
+VoiceParams AudioSource::Effective() const { return VoiceParams{mute_ ? 0.0f : volume_, pitch_, loop_}; }
+
+void AudioSource::Refresh() {
+    if (voice_) Device().Set(voice_, Effective());
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -19,23 +32,23 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    params_.volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-    if (voice_) Device().Set(voice_, Effective());
+    volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    Refresh();
 }
 
 void AudioSource::SetPitch(float pitch) {
-    params_.pitch = pitch;
-    if (voice_) Device().Set(voice_, Effective());
+    pitch_ = pitch;
+    Refresh();
 }
 
 void AudioSource::SetLoop(bool loop) {
-    params_.loop = loop;
-    if (voice_) Device().Set(voice_, Effective());
+    loop_ = loop;
+    Refresh();
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    if (voice_) Device().Set(voice_, Effective());
+    Refresh();
 }
 
 void AudioSource::Play() {

@@ -5,19 +5,23 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
 class AudioSource final : public Component {
 public:
+    // Template fields: clip, volume, pitch, loop, mute.
+    static const ClassInfo& StaticClass();
+
     const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
     void SetClip(std::shared_ptr<AudioClip> clip);
-    float Volume() const { return params_.volume; }
+    float Volume() const { return volume_; }
     void SetVolume(float volume);
-    float Pitch() const { return params_.pitch; }
+    float Pitch() const { return pitch_; }
     void SetPitch(float pitch);
-    bool Loop() const { return params_.loop; }
+    bool Loop() const { return loop_; }
     void SetLoop(bool loop);
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
@@ -36,9 +40,12 @@ public:
 private:
     AudioDevice& Device() const;
     VoiceParams Effective() const;
+    void Refresh();
 
     std::shared_ptr<AudioClip> clip_;
-    VoiceParams params_;
+    float volume_ = 1.0f;
+    float pitch_ = 1.0f;
+    bool loop_ = false;
     bool mute_ = false;
     VoiceId voice_ = 0;
 };

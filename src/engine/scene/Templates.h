@@ -13,8 +13,11 @@
 
 namespace Engine {
 
-class AssetManager;
+namespace Json {
 class JsonWriteContext;
+}
+
+class AssetManager;
 class Object;
 class ComponentRegistry;
 class Scene;
@@ -48,7 +51,7 @@ private:
     SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
                        std::vector<Object*>* externals);
     Result<nlohmann::json> Describe(SceneObject& root, std::vector<Object*>* externals);
-    Result<nlohmann::json> DescribeNode(SceneObject& object, JsonWriteContext& context);
+    Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context);
 
     World& world_;
     ComponentRegistry& components_;

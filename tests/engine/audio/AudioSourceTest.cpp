@@ -3,10 +3,15 @@
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/assets/FolderSource.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "support/Quiet.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
 
 namespace {
 
@@ -74,6 +79,26 @@ TEST(AudioSourceTest, SilentSourcesAdvanceWithTheRealClockAndEnd) {
     EXPECT_DOUBLE_EQ(source.Time(), 0.25);
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioSourceTest, TemplatesSetTheSourceAndItsClipByPath) {
+    Engine::TempFolder folder;
+    {
+        const auto bytes = Wave(0.5);
+        std::ofstream(folder.Path() / "beep.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    Engine::HeadlessEngine engine(0.25f, EngineTest::Quiet());
+    engine.GetRuntime().GetAssets().AddSource(std::make_shared<Engine::FolderSource>(folder.Path()));
+    nlohmann::json fields{{"clip", {{"asset", "beep.wav"}}}, {"loop", true}, {"volume", 0.5}};
+    nlohmann::json tree{{"name", "speaker"},
+                        {"components", nlohmann::json::array({{{"class", "AudioSource"}, {"fields", fields}}})}};
+    auto* o = engine.GetRuntime().GetTemplates().Instantiate(tree, nullptr, "speaker");
+    ASSERT_NE(o, nullptr);
+    auto* source = o->GetComponent<Engine::AudioSource>();
+    ASSERT_TRUE(source->Clip());
+    EXPECT_DOUBLE_EQ(source->Clip()->Length(), 0.5);
+    EXPECT_TRUE(source->Loop());
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
 }
 
 }  // namespace

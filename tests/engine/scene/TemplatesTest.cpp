@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/FolderSource.h"
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldTypes.h"
+#include "engine/scene/TemplateAsset.h"
+#include "engine/scene/Templates.h"
+#include "support/Quiet.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Lamp : Engine::Component {
+    int level = 0;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info = Engine::ComponentClass<Lamp>("Lamp").Field<&Lamp::level>("level").Build();
+        return *info;
+    }
+};
+
+struct Door : Engine::Component {
+    float speed = 0;
+    std::string label;
+    Engine::List<int32_t> codes;
+    Engine::Ref<Engine::SceneObject> target;
+    Engine::Ref<Lamp> lamp;
+    std::shared_ptr<Engine::TextAsset> note;
+    bool linkedWhenCreated = false;
+    void OnCreated() override { linkedWhenCreated = target && lamp; }
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info = Engine::ComponentClass<Door>("Door")
+                                     .Field<&Door::speed>("speed")
+                                     .Field<&Door::label>("label")
+                                     .Field<&Door::codes>("codes")
+                                     .Field<&Door::target>("target")
+                                     .Field<&Door::lamp>("lamp")
+                                     .Field<&Door::note>("note")
+                                     .Build();
+        return *info;
+    }
+};
+
+struct TemplatesTest : ::testing::Test {
+    Engine::TempFolder folder;
+    Engine::HeadlessEngine engine{0.1f, EngineTest::Quiet()};
+    Engine::Runtime& runtime = engine.GetRuntime();
+    Engine::Templates& templates = runtime.GetTemplates();
+    std::vector<Engine::LogEntry> errors;
+
+    void SetUp() override {
+        runtime.GetComponents().Register<Door>();
+        runtime.GetComponents().Register<Lamp>();
+        std::filesystem::create_directories(folder.Path() / "notes");
+        std::ofstream(folder.Path() / "notes/hello.txt") << "hello";
+        runtime.GetAssets().AddSource(std::make_shared<Engine::FolderSource>(folder.Path()));
+        runtime.GetLog().Subscribe([this](const Engine::LogEntry& e) {
+            if (e.type == Engine::LogType::Error) errors.push_back(e);
+        });
+    }
+
+    static json DoorTree(json fields) {
+        return json{{"name", "Gate"},
+                    {"components", json::array({{{"class", "Door"}, {"fields", std::move(fields)}}})},
+                    {"children", json::array({{{"name", "Frame"},
+                                               {"children", json::array({{{"name", "Bulb"},
+                                                                          {"position", {1, 2, 3}},
+                                                                          {"components", json::array({{{"class", "Lamp"}, {"fields", {{"level", 4}}}}})}}})}}})}};
+    }
+};
+
+TEST_F(TemplatesTest, SetsFieldsByNameAndLinksReferencesBeforeCreatedCallbacks) {
+    auto* gate = templates.Instantiate(
+        DoorTree({{"speed", 2.5}, {"label", "北门"}, {"codes", {1, 2, 3}}, {"target", {{"ref", "Frame"}}},
+                  {"lamp", {{"ref", "Frame/Bulb"}}}, {"note", {{"asset", "notes/hello.txt"}}}}),
+        nullptr, "gate");
+    ASSERT_NE(gate, nullptr);
+    auto* door = gate->GetComponent<Door>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_FLOAT_EQ(door->speed, 2.5f);
+    EXPECT_EQ(door->label, "北门");
+    EXPECT_EQ(door->codes, (Engine::List<int32_t>{1, 2, 3}));
+    Engine::Transform* bulb = gate->GetTransform().Find("Frame/Bulb");
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_EQ(door->target.Get(), &gate->GetTransform().Find("Frame")->GetSceneObject());
+    EXPECT_EQ(door->lamp.Get(), bulb->GetSceneObject().GetComponent<Lamp>());
+    EXPECT_EQ(door->lamp->level, 4);
+    EXPECT_TRUE(door->linkedWhenCreated);
+    ASSERT_TRUE(door->note);
+    EXPECT_EQ(door->note->Text(), "hello");
+    EXPECT_FLOAT_EQ(bulb->LocalPosition().z, 3.0f);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TemplatesTest, BadTreesGiveNullAndALoggedErrorAndLeaveNothingBehind) {
+    struct Case {
+        const char* what;
+        json tree;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"unknown class", json{{"name", "x"}, {"components", json::array({{{"class", "Nope"}}})}}, "unknown component class 'Nope'"},
+        {"unknown field", DoorTree({{"colour", 1}}), "has no field 'colour'"},
+        {"wrong value type", DoorTree({{"speed", "fast"}}), "speed"},
+        {"reference outside the tree", DoorTree({{"target", {{"ref", "Elsewhere"}}}}), "no object 'Elsewhere'"},
+        {"bad vector", json{{"name", "x"}, {"position", {1, 2}}}, "three numbers"},
+        {"children not an array", json{{"name", "x"}, {"children", 5}}, "\"children\""},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        const size_t before = engine.GetWorld().ActiveScene().ObjectCount();
+        EXPECT_EQ(templates.Instantiate(c.tree, nullptr, c.what), nullptr) << c.what;
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_NE(errors[0].text.find(c.expected), std::string::npos) << c.what << ": " << errors[0].text;
+        engine.Step();
+        EXPECT_EQ(engine.GetWorld().ActiveScene().ObjectCount(), before) << c.what;
+    }
+}
+
+TEST_F(TemplatesTest, AMissingAssetLeavesTheFieldEmpty) {
+    auto* gate = templates.Instantiate(DoorTree({{"note", {{"asset", "notes/missing.txt"}}}}), nullptr, "gate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->GetComponent<Door>()->note);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("notes/missing.txt"), std::string::npos);
+}
+
+TEST_F(TemplatesTest, TemplateAndSceneFilesLoadFromAssets) {
+    std::ofstream(folder.Path() / "gate.tmpl") << DoorTree({{"label", "file"}}).dump();
+    std::ofstream(folder.Path() / "town.scene") << json{{"objects", json::array({DoorTree(json::object()), {{"name", "Sky"}}})}}.dump();
+    std::ofstream(folder.Path() / "broken.tmpl") << "{ not json";
+    auto gateFile = runtime.GetAssets().Load<Engine::TemplateAsset>("gate.tmpl");
+    ASSERT_TRUE(gateFile);
+    auto* gate = templates.Instantiate(*gateFile);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->GetComponent<Door>()->label, "file");
+    EXPECT_FALSE(runtime.GetAssets().Load<Engine::TemplateAsset>("broken.tmpl"));
+    EXPECT_EQ(errors.size(), 1u);
+
+    templates.RegisterSceneFile(runtime.GetScenes(), "town", "town.scene");
+    auto op = runtime.GetScenes().LoadAsync("town");
+    ASSERT_TRUE(op);
+    engine.Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->ErrorText().empty());
+    EXPECT_NE(engine.GetWorld().FindRootObject("Sky"), nullptr);
+    EXPECT_NE(engine.GetWorld().FindRootObject("Gate"), nullptr);
+}
+
+TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsReferencesInsideTheTree) {
+    auto* gate = templates.Instantiate(DoorTree({{"lamp", {{"ref", "Frame/Bulb"}}}}), nullptr, "gate");
+    ASSERT_NE(gate, nullptr);
+    Engine::SceneObject& outside = engine.GetWorld().CreateObject("Outside");
+    auto* door = gate->GetComponent<Door>();
+    door->target = &outside;
+    door->speed = 7;
+    auto* copy = templates.Clone(*gate);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, gate);
+    auto* copied = copy->GetComponent<Door>();
+    EXPECT_FLOAT_EQ(copied->speed, 7.0f);
+    EXPECT_EQ(copied->target.Get(), &outside);  // outside the tree: the same object
+    EXPECT_EQ(copied->lamp.Get(), copy->GetTransform().Find("Frame/Bulb")->GetSceneObject().GetComponent<Lamp>());
+    EXPECT_NE(copied->lamp.Get(), door->lamp.Get());
+}
+
+}  // namespace
