@@ -192,14 +192,18 @@ void World::DestroyImmediate(Object& target) {
     else Log::Error("DestroyImmediate: a transform goes with its scene object; destroy the object instead");
 }
 
-void World::DestroyComponentNow(Component& c) {
-    if (!c.IsAlive()) return;
+void World::EndComponent(Component& c) {
     c.destroying_ = true;
     if (c.live_) GoDead(c);
     start_.Remove(c);
     routines_.StopAll(c);
     if (c.created_) c.OnDestroyed();
     c.Expire();
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (!c.IsAlive()) return;
+    EndComponent(c);
     // The owner keeps the slot until the end of the frame, so walks over its components stay valid.
     sweep_.emplace_back(c.owner_);
 }
@@ -222,13 +226,7 @@ void World::DestroyObjectNow(SceneObject& object) {
         o->destroying_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (!c.IsAlive()) continue;
-            c.destroying_ = true;
-            if (c.live_) GoDead(c);
-            start_.Remove(c);
-            routines_.StopAll(c);
-            if (c.created_) c.OnDestroyed();
-            c.Expire();
+            if (c.IsAlive()) EndComponent(c);
         }
     }
     for (SceneObject* o : tree) {

@@ -117,6 +117,7 @@ private:
     void RemoveTicks(Component& c);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& c);
+    void EndComponent(Component& c);  // disabled and destroyed callbacks, then expired
     void DestroySceneObjects(Scene& scene);
     void MoveToScene(SceneObject& object, Scene& scene);
 
