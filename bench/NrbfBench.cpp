@@ -17,11 +17,13 @@
 
 namespace {
 
-// The allocation meter of this benchmark binary.
+// The allocation meter of this benchmark binary; it runs only around one untimed read.
+std::atomic<bool> metering{false};
 std::atomic<size_t> liveBytes{0};
 std::atomic<size_t> peakBytes{0};
 
 void Count(void* p) {
+    if (!metering.load(std::memory_order_relaxed)) return;
     const size_t now = liveBytes += malloc_usable_size(p);
     size_t peak = peakBytes.load();
     while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
@@ -30,15 +32,16 @@ void Count(void* p) {
 
 }  // namespace
 
-void* operator new(size_t n) {
+// Kept out of line: inlined into callers, the compiler would pair our free with their new.
+__attribute__((noinline)) void* operator new(size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
     Count(p);
     return p;
 }
-void operator delete(void* p) noexcept {
+__attribute__((noinline)) void operator delete(void* p) noexcept {
     if (!p) return;
-    liveBytes -= malloc_usable_size(p);
+    if (metering.load(std::memory_order_relaxed)) liveBytes -= malloc_usable_size(p);
     std::free(p);
 }
 void operator delete(void* p, size_t) noexcept {
@@ -117,6 +120,19 @@ const std::vector<uint8_t>& File() {
     return bytes;
 }
 
+// Peak bytes allocated while reading the file (the rows read included).
+size_t ReadPeak(const Engine::Nrbf::ReadOptions& options) {
+    liveBytes = 0;
+    peakBytes = 0;
+    metering = true;
+    {
+        auto rows = Engine::Nrbf::ReadObjectArray(File(), options);
+        benchmark::DoNotOptimize(rows);
+        metering = false;
+    }
+    return peakBytes.load();
+}
+
 void BM_ReadDialogTable(benchmark::State& state) {
     Engine::ClassRegistry registry;
     registry.Add<DialogRow>();
@@ -124,12 +140,9 @@ void BM_ReadDialogTable(benchmark::State& state) {
     options.registry = &registry;
     options.bindByNameOnly = true;
     const auto& bytes = File();
-    size_t worst = 0;
+    const size_t peak = ReadPeak(options);
     for (auto _ : state) {
-        const size_t before = liveBytes.load();
-        peakBytes = before;
         auto rows = Engine::Nrbf::ReadObjectArray(bytes, options);
-        worst = std::max(worst, peakBytes.load() - before);
         if (!rows || rows->size() != 100'000) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(rows);
         state.PauseTiming();  // freeing the rows is not part of reading them
@@ -138,7 +151,7 @@ void BM_ReadDialogTable(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
-    state.counters["peak_per_file_byte"] = static_cast<double>(worst) / static_cast<double>(bytes.size());
+    state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadDialogTable)->Unit(benchmark::kMillisecond);
 

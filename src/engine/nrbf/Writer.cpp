@@ -31,7 +31,7 @@ struct Queued {
     const void* value;
     const TypeDesc* desc;
     int32_t id;
-    std::string comparer;
+    const std::string* comparer;  // the name kept in the comparer table
 };
 
 // The distinct class layouts a stream holds; a dictionary or hash set without entries has one member less.
@@ -71,7 +71,7 @@ public:
         root_ = &root;
         recordIds_.FindOrAdd(
             &root, [this] { return NewId(); }, added);
-        queue_.push_back(Queued{Pending::Record, &root, nullptr, 1, {}});
+        queue_.push_back(Queued{Pending::Record, &root, nullptr, 1, nullptr});
         return Finish();
     }
 
@@ -101,7 +101,7 @@ private:
 
     Result<std::vector<uint8_t>> Finish() {
         while (!queue_.empty()) {
-            Queued q = std::move(queue_.front());
+            const Queued q = queue_.front();
             queue_.pop_front();
             if (!queue_.empty()) Prefetch(queue_.front());
             if (!WriteQueued(q)) return Error{error_};
@@ -356,7 +356,7 @@ private:
                                        ? NewId()
                                        : recordIds_.FindOrAdd(
                                              r, [this] { return NewId(); }, added);
-                if (added) queue_.push_back(Queued{Pending::Record, r, nullptr, id, {}});
+                if (added) queue_.push_back(Queued{Pending::Record, r, nullptr, id, nullptr});
                 Reference(id);
                 return true;
             }
@@ -374,7 +374,7 @@ private:
 
     int32_t Enqueue(Pending what, const void* v, const TypeDesc& t) {
         const int32_t id = NewId();
-        queue_.push_back(Queued{what, v, &t, id, {}});
+        queue_.push_back(Queued{what, v, &t, id, nullptr});
         return id;
     }
 
@@ -434,9 +434,7 @@ private:
                 return ArrayHeader(q.id, set.Element(), items.size()) && Elements(set.Element(), items, 0);
             }
             case Pending::Comparer:
-                // Keyed by the name kept in the comparer table, which outlives the write.
-                return ClassRecord(&comparerIds_.find(q.comparer)->first, Layout::Plain, q.id,
-                                   {q.comparer, {}}, {});
+                return ClassRecord(q.comparer, Layout::Plain, q.id, {*q.comparer, {}}, {});
         }
         return Fail("corrupt write queue");
     }
@@ -507,7 +505,7 @@ private:
         auto [it, added] = comparerIds_.try_emplace(comparer->name, 0);
         if (added) {
             it->second = NewId();
-            queue_.push_back(Queued{Pending::Comparer, nullptr, nullptr, it->second, comparer->name});
+            queue_.push_back(Queued{Pending::Comparer, nullptr, nullptr, it->second, &it->first});
         }
         Reference(it->second);
         out_.Put(buckets);

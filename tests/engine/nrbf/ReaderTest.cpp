@@ -236,6 +236,19 @@ TEST(NrbfReader, ObjectArrayElementsThatAreNotRecordsBecomeNull) {
     EXPECT_TRUE(std::dynamic_pointer_cast<TestTable>((*rows)[4]));
 }
 
+TEST(NrbfReader, ReadsClassRecordsWithoutMemberTypes) {
+    Stream s;
+    s.Header().U8(12).I32(2).Str(Lib());
+    s.U8(3).I32(1).Str("TestTable").I32(3);
+    s.Str("<id>k__BackingField").Str("<name>k__BackingField").Str("<weight>k__BackingField").I32(2);
+    s.U8(8).U8(15).I32(7).String(3, "x").U8(8).U8(11).I32(0x3F800000);  // 7u, "x", 1.0f
+    auto row = Engine::Nrbf::ReadObjectAs<TestTable>(s.End().bytes, Options());
+    ASSERT_TRUE(row) << row.error();
+    EXPECT_EQ((*row)->id, 7u);
+    EXPECT_EQ((*row)->name, "x");
+    EXPECT_EQ((*row)->weight, 1.0f);
+}
+
 TEST(NrbfReader, NullRunsCannotMakeItAllocateWithoutBound) {
     Stream s;
     s.Header().U8(16).I32(1).I32(100'000'000).U8(14).I32(100'000'000);
