@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonDateTime.h"
+#include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"
 #include "engine/reflect/Types.h"
@@ -17,14 +18,6 @@ Status JsonReadContext::ReadReference(const json&, const TypeDesc& type, void*, 
 }
 
 namespace {
-constexpr int kMaxDepth = 512;
-
-std::string Member(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
-std::string Index(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
 
 // A value of a type, built and destroyed around an insertion into a hash set.
 class Temporary {

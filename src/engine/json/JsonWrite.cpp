@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/json/JsonDateTime.h"
+#include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"
 #include "engine/reflect/Types.h"
@@ -17,14 +18,6 @@ Result<json> JsonWriteContext::WriteReference(const TypeDesc& type, const void*,
 }
 
 namespace {
-constexpr int kMaxDepth = 512;
-
-std::string Member(const std::string& path, std::string_view name) {
-    return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
-std::string Index(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
 
 std::string CharText(char16_t c) {
     std::string s;
