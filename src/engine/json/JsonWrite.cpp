@@ -4,6 +4,7 @@
 
 #include "engine/json/JsonDateTime.h"
 #include "engine/json/JsonPath.h"
+#include "engine/reflect/RecordWalk.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"
 #include "engine/reflect/Types.h"
@@ -41,12 +42,12 @@ public:
 
     // Records met twice or more get an "$id"; counted before writing.
     void CountUses(const TypeDesc& t, const void* v) {
-        Visit(t, v);
+        auto count = [this](const std::shared_ptr<Engine::Record>& r) { Count(r); };
+        ForEachHeldRecord(t, v, MemberSet::Serialized, count);
         while (!todo_.empty()) {
             const Engine::Record* r = todo_.back();
             todo_.pop_back();
-            for (const FlatMember* m : r->GetClassInfo().Serialized())
-                Visit(*m->member->type, m->Address(static_cast<const void*>(r)));
+            ForEachHeldRecord(*r, MemberSet::Serialized, count);
         }
     }
 
@@ -124,38 +125,8 @@ private:
         return Error{(path.empty() ? std::string("value") : path) + ": " + message};
     }
 
-    void Visit(const TypeDesc& t, const void* v) {
-        switch (t.Kind()) {
-            case TypeKind::Record:
-                if (const Engine::Record* r = static_cast<const RecordType&>(t).Get(v))
-                    if (++c_.uses_[r] == 1) todo_.push_back(r);
-                break;
-            case TypeKind::Optional: {
-                const auto& o = static_cast<const OptionalType&>(t);
-                if (o.HasValue(v)) Visit(o.Value(), o.Get(v));
-                break;
-            }
-            case TypeKind::Struct:
-                for (const FlatMember* m : t.Class()->Serialized()) Visit(*m->member->type, m->Address(v));
-                break;
-            case TypeKind::Array:
-            case TypeKind::List:
-            case TypeKind::HashSet: {
-                const auto& s = static_cast<const SequenceType&>(t);
-                s.ForEach(v, [&](const void* e) { Visit(s.Element(), e); });
-                break;
-            }
-            case TypeKind::Dictionary: {
-                const auto& d = static_cast<const DictionaryType&>(t);
-                d.ForEach(v, [&](const void* k, const void* value) {
-                    Visit(d.Key(), k);
-                    Visit(d.Value(), value);
-                });
-                break;
-            }
-            default:
-                break;
-        }
+    void Count(const std::shared_ptr<Engine::Record>& r) {
+        if (++c_.uses_[r.get()] == 1) todo_.push_back(r.get());
     }
 
     // Members go in the order a JSON object keeps its keys, so that the first occurrence of a shared
