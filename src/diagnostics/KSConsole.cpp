@@ -70,6 +70,7 @@ KSConsole* KSConsole::Instance() {
         if (applicationIsQuitting) return nullptr;
         if (_instance) return _instance;
     }
+    if (!runtime->GetLog().OnMainThread()) return nullptr;
     Engine::SceneObject& object = runtime->GetWorld().CreateObject(std::string(kObjectName));
     KSConsole& console = object.AddComponent<KSConsole>();
     {
@@ -162,7 +163,8 @@ void KSConsole::Submit(LogText object, MessageType kind, Engine::Color colour, s
         std::lock_guard lock(_lock);
         if (applicationIsQuitting) return;
         if (!_instance || deferredCalls > 0) {
-            // Only the main thread may make the console's scene object.
+            // Only the main thread may make the console's scene object. This thread's later calls
+            // wait behind this one, so they keep their order.
             ++deferredCalls;
             std::optional<std::string> text = object ? std::optional<std::string>(*object) : std::nullopt;
             runtime->GetMainQueue().Post(
@@ -187,7 +189,11 @@ bool KSConsole::RoutedToPlatformLog(LogText object, std::string_view tag, Engine
         const auto& tags = _instance->_outputToEngineMsgType;
         if (std::find(tags.begin(), tags.end(), lower) == tags.end()) return false;
     }
-    Engine::Log::Write(type, "[" + std::string(tag) + "]" + std::string(TextOrNull(object)));
+    std::string text = "[";
+    text += tag;
+    text += ']';
+    text += TextOrNull(object);
+    Engine::Log::Write(type, std::move(text));
     return true;
 }
 
@@ -204,7 +210,7 @@ KSConsole::Message KSConsole::CreateNew(LogText object, MessageType kind, Engine
     std::lock_guard lock(_lock);
     Queue& queue = FindCustomQueue(tag);
     if (queue.size() > static_cast<size_t>(maxLinesForDisplay)) {
-        // The oldest record is reused, so a full queue allocates nothing new.
+        // A full queue reuses its oldest record and the record's text buffers.
         Message recycled = std::move(queue.front());
         queue.pop_front();
         recycled.Set(object, kind, colour, tag);

@@ -35,7 +35,7 @@ public:
     static constexpr int maxLinesForDisplay = 2000;       // a queue holds at most one more than this
     static constexpr int maxLinesForAsyncRecord = 20000;  // lines per log file
 
-    // Main thread. Makes the console on first use; null once the application is quitting.
+    // Makes the console on first use, on the main thread only; null once the application is quitting.
     static KSConsole* Instance();
 
     // Any thread. Nothing happens once the application is quitting.

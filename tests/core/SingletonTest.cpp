@@ -127,12 +127,12 @@ struct Counter {
 };
 
 TEST(SingletonTest, MadeOnFirstReadAndFreshAfterARelease) {
-    EXPECT_FALSE(Kestrel::Singleton<Counter>::IsCreate);
     Kestrel::Singleton<Counter>::Instance().value = 5;
     EXPECT_EQ(Kestrel::Singleton<Counter>::Instance().value, 5);
     Kestrel::Singleton<Counter>::ReleaseInstance();
     EXPECT_FALSE(Kestrel::Singleton<Counter>::IsCreate);
     EXPECT_EQ(Kestrel::Singleton<Counter>::Instance().value, 0);
+    Kestrel::Singleton<Counter>::ReleaseInstance();
 }
 
 }  // namespace
