@@ -133,6 +133,14 @@ Status Write(const Path& path, std::span<const uint8_t> bytes) {
     return Ok();
 }
 
+Status Append(const Path& path, std::span<const uint8_t> bytes) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!fd.Valid()) return Fail("cannot open for appending", path, errno);
+    if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", path, err);
+    if (!fd.Close()) return Fail("cannot write", path, errno);
+    return Ok();
+}
+
 Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
                          const std::function<void()>& beforeRename) {
     if (!path.has_filename()) return Fail("cannot replace", path, EISDIR);

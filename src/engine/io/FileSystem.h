@@ -36,6 +36,13 @@ inline Status Write(const Path& path, std::string_view text) {
     return Write(path, AsBytes(text));
 }
 
+// Adds to the end of the file, creating it when missing. Each call opens and closes the file, so no
+// descriptor is held between writes.
+Status Append(const Path& path, std::span<const uint8_t> bytes);
+inline Status Append(const Path& path, std::string_view text) {
+    return Append(path, AsBytes(text));
+}
+
 // Readers see the old content or the new, never a mix, and after a crash the old file is still there.
 // The new file keeps the old one's permissions. beforeRename runs once the temporary file is on disk and
 // exists for tests that interrupt the replace at its most delicate point.

@@ -43,6 +43,13 @@ TEST(FileSystemTest, WritesAndReadsBytesAndText) {
     EXPECT_TRUE(FS::ReadBytes(dir / "empty").value().empty());
 }
 
+TEST(FileSystemTest, AppendCreatesTheFileAndAddsToItsEnd) {
+    TempFolder dir;
+    ASSERT_TRUE(FS::Append(dir / "log", "one\n"));
+    ASSERT_TRUE(FS::Append(dir / "log", "two\n"));
+    EXPECT_EQ(FS::ReadText(dir / "log").value(), "one\ntwo\n");
+}
+
 TEST(FileSystemTest, ReadsAFileLargerThanOneChunk) {
     TempFolder dir;
     std::string big(200 * 1024 + 7, '\0');
@@ -226,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadFolder", [](auto& d) { return ErrorOf(FS::ReadText(d.Path())); }, "Is a directory"},
         FailureCase{"WriteIntoMissingFolder", [](auto& d) { return ErrorOf(FS::Write(d / "no/f", "x")); },
                     "No such file"},
+        FailureCase{"AppendIntoMissingFolder", [](auto& d) { return ErrorOf(FS::Append(d / "no/f", "x")); },
+                    "No such file"},
+        FailureCase{"AppendToAFolder", [](auto& d) { return ErrorOf(FS::Append(d.Path(), "x")); },
+                    "Is a directory"},
         FailureCase{"ReplaceIntoMissingFolder",
                     [](auto& d) { return ErrorOf(FS::ReplaceAtomically(d / "no/f", "x")); }, "No such file"},
         FailureCase{"DeleteMissingFile", [](auto& d) { return ErrorOf(FS::DeleteFile(d / "missing")); },

@@ -1,0 +1,8 @@
+#include "core/ZephConfig.h"
+
+namespace Zeph {
+
+bool ZephConfig::logDebug = false;
+bool ZephConfig::testEnable = false;
+
+}  // namespace Zeph
