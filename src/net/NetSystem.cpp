@@ -1,0 +1,38 @@
+#include "net/NetSystem.h"
+
+#include <chrono>
+
+#include "core/Game.h"
+
+namespace Zeph {
+
+NetSystem::~NetSystem() { shutdown(); }
+
+void NetSystem::init() {
+    seq_ = 1;
+    sendThread_ = Engine::Thread("NetSend", [this](std::stop_token stop) { SendLoop(stop); });
+}
+
+void NetSystem::shutdown() { sendThread_.Join(); }
+
+void NetSystem::SendLoop(std::stop_token stop) {
+    std::unique_lock lock(sendLock_);
+    while (!stop.stop_requested()) {
+        // Nothing connects yet, so there is never a frame to take; the pass only keeps its pace.
+        wake_.wait_for(lock, stop, std::chrono::milliseconds(10), [] { return false; });
+    }
+}
+
+void NetSystem::ShowGloabalTip() {
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification("SHOW_GLOBAL_TIP");
+}
+
+void NetSystem::UIShowWaiting() {
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification("SHOW_NET_CONNECTION_TIPS");
+}
+
+void NetSystem::UIHideWaiting() {
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification("HIDE_NET_CONNECTION_TIPS");
+}
+
+}  // namespace Zeph
