@@ -57,13 +57,15 @@ public:
     // Reads on a worker thread; decodes and completes on the main thread.
     std::shared_ptr<AssetRequest> LoadAsync(std::string path);
 
+    // Turns bytes read elsewhere (a bundle) into an asset with the decoder of the path's extension.
+    Result<std::shared_ptr<Asset>> Decode(const std::string& path, std::vector<uint8_t> bytes) const;
+
     std::vector<std::shared_ptr<Asset>> Loaded(AssetKind kind) const;
     // Frees assets only the manager still holds; returns how many.
     size_t FreeUnused();
 
 private:
     const AssetSource* SourceFor(std::string_view path) const;
-    Result<std::shared_ptr<Asset>> Decode(const std::string& path, std::vector<uint8_t> bytes) const;
     std::shared_ptr<Asset> Keep(const std::string& path, Result<std::shared_ptr<Asset>> decoded);
     void ReportWrongKind(const Asset& asset) const;
 

@@ -26,6 +26,23 @@ Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path
     return std::unique_ptr<ZipArchive>(new ZipArchive(path.string(), archive));
 }
 
+Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string label) {
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source reads the vector in place; the vector moves into the archive object, whose buffer
+    // (and so the data pointer) stays where it is.
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        std::string message = "cannot open zip '" + label + "': " + zip_error_strerror(&error);
+        if (source) zip_source_free(source);
+        zip_error_fini(&error);
+        return Error{std::move(message)};
+    }
+    zip_error_fini(&error);
+    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(label), archive, std::move(bytes)));
+}
+
 ZipArchive::~ZipArchive() {
     zip_discard(archive_);
 }

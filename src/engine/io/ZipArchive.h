@@ -19,6 +19,8 @@ namespace Engine {
 class ZipArchive {
 public:
     static Result<std::unique_ptr<ZipArchive>> Open(const std::filesystem::path& path);
+    // An archive held in memory (bytes received from a package request); `label` names it in errors.
+    static Result<std::unique_ptr<ZipArchive>> OpenMemory(std::vector<uint8_t> bytes, std::string label);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -32,11 +34,13 @@ public:
     Result<std::vector<uint8_t>> Read(std::string_view name) const;
 
 private:
-    ZipArchive(std::string path, zip* archive) : path_(std::move(path)), archive_(archive) {}
+    ZipArchive(std::string path, zip* archive, std::vector<uint8_t> bytes = {})
+        : path_(std::move(path)), bytes_(std::move(bytes)), archive_(archive) {}
     int64_t Locate(std::string_view name) const;  // caller holds mutex_
     Error Fail(std::string_view name, const std::string& reason) const;
 
     std::string path_;
+    std::vector<uint8_t> bytes_;  // the archive itself when it lives in memory
     mutable std::mutex mutex_;
     zip* archive_;
 };

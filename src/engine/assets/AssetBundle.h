@@ -1,0 +1,69 @@
+#pragma once
+// A bundle file: a zip archive of assets stored under their paths. Opened from a file or from bytes,
+// at once or on a worker thread; assets decode through the asset manager's decoders and stay with the
+// bundle. Unloading closes the archive and, when asked, drops the assets already loaded from it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Result.h"
+
+namespace Engine {
+
+class AssetManager;
+class MainThreadQueue;
+class WorkerPool;
+class ZipArchive;
+
+class AssetBundle;
+
+class BundleOpenRequest final : public AsyncOperation {
+public:
+    const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
+
+private:
+    friend class AssetBundle;
+    std::shared_ptr<AssetBundle> bundle_;
+};
+
+class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
+public:
+    static Result<std::shared_ptr<AssetBundle>> Open(const std::filesystem::path& file, AssetManager& decoders);
+    static Result<std::shared_ptr<AssetBundle>> OpenMemory(std::vector<uint8_t> bytes, std::string name,
+                                                           AssetManager& decoders);
+    // Completes on the main thread; the bundle is null when the file could not be opened.
+    static std::shared_ptr<BundleOpenRequest> OpenAsync(std::filesystem::path file, AssetManager& decoders,
+                                                        WorkerPool& workers, MainThreadQueue& mainQueue);
+    ~AssetBundle() override;
+
+    const std::string& Name() const { return name_; }
+    bool IsOpen() const { return archive_ != nullptr; }
+    // The asset paths in stored order (folders left out).
+    const std::vector<std::string>& GetAllAssetNames() const { return names_; }
+    // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
+    std::shared_ptr<Asset> LoadAsset(std::string_view path);
+    void Unload(bool unloadAllLoadedObjects);
+
+    // As a source of the asset manager, while open.
+    bool Contains(std::string_view path) const override;
+    Result<std::vector<uint8_t>> Read(std::string_view path) const override;
+    std::string Describe() const override { return "bundle " + name_; }
+
+private:
+    AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
+
+    std::string name_;
+    std::unique_ptr<ZipArchive> archive_;
+    AssetManager& decoders_;
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
+};
+
+}  // namespace Engine
