@@ -234,7 +234,9 @@ Engine::DateTime KSUtils::msToDateTime(uint64_t t) {
     // Past the calendar's end the time stays at its last tick.
     const auto maxMs = static_cast<uint64_t>((kMaxTicks - Engine::DateTime::kUnixEpochTicks) / kTicksPerMs);
     const auto ms = static_cast<int64_t>(std::min(t, maxMs));
-    return Engine::SystemClock::ToLocal(UtcFromEpochTicks(ms * kTicksPerMs));
+    Engine::DateTime local = Engine::SystemClock::ToLocal(UtcFromEpochTicks(ms * kTicksPerMs));
+    local.ticks = std::min(local.ticks, kMaxTicks);
+    return local;
 }
 
 Engine::DateTime KSUtils::secondToUniversalDateTime(uint32_t t) {
