@@ -1,5 +1,7 @@
 #include "core/ZephConfig.h"
 
+#include <algorithm>
+
 #include "core/KSUtils.h"
 #include "core/ZephHelper.h"
 #include "engine/log/Log.h"
@@ -38,7 +40,12 @@ void ZephConfig::HandlerChangedEvent::Remove(int token) {
 
 void ZephConfig::HandlerChangedEvent::Invoke() const {
     const auto callbacks = callbacks_;
-    for (const auto& [token, callback] : callbacks) callback();
+    for (const auto& [token, callback] : callbacks) {
+        const bool stillThere =
+            std::any_of(callbacks_.begin(), callbacks_.end(),
+                        [token = token](const auto& entry) { return entry.first == token; });
+        if (stillThere) callback();
+    }
 }
 
 void ZephConfig::Init() {

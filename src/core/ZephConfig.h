@@ -32,8 +32,8 @@ class ZephConfig {
 public:
     using OnHandlerChanged = std::function<void()>;
 
-    // The callbacks of a change of the active input device. Callbacks may add or remove callbacks while
-    // they run; those take effect from the next change.
+    // The callbacks of a change of the active input device. A callback removed while the others run is
+    // not called any more (its panel may be gone); one added then is first called at the next change.
     class HandlerChangedEvent {
     public:
         // Returns the token Remove takes.

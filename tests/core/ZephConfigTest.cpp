@@ -207,5 +207,26 @@ TEST_F(ConfigTest, DeviceSwitchTellsListenersOfChangesOnlyAndHidesTheCursorForAG
     EXPECT_EQ(ZephConfig::onHandlerChanged.Count(), 0u);
 }
 
+TEST_F(ConfigTest, AListenerRemovedDuringAChangeIsNotCalledAndOneAddedWaitsForTheNext) {
+    std::vector<std::string> calls;
+    int second = 0;
+    int added = 0;
+    const int first = ZephConfig::onHandlerChanged.Add([&] {
+        calls.push_back("first");
+        ZephConfig::onHandlerChanged.Remove(second);  // the panel it closes goes with its listener
+        if (!added) added = ZephConfig::onHandlerChanged.Add([&] { calls.push_back("added"); });
+    });
+    second = ZephConfig::onHandlerChanged.Add([&] { calls.push_back("second"); });
+
+    ZephConfig::ActiveHandler(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    ZephConfig::ActiveHandler(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+
+    ZephConfig::onHandlerChanged.Remove(first);
+    ZephConfig::onHandlerChanged.Remove(added);
+    EXPECT_EQ(ZephConfig::onHandlerChanged.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace CoreTest
