@@ -1,11 +1,16 @@
 #pragma once
-// Static helpers used all over the game. This part: deep copies of record graphs and their stored bytes.
+// Static helpers used all over the game. This part: screen and window sizes, and deep copies of record
+// graphs and their stored bytes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "core/Enums.h"
 #include "engine/core/Result.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Record.h"
@@ -14,6 +19,17 @@ namespace Zeph {
 
 class ZephHelper {
 public:
+    // The display's largest resolution as [width, height]: starting from the current one, a wider
+    // resolution wins, and of the same width a taller one. Logs the current and the largest.
+    static std::array<int32_t, 2> GetFullScreenSize();
+    // The value's name without its "W"s ("1600x900"); the decimal number for a value without a name.
+    static std::string GetWindowSizeName(EWindowSize windowSize);
+    // [width, height] of a named size; null for a value without a name.
+    static std::optional<std::array<int32_t, 2>> ParseWindowSize(EWindowSize windowSize);
+    // The size's name when it fits within fullScreenSize, else null: the sizes the settings offer.
+    static std::optional<std::string> GetWindowSize(EWindowSize windowSize,
+                                                    const std::array<int32_t, 2>& fullScreenSize);
+
     // A separate graph equal to obj: shared records stay shared, transient members come back empty.
     static Engine::Result<std::shared_ptr<Engine::Record>> DepthClone(const Engine::Record& obj);
 

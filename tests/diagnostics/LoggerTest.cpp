@@ -20,12 +20,12 @@ using Zeph::ZephConfig;
 class LoggerTest : public ConsoleTest {
 protected:
     LoggerTest() {
-        ZephConfig::testEnable = false;
+        ZephConfig::setupConfig = std::make_shared<Zeph::SetupConfig>();
         ZephConfig::logDebug = false;
     }
     ~LoggerTest() override {
         KSLogger::Enable(true);
-        ZephConfig::testEnable = false;
+        ZephConfig::setupConfig.reset();
         ZephConfig::logDebug = false;
     }
 
@@ -40,7 +40,7 @@ protected:
 class StartUpTest : public LoggerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StartUpTest, TheConsoleAlwaysExistsAndTheGameChannelAlwaysReachesTheFile) {
-    ZephConfig::testEnable = GetParam();
+    ZephConfig::setupConfig->testEnable = GetParam();
     StartLogging();
     ASSERT_NE(KSConsole::Instance(), nullptr);
     EXPECT_EQ(KSLogger::Enable(), GetParam());

@@ -14,6 +14,7 @@
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"
+#include "fixtures/nrbf/GameSamples.h"
 #include "fixtures/nrbf/Samples.h"
 
 namespace Zeph::Test {
@@ -117,16 +118,36 @@ TEST_F(MonoPeer, ReadsTheStandardSerialisersTableAndDerivedRoot) {
     EXPECT_EQ(Diff(SampleTask(), *task), "");
 }
 
+TEST_F(MonoPeer, ReadsTheStandardSerialisersSetupAndReasoningFiles) {
+    Engine::Nrbf::ReadOptions setupOptions;
+    setupOptions.registry = &SetupConfig::FileClasses();
+    auto setup = Engine::Nrbf::ReadObjectAs<SetupConfig>(Load(dir_ / "setup.mono.bin"), setupOptions);
+    ASSERT_TRUE(setup) << setup.error();
+    EXPECT_EQ(Diff(SampleSetup(), *setup), "");
+    EXPECT_EQ((*setup)->platform, std::nullopt);
+
+    Engine::Nrbf::ReadOptions reasoningOptions;
+    reasoningOptions.registry = &ReasoningData::FileClasses();
+    auto reasoning =
+        Engine::Nrbf::ReadObjectAs<ReasoningData>(Load(dir_ / "reasoning.mono.bin"), reasoningOptions);
+    ASSERT_TRUE(reasoning) << reasoning.error();
+    EXPECT_EQ(Diff(SampleReasoning(), *reasoning), "");
+}
+
 TEST_F(MonoPeer, TheStandardSerialiserReadsOurFiles) {
     auto graph = SampleGraph();
     auto g = Engine::Nrbf::WriteObject(*graph);
     auto table = Engine::Nrbf::WriteObjectArray(SampleTable());
     auto task = Engine::Nrbf::WriteObject(*SampleTask());
+    auto setup = Engine::Nrbf::WriteObject(*SampleSetup());
+    auto reasoning = Engine::Nrbf::WriteObject(*SampleReasoning());
     CutCycles(*graph);
-    ASSERT_TRUE(g && table && task);
+    ASSERT_TRUE(g && table && task && setup && reasoning);
     Save(dir_ / "graph.ours.bin", *g);
     Save(dir_ / "table.ours.bin", *table);
     Save(dir_ / "task.ours.bin", *task);
+    Save(dir_ / "setup.ours.bin", *setup);
+    Save(dir_ / "reasoning.ours.bin", *reasoning);
     int status = 0;
     const std::string out = Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string(), status);
     EXPECT_EQ(status, 0) << out;

@@ -1,0 +1,17 @@
+#include "SourceKinds.h"
+
+#include "RecordFiles.h"
+#include "core/SetupConfig.h"
+#include "story/ReasoningData.h"
+
+namespace ZephContent {
+
+const std::vector<SourceKind>& SourceKinds() {
+    static const std::vector<SourceKind> kinds = {
+        {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
+        {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
+    };
+    return kinds;
+}
+
+}  // namespace ZephContent
