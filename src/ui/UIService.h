@@ -1,0 +1,31 @@
+#pragma once
+// The panel service: opens panels by name from their templates and keeps track of the open ones.
+// Created at start-up; its creation tells the start-up that the UI is ready.
+
+#include <any>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SingletonSceneComponent.h"
+#include "engine/scene/Ref.h"
+#include "ui/UIName.h"
+
+namespace Zeph {
+
+class UIService final : public Kestrel::SingletonSceneComponent<UIService> {
+public:
+    static constexpr const char* UIPath = "Templates/UI/";
+
+    void OnCreated() override;
+
+    // The panel's object, or null (logged) when its template cannot be loaded.
+    Engine::SceneObject* OpenUI(UIName name, std::vector<std::any> data = {});
+    void CloseUI(UIName name);
+    bool IsOpened(UIName name) const;
+
+private:
+    std::unordered_map<UIName, Engine::Ref<Engine::SceneObject>> BaseList;
+};
+
+}  // namespace Zeph
