@@ -10,10 +10,16 @@ namespace Zeph {
 
 namespace {
 
+// At least two digits.
+std::string Padded(int32_t value) {
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(text.begin(), '0');
+    return text;
+}
+
 // Two digits, or "00" for nothing (and for negative leftovers).
 std::string TwoDigits(int32_t value) {
-    if (value <= 0) return "00";
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    return value <= 0 ? "00" : Padded(value);
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ std::string TimerService::SecondsChangeInto(int32_t secInt) {
     std::string text;
     if (secInt >= 86400) text = std::to_string(secInt / 86400) + ":";
     const int32_t r = secInt % 86400;
-    if (r >= 3600) text += (r < 36000 ? "0" : "") + std::to_string(r / 3600) + ":";
+    if (r >= 3600) text += Padded(r / 3600) + ":";
     text += TwoDigits(r % 3600 / 60) + ":";
     text += TwoDigits(secInt % 60);
     return text;
