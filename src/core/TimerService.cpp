@@ -92,8 +92,9 @@ std::string TimerService::SecondsChangeInto(int32_t secInt) {
 
 void TimerService::OnFrame() {
     const float deltaTime = Engine::Time::DeltaTime();
-    // By index, reading the count each step: a callback may add or remove timers. Each timer is held
-    // while it runs, as its callback may remove it.
+    // By index, reading the count each step: a callback may add or remove timers (the timer after a
+    // removed one then waits for the next frame). Each timer is held while it runs, as its callback may
+    // remove it.
     for (size_t i = 0; i < Timers.size(); ++i) {
         const std::shared_ptr<Timer> timer = Timers[i];
         timer->OnUpdate(deltaTime);
