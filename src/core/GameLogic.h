@@ -1,0 +1,32 @@
+#pragma once
+// A registered subsystem that runs one state machine with the frame.
+
+#include <memory>
+
+#include "core/FSM_C.h"
+#include "core/IGameSubSystem.h"
+
+namespace Kestrel {
+
+class GameLogic : public IGameSubSystem {
+public:
+    // Makes an empty machine.
+    void init() override;
+    void update(float deltaTime) override;
+    // Ignored before init has made the machine.
+    void postEvt(const FSMEvent_C& evt);
+
+    void fixUpdate(float) override {}
+    void lateUpdate(float) override {}
+    void regEvent() override {}
+    void removeEvent() override {}
+    void resetWhenBackToLogin() override {}
+    void shutdown() override {}
+    void onPause() override {}
+    void onResume() override {}
+
+protected:
+    std::unique_ptr<FSM_C> fsm_;
+};
+
+}  // namespace Kestrel
