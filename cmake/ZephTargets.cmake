@@ -36,6 +36,10 @@ function(zeph_test_folder dir)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     zeph_warnings(${target})
+    # Tests that boot the game read the packaged sample data.
+    if(TARGET package)
+        add_dependencies(${target} package)
+    endif()
     add_test(NAME ${name} COMMAND ${target})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "ZEPH_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZEPH_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

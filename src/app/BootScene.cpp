@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "core/ZephMain.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -10,6 +11,11 @@ void RegisterBootScene(Engine::Runtime& runtime) {
         Engine::World& world = runtime.GetWorld();
         world.CreateObject("Audio", nullptr, &scene);
         world.CreateObject("GoCache", nullptr, &scene);
+        // Switched off while its fields are set, so its creation sees them.
+        Engine::SceneObject& entry = world.CreateObject("Main", nullptr, &scene);
+        entry.SetActive(false);
+        entry.AddComponent<Zeph::ZephMain>().gameType = "ZephGame";
+        entry.SetActive(true);
         return true;
     });
 }

@@ -43,8 +43,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Packaged URLs need absolute paths.
     Engine::Paths paths;
-    paths.applicationData = options.dataPath.empty() ? DefaultDataPath(argv[0]) : options.dataPath;
+    std::error_code ec;
+    paths.applicationData =
+        options.dataPath.empty() ? DefaultDataPath(argv[0]) : std::filesystem::absolute(options.dataPath, ec).string();
     if (options.persistentPath.empty()) {
         auto persistent = Engine::Paths::DefaultPersistent();
         if (!persistent) {
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
         }
         paths.persistentData = persistent.value();
     } else {
-        paths.persistentData = options.persistentPath;
+        paths.persistentData = std::filesystem::absolute(options.persistentPath, ec).string();
     }
 
     // The windowed backend is not part of this build yet; a display changes nothing for now.

@@ -25,6 +25,9 @@ public:
     void onPause() override {}
     void onResume() override {}
 
+    // The machine, for tools and tests that look at the active states; null before init.
+    FSM_C* Machine() const { return fsm_.get(); }
+
 protected:
     std::unique_ptr<FSM_C> fsm_;
 };

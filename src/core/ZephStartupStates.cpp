@@ -5,10 +5,12 @@
 
 #include "core/Game.h"
 #include "core/SendMsgToGameLogicCommand.h"
+#include "core/ZephConfig.h"
 #include "core/ZephEventType.h"
 #include "core/ZephGameStateNames.h"
 #include "diagnostics/KSLogger.h"
 #include "engine/time/Time.h"
+#include "ui/UIService.h"
 
 namespace Zeph {
 
@@ -32,13 +34,12 @@ void ZephGameState::start() {
 std::string ZephInitState::update(float /*deltaTime*/) {
     Kestrel::Game* game = Kestrel::Game::Get();
     if (!game || !game->isReady()) return {};
-    // Init_UpdateRes instead when the setup file's openHotfix is set, once ZephConfig holds the setup record.
+    if (ZephConfig::setupConfig && ZephConfig::setupConfig->openHotfix) return ZephGameStateNames::Init_UpdateRes;
     return ZephGameStateNames::Init_Load;
 }
 
 void ZephInit_UpdateResState::start() {
-    // The update panel opens here once UIService exists.
-    // The resource update starts here once UpdateSystem can run it.
+    // The update panel opens and the resource update starts here once the update system can run one.
 }
 
 std::string ZephInit_UpdateResState::update(float /*deltaTime*/) {
@@ -46,11 +47,11 @@ std::string ZephInit_UpdateResState::update(float /*deltaTime*/) {
 }
 
 void ZephInit_LoadState::start() {
-    const double began = Engine::Time::RealtimeSinceStartup();
+    const double began = Engine::Time::RealtimeNow();
     // Every table of the table registry loads here, one after another, once the registry exists.
     // TableService is created here, setting ZephConfig's loadedTable, once it exists.
     Kestrel::KSLogger::Log("load All Config Complete!cost time = " +
-                           Decimal(Engine::Time::RealtimeSinceStartup() - began));
+                           Decimal(Engine::Time::RealtimeNow() - began));
     allowNextState = true;
 }
 
@@ -59,13 +60,15 @@ std::string ZephInit_LoadState::update(float /*deltaTime*/) {
 }
 
 std::string ZephLoginState::update(float /*deltaTime*/) {
-    // Waits here for ZephConfig's loadedTable, loadedLocalization, loadedUI and loadedFlip once they exist.
-    return ZephGameStateNames::Start;
+    // The saves are not waited for.
+    if (ZephConfig::loadedTable && ZephConfig::loadedLocalization && ZephConfig::loadedUI && ZephConfig::loadedFlip)
+        return ZephGameStateNames::Start;
+    return {};
 }
 
 void ZephStartState::start() {
-    // UIService closes the update panel (UIUpdateResource) and opens the logo panel (UIAnimationLogo)
-    // here once it exists.
+    UIService::Instance().CloseUI(UIName::UIUpdateResource);
+    UIService::Instance().OpenUI(UIName::UIAnimationLogo);
 }
 
 }  // namespace Zeph

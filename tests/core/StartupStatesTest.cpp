@@ -9,6 +9,7 @@
 #include "core/GameStateSystem.h"
 #include "core/ZephEventType.h"
 #include "core/ZephGameStateNames.h"
+#include "core/ZephConfig.h"
 #include "core/ZephStartupStates.h"
 #include "diagnostics/KSConsole.h"
 #include "diagnostics/KSLogger.h"
@@ -20,20 +21,15 @@ namespace {
 
 using Names = Zeph::ZephGameStateNames;
 
-// The start-up machine with its states in view.
-struct ObservedStates : Zeph::GameStateSystem {
-    Kestrel::FSM_C& Machine() { return *fsm_; }
-};
-
 // A game whose readiness the test sets, with the start-up machine as its only subsystem.
 struct ReadyGame : Kestrel::Game {
     bool ready = false;
     bool isReady() override { return ready; }
     void addObjects() override {
-        addObject<Zeph::GameStateSystem>(std::make_unique<ObservedStates>(), true, true, false, false);
+        addObject<Zeph::GameStateSystem>(std::make_unique<Zeph::GameStateSystem>(), true, true, false, false);
     }
     Kestrel::FSM_C& Machine() {
-        return static_cast<ObservedStates*>(findObject<Kestrel::GameLogic>())->Machine();
+        return *findObject<Kestrel::GameLogic>()->Machine();
     }
 };
 
@@ -70,22 +66,54 @@ std::string Leaf(Kestrel::FSM_C& machine) {
     return {};
 }
 
-// One move per frame: the frame of readiness enters "Init_Load", which loads within its start; "Login"
-// follows a frame later and "Start" after it, for good.
-TEST_F(StartupTest, WithoutTheResourceUpdateTheMachineGoesFromInitThroughLoadAndLoginToStart) {
+// One move per frame: the frame of readiness leaves "Init"; "Init_Load" loads within its start; "Login"
+// waits for the services' loaded flags (not the saves'); "Start" stays for good.
+class StartupPathTest : public StartupTest, public ::testing::WithParamInterface<bool> {
+protected:
+    StartupPathTest() {
+        Zeph::ZephConfig::setupConfig = std::make_shared<Zeph::SetupConfig>();
+        Zeph::ZephConfig::setupConfig->openHotfix = GetParam();
+        SetLoaded(false);
+    }
+    ~StartupPathTest() override {
+        SetLoaded(false);
+        Zeph::ZephConfig::setupConfig.reset();
+    }
+    static void SetLoaded(bool loaded) {
+        Zeph::ZephConfig::loadedTable = Zeph::ZephConfig::loadedLocalization = Zeph::ZephConfig::loadedUI =
+            Zeph::ZephConfig::loadedFlip = Zeph::ZephConfig::loadedSave = loaded;
+    }
+    std::vector<std::string> Frames(ReadyGame& game, int count) {
+        std::vector<std::string> leaves;
+        for (int i = 0; i < count; ++i) {
+            game.update();
+            leaves.push_back(Leaf(game.Machine()));
+        }
+        return leaves;
+    }
+};
+
+TEST_P(StartupPathTest, InitThenTheUpdateOnlyWithHotfixThenLoadLoginAndStart) {
+    using V = std::vector<std::string>;
+    const bool hotfix = GetParam();
     ReadyGame game;
     game.init();
     EXPECT_EQ(Leaf(game.Machine()), Names::Init);
-    std::vector<std::string> perFrame;
-    for (int frame = 0; frame < 8; ++frame) {
-        game.ready = frame >= 3;
-        game.update();
-        perFrame.push_back(Leaf(game.Machine()));
+    EXPECT_EQ(Frames(game, 2), (V{Names::Init, Names::Init}));
+    game.ready = true;
+    if (hotfix) {
+        EXPECT_EQ(Frames(game, 2), (V{Names::Init_UpdateRes, Names::Init_UpdateRes}));
+        dynamic_cast<Zeph::GameState&>(*game.Machine().selfGetCurrState(Names::Init_UpdateRes)).allowNextState = true;
     }
-    EXPECT_EQ(perFrame, (std::vector<std::string>{Names::Init, Names::Init, Names::Init, Names::Init_Load,
-                                                  Names::Login, Names::Start, Names::Start, Names::Start}));
+    EXPECT_EQ(Frames(game, 3), (V{Names::Init_Load, Names::Login, Names::Login}));
+    Zeph::ZephConfig::loadedTable = Zeph::ZephConfig::loadedLocalization = Zeph::ZephConfig::loadedUI = true;
+    EXPECT_EQ(Frames(game, 1), (V{Names::Login}));
+    Zeph::ZephConfig::loadedFlip = true;  // the saves' flag stays false
+    EXPECT_EQ(Frames(game, 3), (V{Names::Start, Names::Start, Names::Start}));
     EXPECT_EQ(LinesContaining("load All Config Complete!cost time = "), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hotfix, StartupPathTest, ::testing::Bool());
 
 TEST_F(StartupTest, TheResourceUpdateStateMovesOnOnceItsWorkIsDone) {
     ReadyGame game;

@@ -2,6 +2,7 @@
 // A headless runtime for game-code tests: a temporary persistent folder and a console that starts from
 // nothing (its statics outlive a runtime), with the console's lines readable as text.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@ namespace EngineTest {
 
 class GameEngine {
 public:
-    explicit GameEngine(float frameTime = 1.0f / 60.0f) {
+    // `applicationData`: the folder holding assets/, none by default.
+    explicit GameEngine(float frameTime = 1.0f / 60.0f, std::string applicationData = {}) {
         Kestrel::KSConsole::ResetForTest();
         Kestrel::KSLogger::Enable(true);
         Engine::RuntimeOptions options = Quiet();
         options.paths.persistentData = persistent.Path().string();
+        options.paths.applicationData = std::move(applicationData);
         engine = std::make_unique<Engine::HeadlessEngine>(frameTime, options);
     }
     ~GameEngine() {
@@ -45,6 +48,12 @@ public:
         for (const auto& l : ConsoleLines())
             if (l == line) return true;
         return false;
+    }
+
+    // The packaged sample data the build compiles from content/.
+    static std::string SamplePackage() {
+        const char* dir = std::getenv("ZEPH_BINARY_DIR");
+        return std::string(dir ? dir : ".") + "/package";
     }
 
     Engine::TempFolder persistent;

@@ -46,6 +46,9 @@ public:
     virtual AudioDevice& Audio() = 0;
     // The wall clock in UTC.
     virtual DateTime UtcNow() const = 0;
+    // Seconds since start-up on the machine's monotonic clock at the moment of the call, for measuring
+    // work done within a frame.
+    virtual double MonotonicNow() const = 0;
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

@@ -18,6 +18,7 @@ void SetFixedDeltaTime(float step) { Clock().SetFixedDeltaTime(step); }
 float TimeScale() { return Clock().TimeScale(); }
 void SetTimeScale(float scale) { Clock().SetTimeScale(scale); }
 double RealtimeSinceStartup() { return Clock().RealtimeSinceStartup(); }
+double RealtimeNow() { return Runtime::Get().GetPlatform().MonotonicNow(); }
 uint64_t FrameCount() { return Clock().FrameCount(); }
 
 DateTime UtcNow() { return Runtime::Get().GetPlatform().UtcNow(); }

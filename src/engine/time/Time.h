@@ -16,7 +16,8 @@ float FixedDeltaTime();
 void SetFixedDeltaTime(float step);
 float TimeScale();
 void SetTimeScale(float scale);  // 0 stops scaled time, scaled waits and physics steps
-double RealtimeSinceStartup();
+double RealtimeSinceStartup();  // as of the frame's start
+double RealtimeNow();           // at the moment of the call: for timing work inside a frame
 uint64_t FrameCount();
 
 DateTime LocalNow();

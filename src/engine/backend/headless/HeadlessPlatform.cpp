@@ -12,6 +12,10 @@ FrameTiming HeadlessPlatform::BeginFrame() {
 
 DateTime HeadlessPlatform::UtcNow() const { return wallClock_ ? *wallClock_ : SystemClock::UtcNow(); }
 
+double HeadlessPlatform::MonotonicNow() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
 // Nothing to open without a desktop; the request is remembered for tests.
 bool HeadlessPlatform::OpenUrl(const std::string& url) {
     openedUrls_.push_back(url);

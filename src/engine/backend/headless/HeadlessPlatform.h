@@ -2,6 +2,7 @@
 // The headless backend: no window, a stepped clock, scripted input and a fixed screen. Every answer is
 // a harmless constant unless a test sets it.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,7 @@ public:
     void Present() override { ++presented_; }
     AudioDevice& Audio() override { return audio_; }
     DateTime UtcNow() const override;
+    double MonotonicNow() const override;
     SilentAudio& Silent() { return audio_; }
     bool CloseRequested() override { return closeRequested_; }
     int PollPauseChange() override { return std::exchange(pauseChange_, 0); }
@@ -68,6 +70,7 @@ private:
     ScriptedInput input_;
     SilentAudio audio_;
     std::optional<DateTime> wallClock_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace Engine
