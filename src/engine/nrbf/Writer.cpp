@@ -383,6 +383,32 @@ private:
         return true;
     }
 
+    // A collection's stored name and its array's element type name the classes it may hold, even when it
+    // holds none of them, and a reader must know them to match the name.
+    void NoteTypesIn(const TypeDesc& t) {
+        if (!met_) return;
+        switch (t.Kind()) {
+            case TypeKind::Optional:
+                return NoteTypesIn(static_cast<const OptionalType&>(t).Value());
+            case TypeKind::Enum:
+            case TypeKind::Struct:
+            case TypeKind::Record:
+                if (const ClassInfo* c = t.Class()) met_->Add(*c);
+                return;
+            case TypeKind::Array:
+            case TypeKind::List:
+            case TypeKind::HashSet:
+                return NoteTypesIn(static_cast<const SequenceType&>(t).Element());
+            case TypeKind::Dictionary: {
+                const auto& d = static_cast<const DictionaryType&>(t);
+                NoteTypesIn(d.Key());
+                return NoteTypesIn(d.Value());
+            }
+            default:
+                return;
+        }
+    }
+
     // A record, structure or enumeration instance: its class record and members.
     bool Instance(const ClassInfo& c, const void* root, int32_t id) {
         // Rows of a table are all of one class: the last layout is kept at hand.
@@ -440,6 +466,7 @@ private:
     }
 
     bool Object(const TypeDesc& t, const void* v, int32_t id) {
+        NoteTypesIn(t);
         switch (t.Kind()) {
             case TypeKind::Array: {
                 const auto& seq = static_cast<const SequenceType&>(t);

@@ -26,5 +26,12 @@ TEST(NrbfClone, CopiesTheWholeGraphApartWithSharingKept) {
     CutCycles(*copy);
 }
 
+TEST(NrbfClone, CopiesCollectionsOfClassesTheGraphHoldsNoInstanceOf) {
+    Graph empty;  // lists, dictionaries and arrays of nodes, colours and vectors, none of them filled
+    auto copied = Engine::Nrbf::DepthClone(empty);
+    ASSERT_TRUE(copied) << copied.error();
+    EXPECT_EQ(Diff(std::make_shared<Graph>(empty), std::dynamic_pointer_cast<Graph>(*copied)), "");
+}
+
 }  // namespace
 }  // namespace Zeph::Test
