@@ -1,6 +1,7 @@
 #pragma once
-// Static helpers used all over the game. This part: screen and window sizes, and deep copies of record
-// graphs and their stored bytes.
+// Static helpers used all over the game: the entity-id ranges, story-file folders and days, text markup
+// of the two UI toolkits, screen and window sizes, and deep copies of record graphs and their stored
+// bytes.
 
 #include <array>
 #include <cstdint>
@@ -8,17 +9,93 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Enums.h"
 #include "engine/core/Result.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Record.h"
+#include "ui/UIName.h"
 
 namespace Zeph {
 
 class ZephHelper {
 public:
+    // One id space names every entity: roles below 1000, NPCs 1001..1499 (passers-by up to 1099),
+    // vehicles 1501..1999, map objects from 2000; 1000 and 1500 name nothing.
+    static bool IsRole(int32_t eid) { return eid < 1000; }
+    static bool IsNpc(int32_t eid) { return eid > 1000 && eid < 1500; }
+    static bool IsPassersby(int32_t eid) { return eid > 1000 && eid < 1100; }
+    static bool IsVehicle(int32_t eid) { return eid > 1500 && eid < 2000; }
+    static bool IsMapObj(int32_t eid) { return eid >= 2000; }
+    // One ambience object per map.
+    static bool IsEnvironment(int32_t eid) { return eid > 2100 && eid < 2200; }
+    static bool isCollectableObj(int32_t eid) { return eid > 3950 && eid < 4000; }
+    // Doors, shop fronts, stairs and the two borders of a map's walk range.
+    static bool IsEntrance(int32_t eid);
+    static bool IsBorderEntrance(int32_t eid);
+    static bool IsBorder(int32_t eid) { return eid == 3000 || eid == 3001; }
+    // Such topics count as owned without entering the topic collection.
+    static bool IsDontNeedInBagTopic(uint32_t topicId) { return topicId > 100; }
+    static bool IsFuntionUI(UIName uiName);
+    static bool IsInDoor(EGameMap gameMap);
+    static bool AllowBus(EGameMap gameMap);
+    // Motion ids fall into posture bands (standing or sitting at an angle); these tell whether two
+    // motions, or a posture object's name and a motion, belong to the same band.
+    static bool IsSamePostrureMotion(int32_t newMotion, int32_t nowMotion);
+    static bool IsSamePostrureTrans(std::string_view goName, int32_t nowMotion);
+
+    // None for 0, 1000 and 1500, although IsRole(0) holds.
+    static ECharacterType GetCharacterType(int32_t characterId);
+    // The id's value name in the enumeration of its range; the decimal number for 0, 1000, 1500, map
+    // objects and ids without a name. Used as a resource key.
+    static std::string GetCharacterName(int32_t characterId);
+
+    // Dialogue ids carry their day in the leading digits: ids below ten million give -1.
+    static EDay GetDialogEDay(uint32_t dialogId);
+    // The part of a story file's name before its first '-' ("3-12" gives "3").
+    static std::string GetSymbolByFileName(std::string_view fileName);
+    // The folder of a movie by its symbol, or "" for an unknown symbol (symbols are case-sensitive).
+    static std::string GetMovieFolder(std::string_view fileName);
+    // The folder of a story day, or "" for a day without one.
+    static std::string GetMovieFolder(EDay eDay);
+    // None for symbols that name no day.
+    static EDay GetMovieEDay(std::string_view fileName);
+    // -1 for an unknown symbol and for day 14, 12 for the ending, else the day's value + 1.
+    static int32_t GetMovieDayNum(std::string_view fileName);
+
+    // Markup of the widget toolkit ("[RRGGBB]...[-]", "[b]", "[u]") and the canvas toolkit
+    // ("<color=#RRGGBB>...</color>"). An empty input gives the empty text unless noted.
+    // Every "<n>" of a table text becomes a line feed.
+    static std::string WrapLine(std::string_view text);
+    static std::string BoldText(std::string_view text);
+    static std::string UnderLineText(std::string_view text);
+    // In Chinese every line starts with an invisible two-character indent; other languages keep the text.
+    // The language is the settings' at the moment of the call.
+    static std::string IndentText(std::string_view text);
+    // Words in braces are shown in focusColor inside a text shown in normalColor.
+    static std::string FormatColorText(std::string_view text, const Engine::Color& normalColor,
+                                       const Engine::Color& focusColor);
+    // The markup around s even when s is empty.
+    static std::string ColorTextWidget(std::string_view s, const Engine::Color& color);
+    static std::string ColorTextCanvas(std::string_view s, const Engine::Color& color);
+    // White space off both ends, then every line feed removed: the lines are joined without a separator.
+    static std::string TrimText(std::string_view text);
+    // Spaces become no-break spaces, so a label does not break its lines there.
+    static std::string UnWrapSpace(std::string_view text);
+
+    // "x,y" as (x * directionX, y, 0); empty text, missing parts and parts that are not numbers count as 0.
+    static Engine::Vector3 TranslatePosString(std::string_view posStr, float directionX);
+    // One, two or three numbers fill x, y, z in order; any other count gives zero. A part that is not a
+    // number is an error.
+    static Engine::Result<Engine::Vector3> TransVector3(std::string_view vectorStr);
+    // The first two numbers; fewer parts or a part that is not a number is an error.
+    static Engine::Result<Engine::Vector2> TransVector2(std::string_view vectorStr);
+
     // The display's largest resolution as [width, height]: starting from the current one, a wider
     // resolution wins, and of the same width a taller one. Logs the current and the largest.
     static std::array<int32_t, 2> GetFullScreenSize();

@@ -1,6 +1,6 @@
 #pragma once
 // Application settings the game sets and the platform may honour: sleep timeout, running in the
-// background, screen orientation, host calls.
+// background, screen orientation, vertical sync, frame rate, host calls.
 
 #include <string>
 
@@ -24,6 +24,12 @@ public:
     };
     const AutoRotation& Rotation() const { return rotation_; }
     void SetRotation(const AutoRotation& r) { rotation_ = r; }
+    // Frames presented per display refresh: 0 does not wait for the display.
+    int VSyncCount() const { return vSyncCount_; }
+    void SetVSyncCount(int count) { vSyncCount_ = count; }
+    // Frames per second the loop aims at; -1 leaves it to the platform.
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     // A call to the host application by name. Desktop hosts answer nothing.
     std::string CallHost(const std::string& /*name*/, const std::string& /*argument*/) { return {}; }
 
@@ -32,6 +38,8 @@ private:
     bool runInBackground_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     AutoRotation rotation_;
+    int vSyncCount_ = 1;
+    int targetFrameRate_ = -1;
 };
 
 }  // namespace Engine

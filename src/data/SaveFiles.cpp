@@ -1,0 +1,117 @@
+#include "data/SaveFiles.h"
+
+#include "core/KSUtils.h"
+#include "core/ZephConfig.h"
+#include "engine/io/FileSystem.h"
+#include "engine/log/Log.h"
+#include "engine/nrbf/Reader.h"
+#include "engine/nrbf/Writer.h"
+#include "engine/time/Time.h"
+
+namespace Zeph {
+
+namespace {
+
+constexpr std::string_view kSaveDir = "SaveDir";
+
+// The data folder as a URL in both of its forms: the packaged one is one already, the local one is a
+// file path.
+std::string DataAssetUrl(const std::string& suffix) {
+    const std::string path = ZephConfig::getDataAssetPath(suffix);
+    return ZephConfig::useDataFile ? path : "file://" + path;
+}
+
+bool Failed(const std::string& reason) {
+    Engine::Log::Error(reason);
+    return false;
+}
+
+}  // namespace
+
+std::string SaveFiles::GetSaveFileName(std::string_view kind) {
+    return "Full" + std::string(kind) + ".gsave";
+}
+
+std::string SaveFiles::SaveFolder() {
+    return Kestrel::KSUtils::getPersistentPathWrite(kSaveDir) + "/";
+}
+
+bool SaveFiles::ExportSaveData(const Engine::Record& obj, const std::string& fileName) {
+    return HandleExportSave(obj, fileName, SaveFolder());
+}
+
+bool SaveFiles::HandleExportSave(const Engine::Record& obj, const std::string& fileName,
+                                 const std::string& folder) {
+    if (auto made = Engine::FileSystem::CreateFolders(folder); !made) return Failed(made.error());
+    const std::string path = folder + fileName;
+    if (Engine::FileSystem::FileExists(path))
+        if (auto writable = Engine::FileSystem::ClearReadOnly(path); !writable)
+            return Failed(writable.error());
+    auto bytes = Engine::Nrbf::WriteObject(obj);
+    if (!bytes) return Failed(path + ": " + bytes.error());
+    // The new content goes to a temporary file that replaces the old one only once it is on disk.
+    if (auto replaced = Engine::FileSystem::ReplaceAtomically(path, *bytes); !replaced)
+        return Failed(replaced.error());
+    return true;
+}
+
+bool SaveFiles::CheckSaveFileExist(const std::string& fileName) {
+    const std::string folder = SaveFolder();
+    return Engine::FileSystem::FolderExists(folder) && Engine::FileSystem::FileExists(folder + fileName);
+}
+
+std::shared_ptr<Engine::Record> SaveFiles::ImportSaveData(const std::string& fileName,
+                                                          const Engine::ClassInfo& expected,
+                                                          const Engine::ClassRegistry& classes) {
+    if (!CheckSaveFileExist(fileName)) return nullptr;
+    return HandleImportSave(Kestrel::KSUtils::getPersistentPathRead(std::string(kSaveDir) + "/" + fileName),
+                            expected, classes);
+}
+
+std::shared_ptr<Engine::Record> SaveFiles::HandleImportSave(const std::string& url,
+                                                            const Engine::ClassInfo& expected,
+                                                            const Engine::ClassRegistry& classes) {
+    auto bytes = Kestrel::KSUtils::WWWReadStream(url);
+    if (!bytes) {
+        Engine::Log::Error(url + ": the file cannot be read");
+        return nullptr;
+    }
+    Engine::Nrbf::ReadOptions options;
+    options.registry = &classes;
+    auto record = Engine::Nrbf::ReadObject(*bytes, options);
+    if (!record) {
+        Engine::Log::Error(url + ": " + record.error());
+        return nullptr;
+    }
+    if (!(*record)->GetClassInfo().IsA(expected)) {
+        Engine::Log::Error(url + ": the file holds a " + (*record)->GetClassInfo().Name() + ", not a " +
+                           expected.Name());
+        return nullptr;
+    }
+    return std::move(record).value();
+}
+
+void SaveFiles::ExportSaveEntry(const std::string& name, const SaveData& save) {
+    const std::string path = ZephConfig::getLocalDataPath("Save/" + name + ".gsave");
+    auto bytes = Engine::Nrbf::WriteObject(save);
+    if (!bytes) {
+        Engine::Log::Error(path + ": " + bytes.error());
+        return;
+    }
+    if (auto made = Engine::FileSystem::CreateFolders(ZephConfig::getLocalDataPath("Save")); !made) {
+        Engine::Log::Error(made.error());
+        return;
+    }
+    if (auto written = Engine::FileSystem::ReplaceAtomically(path, *bytes); !written)
+        Engine::Log::Error(written.error());
+}
+
+std::shared_ptr<ManualSave> SaveFiles::ImportTestSave(const std::string& name) {
+    auto save = HandleImportSave<ManualSave>(DataAssetUrl("Develop/" + name + ".gsave"));
+    if (!save) return nullptr;
+    save->time = Engine::Time::LocalNow();
+    ExportSaveData(*save, GetSaveFileName(kManual));
+    return save;
+}
+
+}  // namespace Zeph

@@ -1,0 +1,172 @@
+// The two save files and the developers' stored slots: names, first start, round trips, read-only files,
+// unreadable files left as they are, and writes that fail without harming the previous file.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ZephConfig.h"
+#include "data/SaveFiles.h"
+#include "data/SystemSave.h"
+#include "engine/io/FileSystem.h"
+#include "engine/nrbf/Writer.h"
+#include "support/ConsoleCapture.h"
+
+namespace Zeph {
+namespace {
+
+namespace fs = Engine::FileSystem;
+
+struct SaveFilesTest : ::testing::Test {
+    SaveFilesTest() {
+        engine->GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) {
+            if (e.type == Engine::LogType::Error) errors.push_back(e.text);
+        });
+    }
+    std::string SystemPath() const { return SaveFiles::SaveFolder() + SystemFile(); }
+    static std::string SystemFile() { return SaveFiles::GetSaveFileName(SaveFiles::kSystem); }
+    std::vector<std::string> SaveDirEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(SaveFiles::SaveFolder()))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    std::vector<std::string> errors;  // before the engine, whose shutdown still logs
+    Engine::TempFolder data;
+    EngineTest::GameEngine engine{1.0f / 60.0f, data.Path().string()};
+};
+
+TEST_F(SaveFilesTest, FirstStartReadsNothingQuietlyAndTheFirstWriteCreatesTheFolder) {
+    EXPECT_EQ(SaveFiles::GetSaveFileName("Manual"), "FullManual.gsave");
+    EXPECT_EQ(SaveFiles::SaveFolder(), engine.persistent.Path().string() + "/SaveDir/");
+    EXPECT_EQ(SaveFiles::ImportSaveData<SystemSave>(SystemFile()), nullptr);
+    EXPECT_FALSE(SaveFiles::CheckSaveFileExist(SystemFile()));
+    EXPECT_TRUE(errors.empty());
+
+    SystemSave save;
+    save.NewestDay = 4;
+    ASSERT_TRUE(SaveFiles::ExportSaveData(save, SystemFile()));
+    // The file is the record's stored form and nothing else.
+    EXPECT_EQ(fs::ReadBytes(SystemPath()).value(), Engine::Nrbf::WriteObject(save).value());
+    auto read = SaveFiles::ImportSaveData<SystemSave>(SystemFile());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->NewestDay, 4);
+    EXPECT_EQ(SaveDirEntries(), std::vector<std::string>{SystemFile()});
+}
+
+TEST_F(SaveFilesTest, AReadOnlySaveFileIsOverwritten) {
+    SystemSave save;
+    ASSERT_TRUE(SaveFiles::ExportSaveData(save, SystemFile()));
+    std::filesystem::permissions(SystemPath(), std::filesystem::perms::owner_read);
+    save.NewestDay = 9;
+    ASSERT_TRUE(SaveFiles::ExportSaveData(save, SystemFile()));
+    EXPECT_EQ(SaveFiles::ImportSaveData<SystemSave>(SystemFile())->NewestDay, 9);
+    EXPECT_TRUE(errors.empty());
+}
+
+struct DamagedCase {
+    const char* name;
+    std::function<std::vector<uint8_t>()> bytes;
+};
+
+class DamagedSaveFile : public SaveFilesTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSaveFile, ReadsAsNothingWithAnErrorAndStaysOnDisk) {
+    const std::vector<uint8_t> bytes = GetParam().bytes();
+    ASSERT_TRUE(fs::CreateFolders(SaveFiles::SaveFolder()));
+    ASSERT_TRUE(fs::Write(SystemPath(), bytes));
+    EXPECT_EQ(SaveFiles::ImportSaveData<SystemSave>(SystemFile()), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(fs::ReadBytes(SystemPath()).value(), bytes);
+}
+
+std::vector<uint8_t> StoredSettings() {
+    return Engine::Nrbf::WriteObject(SystemSave()).value();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSaveFile,
+    ::testing::Values(DamagedCase{"ForeignRoot",
+                                  [] { return Engine::Nrbf::WriteObject(ManualSave()).value(); }},
+                      DamagedCase{"Truncated",
+                                  [] {
+                                      auto b = StoredSettings();
+                                      b.resize(b.size() / 2);
+                                      return b;
+                                  }},
+                      DamagedCase{"RandomBytes",
+                                  [] {
+                                      std::vector<uint8_t> b(4096);
+                                      uint32_t x = 12345;
+                                      for (auto& v : b)
+                                          v = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+                                      return b;
+                                  }},
+                      DamagedCase{"Empty", [] { return std::vector<uint8_t>{}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files may grow to `bytes` at most while alive: a write beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_{};
+};
+
+TEST_F(SaveFilesTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    SystemSave save;
+    ASSERT_TRUE(SaveFiles::ExportSaveData(save, SystemFile()));
+    const auto old = fs::ReadBytes(SystemPath()).value();
+    for (uint32_t topic = 0; topic < 2000; ++topic) save.TopicIdList.push_back(topic);
+    {
+        FileSizeLimit full(old.size() + 100);
+        EXPECT_FALSE(SaveFiles::ExportSaveData(save, SystemFile()));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(fs::ReadBytes(SystemPath()).value(), old);
+    EXPECT_EQ(SaveDirEntries(), std::vector<std::string>{SystemFile()});
+}
+
+TEST_F(SaveFilesTest, DeveloperEntries) {
+    ManualSave develop;
+    develop.SetSave(std::make_shared<SaveData>(EDay::第五天));
+    ASSERT_TRUE(fs::CreateFolders(data.Path() / "assets/DataAsset/Develop"));
+    ASSERT_TRUE(fs::Write(data.Path() / "assets/DataAsset/Develop/d5.gsave",
+                          Engine::Nrbf::WriteObject(develop).value()));
+    auto imported = SaveFiles::ImportTestSave("d5");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->time.kind, Engine::DateTimeKind::Local);
+    auto player = SaveFiles::ImportSaveData<ManualSave>(SaveFiles::GetSaveFileName(SaveFiles::kManual));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetNewestSave()->saveInfo->day, EDay::第五天);
+    EXPECT_EQ(SaveFiles::ImportTestSave("missing"), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+
+    SaveData slot(EDay::第二天);
+    SaveFiles::ExportSaveEntry("d2", slot);
+    auto stored =
+        SaveFiles::HandleImportSave<SaveData>("file://" + ZephConfig::getLocalDataPath("Save/d2.gsave"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->saveInfo->day, EDay::第二天);
+}
+
+}  // namespace
+}  // namespace Zeph
