@@ -80,7 +80,7 @@ public:
     void RemoveAll();
     const std::string* GetAssetBundleFullName(const std::string& shortName) const;
 
-    const AssetBundleDataReader* depInfoReader() const { return _depInfoReader.get(); }
+    AssetBundleDataReader* depInfoReader() const { return _depInfoReader.get(); }
     bool isCurrentLoading() const { return _isCurrentLoading; }
 
     LoadProgressHandler onProgress;

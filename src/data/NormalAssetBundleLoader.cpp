@@ -98,10 +98,12 @@ Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
         Error();
         co_return;
     }
-    // Replaced whole: a cut-short copy would be preferred to the package from then on.
-    if (auto written = Engine::FileSystem::ReplaceAtomically(_assetBundleCachedFile, request->bytes);
-        !written)
-        Engine::Log::Warning(written.error());
+    // Replaced whole, since a cut-short copy would be preferred to the package from then on, and on a
+    // worker, since that flushes to disk. Until the copy is in place, loads read the package again.
+    runtime.GetWorkers().Submit([file = _assetBundleCachedFile, bytes = request->bytes] {
+        if (auto written = Engine::FileSystem::ReplaceAtomically(file, bytes); !written)
+            Engine::Log::Warning(written.error());
+    });
     auto opened = Engine::AssetBundle::OpenMemory(std::move(request->bytes), bundleName, runtime.GetAssets());
     if (opened)
         _bundle = std::move(opened).value();
