@@ -103,11 +103,11 @@ Engine::Result<Zeph::AssetBundleData> PackOne(const fs::path& assetRoot, const B
 
 std::vector<std::string> PackBundles(const fs::path& assetRoot, const std::vector<BundlePlan>& plans,
                                      const fs::path& folder, DepFileForm form) {
+    if (Engine::FileSystem::FolderExists(folder))
+        if (auto cleared = Engine::FileSystem::DeleteFolder(folder); !cleared) return {cleared.error()};
     std::unordered_map<std::string, size_t> byName;
     std::vector<std::string> problems = CheckPlans(plans, byName);
     if (!problems.empty()) return problems;
-    if (Engine::FileSystem::FolderExists(folder))
-        if (auto cleared = Engine::FileSystem::DeleteFolder(folder); !cleared) return {cleared.error()};
     if (auto made = Engine::FileSystem::CreateFolders(folder); !made) return {made.error()};
 
     std::vector<Zeph::AssetBundleData> records;

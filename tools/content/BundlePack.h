@@ -12,9 +12,9 @@
 
 namespace ZephContent {
 
-// Assets are read from assetRoot/<path>. The folder is emptied first. Any problem (a missing asset, a
-// dependency on no bundle, a dependency cycle, two bundles of one name, an asset in two bundles)
-// leaves the folder without bundles: the dependency file must describe exactly what is beside it.
+// Assets are read from assetRoot/<path>. The folder is emptied first, and any problem (a missing asset,
+// a dependency on no bundle, a dependency cycle, two bundles of one name, an asset in two bundles)
+// leaves it without bundles: the dependency file must describe exactly what is beside it.
 std::vector<std::string> PackBundles(const std::filesystem::path& assetRoot,
                                      const std::vector<BundlePlan>& plans,
                                      const std::filesystem::path& folder, DepFileForm form);
