@@ -1,7 +1,6 @@
 #include "data/AssetBundleSystem.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/ListPool.h"
 #include "data/AssetBundleDataBinaryReader.h"

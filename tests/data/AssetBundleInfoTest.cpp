@@ -58,6 +58,11 @@ TEST_F(BundleInfoTest, ARootBundleClosesOnceItsMainObjectIsLoaded) {
     ASSERT_NE(copy, nullptr) << "the template outlives its bundle";
     EXPECT_EQ(copy->Name(), "Hall");
     EXPECT_FALSE(copy->ActiveSelf());
+    Engine::SceneObject* placed = hall->Instantiate({1, 2, 3}, Engine::Quaternion::Euler({0, 90, 0}), true);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetTransform().Position(), Engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(placed->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(hall->references->size(), 2u);
 }
 
 TEST_F(BundleInfoTest, OwnersAreKeptWeaklyOnceEachAndAreAllThatKeepsACopiedBundle) {
