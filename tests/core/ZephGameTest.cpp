@@ -82,15 +82,13 @@ TEST_F(ZephGameTest, BootReadsTheSetupRegistersTheEightSubsystemsAndWaitsInInit)
     EXPECT_NE(game.RetrieveProxyAs<Zeph::SceneProxy>("SceneProxy"), nullptr);
     EXPECT_TRUE(game.HasCommand("LANGUAGE_SET"));
     EXPECT_EQ(Engine::Runtime::Get().GetApplication().Orientation(), Engine::ScreenOrientation::AutoRotation);
-    engine->Step(10);
     EXPECT_EQ(Leaf(), "Init");
-    EXPECT_FALSE(game.isReady());
+    EXPECT_FALSE(game.isReady());  // until the bundle system has read its dependency file
 }
 
 TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) {
-    engine->Step();
-    Game().GameInitComplete();
-    EXPECT_TRUE(Game().isReady());
+    // The bundle system reads the packaged "dep.all" and then completes the start-up.
+    ASSERT_TRUE(engine->StepUntil([&] { return main->GetGame() && Game().isReady(); }, 20));
     EXPECT_TRUE(Zeph::LogOutService::sInstance);
     EXPECT_TRUE(Zeph::LocalizationService::sInstance);
     EXPECT_TRUE(Zeph::SaveService::sInstance);
@@ -98,8 +96,7 @@ TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) 
     EXPECT_TRUE(Zeph::FlipService::sInstance);
     EXPECT_TRUE(ZephConfig::loadedUI);
     EXPECT_FALSE(Engine::CrashHandler::Installed());  // desktop: no crash reporting
-    engine->Step(3);
-    EXPECT_EQ(Leaf(), "Login");
+    ASSERT_TRUE(engine->StepUntil([&] { return Leaf() == "Login"; }, 5));
     int costLines = 0;
     for (const auto& line : engine.ConsoleLines()) costLines += line.starts_with("load All Config Complete!cost time = ");
     EXPECT_EQ(costLines, 1);

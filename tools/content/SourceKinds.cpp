@@ -1,5 +1,6 @@
 #include "SourceKinds.h"
 
+#include "BundleFiles.h"
 #include "RecordFiles.h"
 #include "core/SetupConfig.h"
 #include "story/ReasoningData.h"
@@ -10,6 +11,7 @@ const std::vector<SourceKind>& SourceKinds() {
     static const std::vector<SourceKind> kinds = {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
+        {"AB", "*", BundleFiles(DepFileForm::Binary), true},
     };
     return kinds;
 }
