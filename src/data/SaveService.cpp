@@ -6,6 +6,7 @@
 #include "core/KSUtils.h"
 #include "core/ZephConfig.h"
 #include "core/ZephHelper.h"
+#include "data/AssetBundlePathResolver.h"
 #include "data/SaveFiles.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
@@ -95,7 +96,8 @@ void SaveService::LoadSave() {
 
 void SaveService::ClearBundleCacheOfOtherPackage() const {
     namespace fs = Engine::FileSystem;
-    const std::string cache = Kestrel::KSUtils::getPersistentPathWrite("AssetBundles");
+    const std::string cache =
+        Kestrel::KSUtils::getPersistentPathWrite(AssetBundlePathResolver::BundleSaveDirName);
     if (!fs::FolderExists(cache)) return;
     // Moved aside first, so an interrupted delete never leaves a half-emptied cache under the real name.
     const std::string moved = cache + "D";

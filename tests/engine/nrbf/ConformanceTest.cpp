@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/SaveFiles.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/GameSamples.h"
 #include "fixtures/nrbf/Samples.h"
+#include "fixtures/nrbf/SaveSamples.h"
 
 namespace Zeph::Test {
 namespace {
@@ -150,6 +152,35 @@ TEST_F(MonoPeer, TheStandardSerialiserReadsOurFiles) {
     Save(dir_ / "reasoning.ours.bin", *reasoning);
     int status = 0;
     const std::string out = Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string(), status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+// Save files: a settings file and a slots file with two slots, each way.
+TEST_F(MonoPeer, ReadsTheStandardSerialisersSaveFiles) {
+    Engine::Nrbf::ReadOptions systemOptions;
+    systemOptions.registry = &SystemSave::FileClasses();
+    auto system = Engine::Nrbf::ReadObjectAs<SystemSave>(Load(dir_ / "system.mono.bin"), systemOptions);
+    ASSERT_TRUE(system) << system.error();
+    EXPECT_EQ(Diff(SampleSystemSave(), *system), "");
+    EXPECT_FALSE((*system)->ps5ActivityStart);
+
+    Engine::Nrbf::ReadOptions manualOptions;
+    manualOptions.registry = &ManualSave::FileClasses();
+    auto manual = Engine::Nrbf::ReadObjectAs<ManualSave>(Load(dir_ / "manual.mono.bin"), manualOptions);
+    ASSERT_TRUE(manual) << manual.error();
+    EXPECT_EQ(Diff(SampleManualSave(), *manual), "");
+    const auto home = (*manual)->GetSave(101);
+    ASSERT_TRUE(home && home->reasoningInfo->nowPart);
+    EXPECT_EQ(home->reasoningInfo->nowQuestion, home->reasoningInfo->nowPart->reasoningQuestions[0]);
+}
+
+TEST_F(MonoPeer, TheStandardSerialiserReadsOurSaveFiles) {
+    const std::string folder = dir_.string() + "/";
+    ASSERT_TRUE(SaveFiles::HandleExportSave(*SampleSystemSave(), "system.ours.bin", folder));
+    ASSERT_TRUE(SaveFiles::HandleExportSave(*SampleManualSave(), "manual.ours.bin", folder));
+    int status = 0;
+    const std::string out =
+        Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " system manual", status);
     EXPECT_EQ(status, 0) << out;
 }
 
