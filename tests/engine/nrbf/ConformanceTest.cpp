@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "data/SaveFiles.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"
@@ -175,9 +174,11 @@ TEST_F(MonoPeer, ReadsTheStandardSerialisersSaveFiles) {
 }
 
 TEST_F(MonoPeer, TheStandardSerialiserReadsOurSaveFiles) {
-    const std::string folder = dir_.string() + "/";
-    ASSERT_TRUE(SaveFiles::HandleExportSave(*SampleSystemSave(), "system.ours.bin", folder));
-    ASSERT_TRUE(SaveFiles::HandleExportSave(*SampleManualSave(), "manual.ours.bin", folder));
+    auto system = Engine::Nrbf::WriteObject(*SampleSystemSave());
+    auto manual = Engine::Nrbf::WriteObject(*SampleManualSave());
+    ASSERT_TRUE(system && manual);
+    Save(dir_ / "system.ours.bin", *system);
+    Save(dir_ / "manual.ours.bin", *manual);
     int status = 0;
     const std::string out =
         Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " system manual", status);
