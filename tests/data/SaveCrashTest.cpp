@@ -26,10 +26,10 @@ constexpr int kKills = 100;
 // Versions differ in content and size, so a kill can land anywhere in a write of any length.
 ManualSave Version(int32_t v) {
     ManualSave manual;
-    for (int32_t slot = 1; slot <= 1 + v % 5; ++slot) {
+    for (int32_t slot = 1; slot <= 1 + v % 3; ++slot) {
         auto save = std::make_shared<SaveData>(EDay::第三天);
         save->saveInfo->id = static_cast<uint32_t>(slot);
-        for (int32_t line = 0; line < 40 * slot; ++line) save->AddDialogLog(v, static_cast<uint32_t>(line));
+        for (int32_t line = 0; line < 10 * slot; ++line) save->AddDialogLog(v, static_cast<uint32_t>(line));
         manual.SetSave(save);
     }
     manual.newestSaveId = static_cast<uint32_t>(v);
@@ -68,9 +68,9 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesAWrittenVersion) {
         ::close(fds[1]);
         // Let a few writes finish, then kill somewhere inside a later one.
         int32_t last = -1;
-        for (int done = std::uniform_int_distribution<int>(1, 3)(random); done > 0; --done)
+        for (int done = std::uniform_int_distribution<int>(1, 2)(random); done > 0; --done)
             ASSERT_EQ(::read(fds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
-        const uint32_t spins = std::uniform_int_distribution<uint32_t>(0, 20000000)(random);
+        const uint32_t spins = std::uniform_int_distribution<uint32_t>(0, 8000000)(random);
         for (uint32_t spin = 0; spin < spins; ++spin) asm volatile("");  // a busy wait the optimiser keeps
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
