@@ -1,6 +1,7 @@
 #include "SourceKinds.h"
 
 #include "RecordFiles.h"
+#include "TableFiles.h"
 #include "core/SetupConfig.h"
 #include "story/ReasoningData.h"
 
@@ -10,6 +11,7 @@ const std::vector<SourceKind>& SourceKinds() {
     static const std::vector<SourceKind> kinds = {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
+        {"Tables", "*.json", TableFiles()},
     };
     return kinds;
 }
