@@ -35,7 +35,7 @@ protected:
     static void Reset() {
         Kestrel::ConfigDataManager::ResetForTest();
         Zeph::TableService::ResetForTest();
-        Zeph::ZephConfig::loadedTable = false;
+        Zeph::ZephConfig::loadedTable = Zeph::ZephConfig::loadedLocalization = false;
     }
 
     template <class T>
