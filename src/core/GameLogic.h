@@ -4,26 +4,17 @@
 #include <memory>
 
 #include "core/FSM_C.h"
-#include "core/IGameSubSystem.h"
+#include "core/GameSubSystem.h"
 
 namespace Kestrel {
 
-class GameLogic : public IGameSubSystem {
+class GameLogic : public GameSubSystem {
 public:
     // Makes an empty machine.
     void init() override;
     void update(float deltaTime) override;
     // Ignored before init has made the machine.
     void postEvt(const FSMEvent_C& evt);
-
-    void fixUpdate(float) override {}
-    void lateUpdate(float) override {}
-    void regEvent() override {}
-    void removeEvent() override {}
-    void resetWhenBackToLogin() override {}
-    void shutdown() override {}
-    void onPause() override {}
-    void onResume() override {}
 
     // The machine, for tools and tests that look at the active states; null before init.
     FSM_C* Machine() const { return fsm_.get(); }

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/IGameSubSystem.h"
+#include "core/GameSubSystem.h"
 #include "core/KSTask.h"
 #include "core/SingletonNewFirst.h"
 
 namespace Zeph {
 
-class TaskSystem final : public Kestrel::SingletonNewFirst<TaskSystem>, public Kestrel::IGameSubSystem {
+class TaskSystem final : public Kestrel::SingletonNewFirst<TaskSystem>, public Kestrel::GameSubSystem {
 public:
     // A task added during a tick is first ticked in the next frame.
     void addTask(std::shared_ptr<Kestrel::KSTask> task);
@@ -20,16 +20,6 @@ public:
     void clearAll();
 
     void update(float deltaTime) override;
-
-    void fixUpdate(float) override {}
-    void init() override {}
-    void lateUpdate(float) override {}
-    void regEvent() override {}
-    void removeEvent() override {}
-    void resetWhenBackToLogin() override {}
-    void shutdown() override {}
-    void onPause() override {}
-    void onResume() override {}
 
 private:
     // Ticked tasks; a slot emptied by removeTask during a tick is dropped when the tick ends.
