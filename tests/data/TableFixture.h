@@ -26,7 +26,9 @@ public:
     }
 
 protected:
-    TableFixture() {
+    // `applicationData`: the folder holding assets/, none by default.
+    explicit TableFixture(std::string applicationData = {})
+        : engine(1.0f / 60.0f, std::move(applicationData)) {
         Reset();
         engine->GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) { log.push_back(e); });
     }
