@@ -1,7 +1,7 @@
 #pragma once
 // The type binder of the table loader: a table file's records are found among the game's table classes
-// by their type name alone, whatever library the stream names; a name that matches no table class is
-// tried with its library as well; a stream naming any other class does not load.
+// by their type name alone, whatever library the stream names; a stream naming any other class does not
+// load.
 
 #include "engine/nrbf/Reader.h"
 #include "engine/reflect/ClassRegistry.h"
