@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/ZephConfig.h"
+#include "data/AssetBundleDataBinaryReader.h"
+#include "data/AssetBundlePathResolver.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Reader.h"
@@ -87,7 +89,9 @@ protected:
 };
 
 TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
-    const ToolRun run = Content({"build", (SourceDir() / "tests/content/fixture").string(), package.string()});
+    Write(package / "assets/AssetBundles/stale.ab", "from an earlier build");
+    const ToolRun run =
+        Content({"build", (SourceDir() / "tests/content/fixture").string(), package.string()});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
 
@@ -98,6 +102,33 @@ TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
                                                        Zeph::ReasoningData::FileClasses());
     EXPECT_EQ(Zeph::Test::Diff(reasoning, Zeph::Test::SampleReasoning()), "");
     EXPECT_FALSE(fs::exists(package / "assets/DataAsset/notes.txt")) << "no kind reads it";
+
+    Zeph::AssetBundleDataBinaryReader bundles;
+    bundles.Read(Engine::FileSystem::ReadBytes(package / "assets/AssetBundles/dep.all").value());
+    const auto name = [](const std::string& path) {
+        return Zeph::AssetBundlePathResolver::BundleNameOf("Assets\\Main\\AB\\" + path);
+    };
+    ASSERT_EQ(bundles.infoMap.size(), 2u);
+    const auto sign = bundles.GetAssetBundleInfo(name("Prefabs/Sign.tmpl"));
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->dependencies, std::vector<std::string>{name("Texts/Hello.txt")});
+    EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Prefabs/Sign.tmpl")));
+    EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Texts/Hello.txt")));
+    EXPECT_FALSE(fs::exists(package / "assets/AssetBundles/stale.ab"));
+}
+
+TEST_F(ContentToolTest, ABundleProblemFailsTheBuild) {
+    Write(content / "AB/Texts/Hello.txt", "hello");
+    Write(content / "AB/bundles.json",
+          R"({"bundles": [{"path": "Texts/Hello.txt", "dependencies": ["Gone.txt"]}]})");
+    const ToolRun run = Content({"build", content.string(), package.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("Texts/Hello.txt: depends on Gone.txt, which is no bundle"), std::string::npos)
+        << run.output;
+    Write(content / "AB/bundles.json", "{");
+    EXPECT_NE(Content({"build", content.string(), package.string()})
+                  .output.find((content / "AB/bundles.json").string()),
+              std::string::npos);
 }
 
 struct BadSource {

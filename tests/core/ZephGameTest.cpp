@@ -82,9 +82,8 @@ TEST_F(ZephGameTest, BootReadsTheSetupRegistersTheEightSubsystemsAndWaitsInInit)
     EXPECT_NE(game.RetrieveProxyAs<Zeph::SceneProxy>("SceneProxy"), nullptr);
     EXPECT_TRUE(game.HasCommand("LANGUAGE_SET"));
     EXPECT_EQ(Engine::Runtime::Get().GetApplication().Orientation(), Engine::ScreenOrientation::AutoRotation);
-    engine->Step(10);
     EXPECT_EQ(Leaf(), "Init");
-    EXPECT_FALSE(game.isReady());
+    EXPECT_FALSE(game.isReady());  // until the bundle system has read its dependency file
 }
 
 TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) {

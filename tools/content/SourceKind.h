@@ -22,6 +22,7 @@ struct SourceKind {
     std::string folder;   // below the content folder
     std::string pattern;  // file names in that folder ("*", "?" and "[...]" as in a shell)
     Compiler compile;
+    bool recursive = false;  // the folder's subfolders too
 };
 
 }  // namespace ZephContent

@@ -1,5 +1,6 @@
 #include "SourceKinds.h"
 
+#include "BundleFiles.h"
 #include "RecordFiles.h"
 #include "TableFiles.h"
 #include "core/SetupConfig.h"
@@ -12,6 +13,7 @@ const std::vector<SourceKind>& SourceKinds() {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
         {"Tables", "*.json", TableFiles()},
+        {"AB", "*", BundleFiles(DepFileForm::Binary), true},
     };
     return kinds;
 }

@@ -1,0 +1,58 @@
+#include "data/AssetBundlePathResolver.h"
+
+#include <algorithm>
+
+#include "core/KSUtils.h"
+#include "data/HashUtil.h"
+#include "engine/io/FileSystem.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Zeph {
+
+AssetBundlePathResolver::AssetBundlePathResolver() {
+    instance = this;
+}
+
+AssetBundlePathResolver::~AssetBundlePathResolver() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string AssetBundlePathResolver::BundleCacheDirPath() const {
+    return Kestrel::KSUtils::getPersistentPathWrite(BundleSaveDirName);
+}
+
+const std::string& AssetBundlePathResolver::BundleCacheDir() {
+    if (!bundleCacheDir_) {
+        bundleCacheDir_ = BundleCacheDirPath();
+        // Without the folder every cache write fails and says so; reads fall back to the package.
+        if (auto made = Kestrel::KSUtils::CreateDirectory(*bundleCacheDir_); !made)
+            Engine::Log::Error(made.error());
+    }
+    return *bundleCacheDir_;
+}
+
+std::string AssetBundlePathResolver::GetBundleSourceFile(std::string_view name, bool forRequest) const {
+    const std::string suffix = std::string(BundleSaveDirName) + "/" + std::string(name);
+    if (forRequest) return Kestrel::KSUtils::getPackagedAssetsPath(suffix);
+    return Engine::Runtime::Get().GetPaths().applicationData + "/assets/" + suffix;
+}
+
+std::string AssetBundlePathResolver::ShortNameOf(std::string_view path) {
+    std::string name = LowerCase(path);
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+
+std::string AssetBundlePathResolver::LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return lower;
+}
+
+std::string AssetBundlePathResolver::BundleNameOf(std::string_view path) {
+    return HashUtil::Get(ShortNameOf(path)) + ".ab";
+}
+
+}  // namespace Zeph

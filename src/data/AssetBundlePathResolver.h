@@ -1,0 +1,42 @@
+#pragma once
+// Where bundle files live: the cache folder under the persistent data path, then the application
+// package. Also how a request path becomes a bundle file name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zeph {
+
+class AssetBundlePathResolver {
+public:
+    static constexpr std::string_view BundleSaveDirName = "AssetBundles";
+    static constexpr std::string_view DependFileName = "dep.all";
+
+    // The resolver of the bundle system, for code that has no system at hand.
+    inline static AssetBundlePathResolver* instance = nullptr;
+
+    AssetBundlePathResolver();
+    ~AssetBundlePathResolver();
+    AssetBundlePathResolver(const AssetBundlePathResolver&) = delete;
+    AssetBundlePathResolver& operator=(const AssetBundlePathResolver&) = delete;
+
+    std::string BundleCacheDirPath() const;
+    // The cache folder, created by the first call.
+    const std::string& BundleCacheDir();
+    // A URL into the package for a request, else a file path inside the packaged folder.
+    std::string GetBundleSourceFile(std::string_view name, bool forRequest) const;
+
+    // "Assets/Main/AB/X.png" -> "assets\main\ab\x.png": the name a bundle is looked up by when its
+    // hashed name has no record.
+    static std::string ShortNameOf(std::string_view path);
+    // The SHA-1 of the short name in hexadecimal, with ".ab".
+    static std::string BundleNameOf(std::string_view path);
+    // Paths are ASCII in practice; letters outside it have no case to fold here.
+    static std::string LowerCase(std::string_view text);
+
+private:
+    std::optional<std::string> bundleCacheDir_;
+};
+
+}  // namespace Zeph

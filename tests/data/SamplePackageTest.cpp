@@ -1,0 +1,65 @@
+// The game booting headless on the package the build compiles from content/: the bundle system reads
+// the packaged "dep.all", the start-up completes, and the sample resources load from their bundles.
+
+#include <gtest/gtest.h>
+
+#include "core/ZephConfig.h"
+#include "core/ZephGame.h"
+#include "core/ZephMain.h"
+#include "data/AssetBundleSystem.h"
+#include "data/ResourceMgr.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneObject.h"
+#include "support/ConsoleCapture.h"
+
+namespace {
+
+using Zeph::ZephConfig;
+
+struct SamplePackageTest : ::testing::Test {
+    ~SamplePackageTest() override {
+        ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedUI =
+            ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
+    }
+    EngineTest::GameEngine engine{1.0f / 60.0f, EngineTest::GameEngine::SamplePackage()};
+};
+
+TEST_F(SamplePackageTest, TheBootReadsThePackagedDependencyFileAndTheResourcesLoad) {
+    std::vector<Engine::LogEntry> log;
+    engine->GetRuntime().GetLog().Subscribe([&log](const Engine::LogEntry& e) { log.push_back(e); });
+    Engine::World& world = engine->GetWorld();
+    world.CreateObject("Audio");
+    world.CreateObject("GoCache");
+    Engine::SceneObject& entry = world.CreateObject("Main");
+    entry.SetActive(false);
+    auto& main = entry.AddComponent<Zeph::ZephMain>();
+    main.gameType = "ZephGame";
+    entry.SetActive(true);
+    auto* game = static_cast<Zeph::ZephGame*>(main.GetGame());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(engine->StepUntil([&] { return game->isReady(); }, 20));
+
+    for (const auto& e : log) EXPECT_NE(e.type, Engine::LogType::Error) << e.text;
+    const auto* table = Zeph::AssetBundleSystem::Instance()->depInfoReader();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->infoMap.size(), 3u);
+
+    const auto welcome = Zeph::ResourceMgr::LoadSync("Texts/Welcome.txt");
+    ASSERT_TRUE(welcome);
+    auto text = std::dynamic_pointer_cast<Engine::TextAsset>(welcome->mainObject());
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->Text().starts_with("The bell"));
+
+    std::shared_ptr<Zeph::AssetBundleInfo> bell;
+    Zeph::ResourceMgr::LoadAsync("Prefabs/Bell.tmpl", [&bell](const auto& info) { bell = info; });
+    ASSERT_TRUE(engine->StepUntil([&] { return bell != nullptr; }, 20));
+    Engine::SceneObject* copy = bell->Instantiate(true);
+    ASSERT_NE(copy, nullptr);
+    auto* sound = copy->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->Clip(), nullptr) << "from the bundle the bell depends on";
+    EXPECT_GT(sound->Clip()->Length(), 0.2);
+}
+
+}  // namespace
