@@ -1,13 +1,12 @@
 #include "data/LoadConfig.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/ConfigDataManager.h"
+#include "data/ResourceMgr.h"
 #include "data/UBinder.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/nrbf/Reader.h"
-#include "engine/runtime/Runtime.h"
 
 namespace Zeph {
 
@@ -19,9 +18,8 @@ std::string LoadConfig::AssetPath(const Engine::ClassInfo& type) {
 }
 
 std::shared_ptr<const Engine::Asset> LoadConfig::FromResources(const std::string& path) {
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    return Engine::Runtime::Get().GetAssets().Load(slashed);
+    const auto bundle = ResourceMgr::LoadSync(path);
+    return bundle ? bundle->mainObject() : nullptr;
 }
 
 void LoadConfig::load() {

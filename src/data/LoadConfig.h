@@ -25,7 +25,7 @@ public:
 
     // "Config\ConfigData\" + the type's name + ".bytes".
     static std::string AssetPath(const Engine::ClassInfo& configType);
-    // The game's resources.
+    // The game's resources, from the bundles.
     static std::shared_ptr<const Engine::Asset> FromResources(const std::string& path);
 
     const Engine::ClassInfo& configType;

@@ -5,7 +5,6 @@
 
 #include "TableFixture.h"
 #include "core/GameLogic.h"
-#include "core/ZephGame.h"
 #include "core/ZephMain.h"
 #include "data/LocalizationService.h"
 
@@ -41,8 +40,8 @@ protected:
 };
 
 TEST_F(TableStartUpTest, InitLoadLoadsTheSampleTablesAndTheStartUpReachesStart) {
-    engine->Step();
-    static_cast<Zeph::ZephGame*>(main->GetGame())->GameInitComplete();
+    auto* game = main->GetGame();
+    ASSERT_TRUE(engine->StepUntil([&] { return game->isReady(); }, 20));
     engine->Step(3);
     EXPECT_EQ(Leaf(), "Login");
     int costLines = 0;

@@ -13,7 +13,8 @@ const std::vector<SourceKind>& SourceKinds() {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
         {"Tables", "*.json", TableFiles()},
-        {"AB", "*", BundleFiles(DepFileForm::Binary), true},
+        // Last: it packs what the kinds above staged for the bundles.
+        {"AB", "*", BundleFiles(DepFileForm::Binary), true, true},
     };
     return kinds;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BundleStaging.h"
 #include "data/UBinder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/json/JsonValue.h"
@@ -26,7 +27,7 @@ Engine::Status CompileOne(const Source& source, const std::filesystem::path& pac
     }
     auto bytes = StoreTable(*table, std::move(rows));
     if (!bytes) return Engine::Error{bytes.error()};
-    const std::filesystem::path output = package / "assets" / "Config" / "ConfigData" / (name + ".bytes");
+    const std::filesystem::path output = BundleStaging(package) / "Config" / "ConfigData" / (name + ".bytes");
     if (auto made = Engine::FileSystem::CreateFolders(output.parent_path()); !made) return made;
     return Engine::FileSystem::Write(output, *bytes);
 }

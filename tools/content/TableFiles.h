@@ -1,7 +1,7 @@
 #pragma once
 // Table sources: "Tables/<type name>.json" holds the rows of one table, an array of objects keyed by the
 // rows' member names ("id", "text", ...). Each becomes that table's file, an object array of its records,
-// at "Config/ConfigData/<type name>.bytes".
+// staged for the bundles as "Config/ConfigData/<type name>.bytes".
 
 #include <cstdint>
 #include <vector>
