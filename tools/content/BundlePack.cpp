@@ -71,6 +71,13 @@ std::vector<std::string> CheckPlans(const std::vector<BundlePlan>& plans,
     return problems;
 }
 
+// Table files are read whole during start-up, where inflating them costs more time than the larger
+// bundle does; everything else is deflated.
+Engine::ZipWriter::Compression CompressionOf(const std::string& asset) {
+    return asset.ends_with(".bytes") ? Engine::ZipWriter::Compression::Stored
+                                     : Engine::ZipWriter::Compression::Deflated;
+}
+
 // Writes the bundle file and answers its record.
 Engine::Result<Zeph::AssetBundleData> PackOne(const AssetFiles& fileOf, const BundlePlan& plan,
                                               const fs::path& folder) {
@@ -89,7 +96,7 @@ Engine::Result<Zeph::AssetBundleData> PackOne(const AssetFiles& fileOf, const Bu
     for (const auto& asset : assets) {
         auto bytes = Engine::FileSystem::ReadBytes(fileOf(asset));
         if (!bytes) return Engine::Error{bytes.error()};
-        if (auto added = (*zip)->Add(asset, *bytes, Engine::ZipWriter::Compression::Deflated); !added)
+        if (auto added = (*zip)->Add(asset, *bytes, CompressionOf(asset)); !added)
             return Engine::Error{added.error()};
     }
     if (auto closed = (*zip)->Close(); !closed) return Engine::Error{closed.error()};
