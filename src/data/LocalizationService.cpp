@@ -5,6 +5,10 @@
 
 #include "data/ConfigDataManager.h"
 #include "data/LanguageTables.h"
+#include "data/ResourceMgr.h"
+#include "diagnostics/LogOutService.h"
+#include "engine/assets/Font.h"
+#include "engine/scene/TemplateAsset.h"
 
 namespace Zeph {
 
@@ -180,6 +184,84 @@ void LocalizationService::ChangeLanguage(ELanguageName language) {
     if (language == Language()) return;
     StoreLanguage(language);
     if (onLanguageChanged.Count() > 0) onLanguageChanged.Invoke();
+    LoadFont();
+}
+
+const LocalizationService::FontSet& LocalizationService::FontSetOf(ELanguageName language) {
+    switch (Number(language)) {
+        case 0:
+            return FontName_CHS;
+        case 1:
+            return FontName_CHT;
+        case 2:
+            return FontName_EN;
+        case 3:
+            return FontName_JA;
+        case 4:
+            return FontName_KR;
+        case 12:
+            return FontName_RU;
+        default:
+            return FontName_OTHER;
+    }
+}
+
+void LocalizationService::LoadFont() {
+    const ELanguageName language = Language();
+    const std::string_view name = LanguageNameOf(language);
+    LogOutService::Instance().LogInfo(
+        "加载" + (name.empty() ? std::to_string(Number(language)) : std::string(name)) + "字体Font",
+        Engine::LogType::Log);
+    for (std::string_view font : FontSetOf(language)) GetFont(std::string(font));
+}
+
+std::shared_ptr<const Engine::Font> LocalizationService::GetFont(const std::string& fileName) {
+    if (const auto cached = fontDic.find(fileName); cached != fontDic.end()) return cached->second;
+    const auto bundle = ResourceMgr::LoadSync("Localization\\Font\\" + fileName);
+    if (!bundle) return nullptr;
+    bundle->Retain(this);
+    auto font = std::dynamic_pointer_cast<const Engine::Font>(bundle->mainObject());
+    fontDic[fileName] = font;
+    return font;
+}
+
+std::shared_ptr<const Engine::Font> LocalizationService::GetFont(EFontType type) {
+    const FontSet& set = FontSetOf(Language());
+    switch (type) {
+        case EFontType::UI:
+            return GetFont(std::string(set[1]));
+        case EFontType::Dialog:
+            return GetFont(std::string(set[0]));
+        default:
+            return GetFont(std::string());
+    }
+}
+
+std::shared_ptr<const Engine::Font> LocalizationService::GetDefaultFont() {
+    return GetFont(std::string(FontName_CHS[0]));
+}
+
+std::shared_ptr<const Engine::TemplateAsset> LocalizationService::GetUIFont(const std::string& templateName) {
+    return GetUIFont(Language(), templateName);
+}
+
+std::shared_ptr<const Engine::TemplateAsset> LocalizationService::GetUIFont(ELanguageName language,
+                                                                            const std::string& templateName) {
+    const int32_t n = Number(language);
+    const std::string folder = (n >= 0 && n <= 4) || n == 12
+                                   ? std::string(LanguageCodeOf(static_cast<ELanguageCode>(n)))
+                                   : std::string("Other");
+    const std::string key = folder + templateName;
+    if (const auto cached = uiFontDic.find(key); cached != uiFontDic.end()) return cached->second;
+    std::shared_ptr<const Engine::TemplateAsset> font;
+    if (const auto bundle =
+            ResourceMgr::LoadSync("Localization/Font/" + folder + "/" + templateName + ".template")) {
+        bundle->Retain(this);
+        auto main = std::dynamic_pointer_cast<const Engine::TemplateAsset>(bundle->mainObject());
+        if (main && main->Kind() == Engine::AssetKind::Template) font = std::move(main);
+    }
+    uiFontDic[key] = font;
+    return font;
 }
 
 }  // namespace Zeph

@@ -17,10 +17,31 @@
 #include "data/ELanguageName.h"
 #include "data/TableRecords.h"
 
+namespace Engine {
+class Font;
+class TemplateAsset;
+}  // namespace Engine
+
 namespace Zeph {
+
+enum class EFontType : int32_t {
+    None = 0,
+    UI = 1,
+    Dialog = 2,
+};
 
 class LocalizationService final : public Kestrel::SingletonSceneComponent<LocalizationService> {
 public:
+    // The dialogue font, then the interface font.
+    using FontSet = std::array<std::string_view, 2>;
+    static constexpr FontSet FontName_CHS = {"Dialog_CHS.ttf", "UI_CHS.ttf"};
+    static constexpr FontSet FontName_CHT = {"Font_CHT.ttf", "Font_CHT.ttf"};
+    static constexpr FontSet FontName_EN = {"Dialog_Latin.ttf", "UI_Latin.ttf"};
+    static constexpr FontSet FontName_JA = {"Dialog_JA.ttf", "UI_Latin.ttf"};
+    static constexpr FontSet FontName_KR = {"Font_KR_RU.ttf", "Font_KR_RU.ttf"};
+    static constexpr FontSet FontName_RU = {"Font_KR_RU.ttf", "Font_KR_RU.ttf"};
+    static constexpr FontSet FontName_OTHER = {"Dialog_Latin.ttf", "UI_Latin.ttf"};
+
     void OnCreated() override;
 
     // "" when the key is in neither table of the language.
@@ -49,15 +70,29 @@ public:
     static std::string_view GetCardDescribe(const CardTable& row);
     static std::string_view GetPlotTreeName(const PlotTreeTable& row);
 
-    // Stores the language, then tells the subscribers of onLanguageChanged; nothing when it is the
-    // current language already.
+    // Stores the language, tells the subscribers of onLanguageChanged, then loads the language's fonts;
+    // nothing when it is the current language already.
     void ChangeLanguage(ELanguageName language);
+    void LoadFont();
+    // Loaded once per file name; null when it cannot be loaded, which is tried again next time.
+    std::shared_ptr<const Engine::Font> GetFont(const std::string& fileName);
+    // The current set's interface font for UI, its dialogue font for Dialog.
+    std::shared_ptr<const Engine::Font> GetFont(EFontType type);
+    std::shared_ptr<const Engine::Font> GetDefaultFont();
+    // The font template of a UI font in the language's folder; null when missing, which is remembered.
+    std::shared_ptr<const Engine::TemplateAsset> GetUIFont(const std::string& templateName);
+    std::shared_ptr<const Engine::TemplateAsset> GetUIFont(ELanguageName language,
+                                                           const std::string& templateName);
 
     // The language of every text: the one the settings keep.
     static ELanguageName Language();
+    static const FontSet& FontSetOf(ELanguageName language);
 
-    // Raised after the language has changed.
+    // Raised after the language has changed, before the new fonts load.
     static inline ZephConfig::HandlerChangedEvent onLanguageChanged;
+
+    std::unordered_map<std::string, std::shared_ptr<const Engine::Font>> fontDic;
+    std::unordered_map<std::string, std::shared_ptr<const Engine::TemplateAsset>> uiFontDic;
 
 private:
     static void StoreLanguage(ELanguageName language);

@@ -64,7 +64,7 @@ TEST_F(LocalizationTest, AKeyIsLookedUpInTheSpecialTableFirst) {
     EXPECT_EQ(LocalizationService::GetText(12), "");
     Use(static_cast<ELanguageName>(40));
     EXPECT_EQ(LocalizationService::GetText(12), "第一天");
-    EXPECT_TRUE(log.empty());
+    for (const auto& entry : log) EXPECT_EQ(entry.type, Engine::LogType::Log) << entry.text;
 }
 
 TEST_F(LocalizationTest, RecordTextsInSimplifiedChineseNeverAskTheTextTables) {

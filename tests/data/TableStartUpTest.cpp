@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TableFixture.h"
 #include "core/GameLogic.h"
 #include "core/ZephMain.h"
 #include "data/LocalizationService.h"
+#include "engine/assets/Font.h"
 
 namespace DataTest {
 namespace {
@@ -62,6 +65,11 @@ TEST_F(TableStartUpTest, InitLoadLoadsTheSampleTablesAndTheStartUpReachesStart) 
     EXPECT_EQ(Zeph::LocalizationService::GetDialogText(*line), "Meow.");
     EXPECT_EQ(Zeph::LocalizationService::GetCharacterFullName(*Zeph::TableService::GetCharacterTable(2)),
               "Zhou Shouwen");
+    if (std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+        const auto font = Zeph::LocalizationService::Instance().GetFont(Zeph::EFontType::UI);
+        ASSERT_TRUE(font) << "the sample's interface font of the Latin languages";
+        EXPECT_EQ(font->Family(), "DejaVu Sans");
+    }
 
     // The fades are not built yet; their flag stands in for them.
     ZephConfig::loadedFlip = true;

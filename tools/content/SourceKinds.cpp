@@ -1,6 +1,7 @@
 #include "SourceKinds.h"
 
 #include "BundleFiles.h"
+#include "FontFiles.h"
 #include "RecordFiles.h"
 #include "TableFiles.h"
 #include "core/SetupConfig.h"
@@ -13,6 +14,7 @@ const std::vector<SourceKind>& SourceKinds() {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
         {"Tables", "*.json", TableFiles()},
+        {"Fonts", "fonts.json", FontFiles()},
         // Last: it packs what the kinds above staged for the bundles.
         {"AB", "*", BundleFiles(DepFileForm::Binary), true, true},
     };
