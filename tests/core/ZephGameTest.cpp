@@ -87,9 +87,8 @@ TEST_F(ZephGameTest, BootReadsTheSetupRegistersTheEightSubsystemsAndWaitsInInit)
 }
 
 TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) {
-    engine->Step();
-    Game().GameInitComplete();
-    EXPECT_TRUE(Game().isReady());
+    // The bundle system reads the packaged "dep.all" and then completes the start-up.
+    ASSERT_TRUE(engine->StepUntil([&] { return main->GetGame() && Game().isReady(); }, 20));
     EXPECT_TRUE(Zeph::LogOutService::sInstance);
     EXPECT_TRUE(Zeph::LocalizationService::sInstance);
     EXPECT_TRUE(Zeph::SaveService::sInstance);
@@ -97,8 +96,7 @@ TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) 
     EXPECT_TRUE(Zeph::FlipService::sInstance);
     EXPECT_TRUE(ZephConfig::loadedUI);
     EXPECT_FALSE(Engine::CrashHandler::Installed());  // desktop: no crash reporting
-    engine->Step(3);
-    EXPECT_EQ(Leaf(), "Login");
+    ASSERT_TRUE(engine->StepUntil([&] { return Leaf() == "Login"; }, 5));
     int costLines = 0;
     for (const auto& line : engine.ConsoleLines()) costLines += line.starts_with("load All Config Complete!cost time = ");
     EXPECT_EQ(costLines, 1);
