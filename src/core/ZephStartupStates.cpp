@@ -8,6 +8,9 @@
 #include "core/ZephConfig.h"
 #include "core/ZephEventType.h"
 #include "core/ZephGameStateNames.h"
+#include "data/ConfigCollect.h"
+#include "data/LoadConfig.h"
+#include "data/TableService.h"
 #include "diagnostics/KSLogger.h"
 #include "engine/time/Time.h"
 #include "ui/UIService.h"
@@ -48,8 +51,8 @@ std::string ZephInit_UpdateResState::update(float /*deltaTime*/) {
 
 void ZephInit_LoadState::start() {
     const double began = Engine::Time::RealtimeNow();
-    // Every table of the table registry loads here, one after another, once the registry exists.
-    // TableService is created here, setting ZephConfig's loadedTable, once it exists.
+    for (const Engine::ClassInfo* table : ConfigCollect::CONFIG_ARRAY) LoadConfig(*table).load();
+    TableService::CreateInstance();
     Kestrel::KSLogger::Log("load All Config Complete!cost time = " +
                            Decimal(Engine::Time::RealtimeNow() - began));
     allowNextState = true;

@@ -5,6 +5,10 @@
 
 namespace Zeph {
 
-class FlipService final : public Kestrel::SingletonSceneComponent<FlipService> {};
+class FlipService final : public Kestrel::SingletonSceneComponent<FlipService> {
+public:
+    // Tells the start-up that fades can be used.
+    void OnCreated() override;
+};
 
 }  // namespace Zeph

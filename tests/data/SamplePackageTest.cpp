@@ -7,6 +7,7 @@
 #include "core/ZephGame.h"
 #include "core/ZephMain.h"
 #include "data/AssetBundleSystem.h"
+#include "data/ConfigCollect.h"
 #include "data/ResourceMgr.h"
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioSource.h"
@@ -43,7 +44,8 @@ TEST_F(SamplePackageTest, TheBootReadsThePackagedDependencyFileAndTheResourcesLo
     for (const auto& e : log) EXPECT_NE(e.type, Engine::LogType::Error) << e.text;
     const auto* table = Zeph::AssetBundleSystem::Instance()->depInfoReader();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->infoMap.size(), 3u);
+    // The resources, the tables and the fonts the machine has.
+    EXPECT_GE(table->infoMap.size(), 3u + Zeph::ConfigCollect::CONFIG_ARRAY.size());
 
     const auto welcome = Zeph::ResourceMgr::LoadSync("Texts/Welcome.txt");
     ASSERT_TRUE(welcome);

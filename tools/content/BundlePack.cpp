@@ -71,8 +71,15 @@ std::vector<std::string> CheckPlans(const std::vector<BundlePlan>& plans,
     return problems;
 }
 
+// Table files are read whole during start-up, where inflating them costs more time than the larger
+// bundle does; everything else is deflated.
+Engine::ZipWriter::Compression CompressionOf(const std::string& asset) {
+    return asset.ends_with(".bytes") ? Engine::ZipWriter::Compression::Stored
+                                     : Engine::ZipWriter::Compression::Deflated;
+}
+
 // Writes the bundle file and answers its record.
-Engine::Result<Zeph::AssetBundleData> PackOne(const fs::path& assetRoot, const BundlePlan& plan,
+Engine::Result<Zeph::AssetBundleData> PackOne(const AssetFiles& fileOf, const BundlePlan& plan,
                                               const fs::path& folder) {
     Zeph::AssetBundleData record;
     record.debugName = plan.path;
@@ -87,9 +94,9 @@ Engine::Result<Zeph::AssetBundleData> PackOne(const fs::path& assetRoot, const B
     std::vector<std::string> assets{plan.path};
     assets.insert(assets.end(), plan.assets.begin(), plan.assets.end());
     for (const auto& asset : assets) {
-        auto bytes = Engine::FileSystem::ReadBytes(assetRoot / asset);
+        auto bytes = Engine::FileSystem::ReadBytes(fileOf(asset));
         if (!bytes) return Engine::Error{bytes.error()};
-        if (auto added = (*zip)->Add(asset, *bytes, Engine::ZipWriter::Compression::Deflated); !added)
+        if (auto added = (*zip)->Add(asset, *bytes, CompressionOf(asset)); !added)
             return Engine::Error{added.error()};
     }
     if (auto closed = (*zip)->Close(); !closed) return Engine::Error{closed.error()};
@@ -103,6 +110,12 @@ Engine::Result<Zeph::AssetBundleData> PackOne(const fs::path& assetRoot, const B
 
 std::vector<std::string> PackBundles(const fs::path& assetRoot, const std::vector<BundlePlan>& plans,
                                      const fs::path& folder, DepFileForm form) {
+    return PackBundles([&assetRoot](const std::string& asset) { return assetRoot / asset; }, plans, folder,
+                       form);
+}
+
+std::vector<std::string> PackBundles(const AssetFiles& fileOf, const std::vector<BundlePlan>& plans,
+                                     const fs::path& folder, DepFileForm form) {
     if (Engine::FileSystem::FolderExists(folder))
         if (auto cleared = Engine::FileSystem::DeleteFolder(folder); !cleared) return {cleared.error()};
     std::unordered_map<std::string, size_t> byName;
@@ -112,11 +125,11 @@ std::vector<std::string> PackBundles(const fs::path& assetRoot, const std::vecto
 
     std::vector<Zeph::AssetBundleData> records;
     for (const BundlePlan& plan : plans) {
-        auto record = PackOne(assetRoot, plan, folder);
+        auto record = PackOne(fileOf, plan, folder);
         if (record)
             records.push_back(std::move(*record));
         else
-            problems.push_back((assetRoot / plan.path).string() + ": " + record.error());
+            problems.push_back(fileOf(plan.path).string() + ": " + record.error());
     }
     if (problems.empty()) {
         const auto depFile = WriteDepFile(records, form);

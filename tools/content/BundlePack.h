@@ -4,6 +4,7 @@
 // and "dep.all" describing them all.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace ZephContent {
 // leaves it without bundles: the dependency file must describe exactly what is beside it.
 std::vector<std::string> PackBundles(const std::filesystem::path& assetRoot,
                                      const std::vector<BundlePlan>& plans,
+                                     const std::filesystem::path& folder, DepFileForm form);
+
+// The same with each asset read from the file `fileOf` names for its path.
+using AssetFiles = std::function<std::filesystem::path(const std::string& asset)>;
+std::vector<std::string> PackBundles(const AssetFiles& fileOf, const std::vector<BundlePlan>& plans,
                                      const std::filesystem::path& folder, DepFileForm form);
 
 }  // namespace ZephContent

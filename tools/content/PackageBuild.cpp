@@ -40,8 +40,9 @@ std::vector<std::string> BuildPackage(const std::filesystem::path& content,
     std::vector<std::string> problems;
     for (const SourceKind& kind : kinds) {
         const std::filesystem::path folder = content / kind.folder;
-        if (!Engine::FileSystem::FolderExists(folder)) continue;
-        auto sources = Sources(folder, kind);
+        const bool present = Engine::FileSystem::FolderExists(folder);
+        if (!present && !kind.withoutFolder) continue;
+        auto sources = present ? Sources(folder, kind) : std::vector<Source>();
         if (!sources) {
             problems.push_back(sources.error());
             continue;

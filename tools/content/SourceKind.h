@@ -23,6 +23,8 @@ struct SourceKind {
     std::string pattern;  // file names in that folder ("*", "?" and "[...]" as in a shell)
     Compiler compile;
     bool recursive = false;  // the folder's subfolders too
+    // Compiled, with no sources, also when the content folder lacks the kind's folder.
+    bool withoutFolder = false;
 };
 
 }  // namespace ZephContent

@@ -1,7 +1,9 @@
 #include "SourceKinds.h"
 
 #include "BundleFiles.h"
+#include "FontFiles.h"
 #include "RecordFiles.h"
+#include "TableFiles.h"
 #include "core/SetupConfig.h"
 #include "story/ReasoningData.h"
 
@@ -11,7 +13,10 @@ const std::vector<SourceKind>& SourceKinds() {
     static const std::vector<SourceKind> kinds = {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
-        {"AB", "*", BundleFiles(DepFileForm::Binary), true},
+        {"Tables", "*.json", TableFiles()},
+        {"Fonts", "fonts.json", FontFiles()},
+        // Last: it packs what the kinds above staged for the bundles.
+        {"AB", "*", BundleFiles(DepFileForm::Binary), true, true},
     };
     return kinds;
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/assets/FolderSource.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/TemplateAsset.h"
@@ -43,6 +44,8 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     assets_.RegisterDecoder(".wav", &AudioClip::Decode);
     assets_.RegisterDecoder(".ogg", &AudioClip::Decode);
     assets_.RegisterDecoder(".png", &Texture::Decode);
+    assets_.RegisterDecoder(".ttf", &Font::Decode);
+    assets_.RegisterDecoder(".otf", &Font::Decode);
     assets_.RegisterDecoder(".tmpl", &TemplateAsset::DecodeTemplate);
     components_.Register<AudioSource>();
     assets_.RegisterDecoder(".scene", &TemplateAsset::DecodeScene);

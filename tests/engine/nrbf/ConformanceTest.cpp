@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/UBinder.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"
@@ -135,6 +136,16 @@ TEST_F(MonoPeer, ReadsTheStandardSerialisersSetupAndReasoningFiles) {
     EXPECT_EQ(Diff(SampleReasoning(), *reasoning), "");
 }
 
+TEST_F(MonoPeer, ReadsTheStandardSerialisersTableFiles) {
+    for (const auto& [file, expected] :
+         {std::pair{"dialogs", SampleDialogs()}, std::pair{"texts", SampleTexts()}}) {
+        auto rows = Engine::Nrbf::ReadObjectArray(Load(dir_ / (std::string(file) + ".mono.bin")),
+                                                  UBinder::ReadOptions());
+        ASSERT_TRUE(rows) << file << ": " << rows.error();
+        EXPECT_EQ(Diff(expected, *rows), "") << file;
+    }
+}
+
 TEST_F(MonoPeer, TheStandardSerialiserReadsOurFiles) {
     auto graph = SampleGraph();
     auto g = Engine::Nrbf::WriteObject(*graph);
@@ -142,13 +153,17 @@ TEST_F(MonoPeer, TheStandardSerialiserReadsOurFiles) {
     auto task = Engine::Nrbf::WriteObject(*SampleTask());
     auto setup = Engine::Nrbf::WriteObject(*SampleSetup());
     auto reasoning = Engine::Nrbf::WriteObject(*SampleReasoning());
+    auto dialogs = Engine::Nrbf::WriteObjectArray(SampleDialogs());
+    auto texts = Engine::Nrbf::WriteObjectArray(SampleTexts());
     CutCycles(*graph);
-    ASSERT_TRUE(g && table && task && setup && reasoning);
+    ASSERT_TRUE(g && table && task && setup && reasoning && dialogs && texts);
     Save(dir_ / "graph.ours.bin", *g);
     Save(dir_ / "table.ours.bin", *table);
     Save(dir_ / "task.ours.bin", *task);
     Save(dir_ / "setup.ours.bin", *setup);
     Save(dir_ / "reasoning.ours.bin", *reasoning);
+    Save(dir_ / "dialogs.ours.bin", *dialogs);
+    Save(dir_ / "texts.ours.bin", *texts);
     int status = 0;
     const std::string out = Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string(), status);
     EXPECT_EQ(status, 0) << out;

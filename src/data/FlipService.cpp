@@ -1,0 +1,12 @@
+#include "data/FlipService.h"
+
+#include "core/ZephConfig.h"
+
+namespace Zeph {
+
+void FlipService::OnCreated() {
+    SingletonSceneComponent::OnCreated();
+    ZephConfig::loadedFlip = true;
+}
+
+}  // namespace Zeph
