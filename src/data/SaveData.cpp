@@ -1,6 +1,8 @@
 #include "data/SaveData.h"
 
 #include "data/DataEncoding.h"
+#include "data/TableService.h"
+#include "engine/log/Log.h"
 
 namespace Zeph {
 
@@ -8,6 +10,17 @@ SaveData::SaveData(EDay day)
     : saveInfo(std::make_shared<SaveFileInfo>(day)),
       openData(std::make_shared<OpenData>()),
       reasoningInfo(std::make_shared<ReasoningInfo>()) {}
+
+bool SaveData::SetFixedId(uint32_t plotId) {
+    const auto node = TableService::GetPlotTreeTable(plotId);
+    if (!node) {
+        Engine::Log::Error("SaveData: no plot-tree node " + std::to_string(plotId) + " to keep a slot for");
+        return false;
+    }
+    saveInfo->id = plotId;
+    saveInfo->day = static_cast<EDay>(static_cast<int32_t>(node->day) + 1);
+    return true;
+}
 
 void SaveData::AddDialogLog(int32_t characterId, uint32_t dialogId) {
     dialogLogList.push_back(std::make_shared<DialogLog>(characterId, dialogId));

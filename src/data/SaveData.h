@@ -44,6 +44,9 @@ public:
     Engine::List<std::shared_ptr<DialogLog>> dialogLogList;
     int32_t lampState = 0;
 
+    // The slot of a plot-tree node: its id, and the day after the node's. False, logged, for a node the
+    // plot-tree table does not have.
+    bool SetFixedId(uint32_t plotId);
     // Keeps the newest kDialogLogLimit lines.
     void AddDialogLog(int32_t characterId, uint32_t dialogId);
     ELampState LampState() const { return static_cast<ELampState>(lampState); }

@@ -2,6 +2,7 @@
 
 #include "core/KSUtils.h"
 #include "core/ZephConfig.h"
+#include "data/TableService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/nrbf/Reader.h"
@@ -89,6 +90,19 @@ std::shared_ptr<Engine::Record> SaveFiles::HandleImportSave(const std::string& u
         return nullptr;
     }
     return std::move(record).value();
+}
+
+std::shared_ptr<SaveData> SaveFiles::ImportSaveEntry(const std::string& name) {
+    std::string path = "Save/" + name + ".gsave";
+    if (ZephConfig::useDataFile) {
+        const auto file = TableService::Instance().GetDataFileTable(path);
+        if (!file) {
+            Engine::Log::Error("SaveFiles: the data-file table has no " + path);
+            return nullptr;
+        }
+        path = file->filePath;
+    }
+    return HandleImportSave<SaveData>(DataAssetUrl(path));
 }
 
 void SaveFiles::ExportSaveEntry(const std::string& name, const SaveData& save) {

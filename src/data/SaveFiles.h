@@ -46,6 +46,9 @@ public:
     }
     static bool CheckSaveFileExist(const std::string& fileName);
 
+    // The developers' stored slot "Save/" + name + ".gsave" of the data folder, found through the
+    // data-file table while data files are on; null, logged, when it cannot be read.
+    static std::shared_ptr<SaveData> ImportSaveEntry(const std::string& name);
     // Stores a slot as "Save/" + name + ".gsave" in the local data folder, the one writable data folder.
     static void ExportSaveEntry(const std::string& name, const SaveData& save);
     // Makes the developers' slots file "Develop/" + name + ".gsave" the player's slots file and returns it.

@@ -1,13 +1,20 @@
 #include "data/SaveService.h"
 
 #include <algorithm>
+#include <charconv>
+#include <set>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/KSUtils.h"
 #include "core/ZephConfig.h"
 #include "core/ZephHelper.h"
 #include "data/AssetBundlePathResolver.h"
+#include "data/ConfigDataManager.h"
+#include "data/LocalizationService.h"
 #include "data/SaveFiles.h"
+#include "data/TableService.h"
+#include "diagnostics/LogOutService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -33,6 +40,49 @@ std::string ManualFileName() {
 
 const char* Outcome(bool ok) {
     return ok ? "成功" : "失败";
+}
+
+// Achievements for whole collections.
+constexpr int32_t kAllTopics = 19;
+constexpr int32_t kAllPictures = 20;
+constexpr int32_t kAllCards = 21;
+constexpr int32_t kAllRadioDays = 22;
+constexpr int32_t kAllRecords = 23;
+
+// The achievements of single topics.
+int32_t AchievementOfTopic(uint32_t topicId) {
+    switch (topicId) {
+        case 49:
+            return 28;
+        case 54:
+            return 29;
+        case 55:
+            return 27;
+        case 56:
+            return 30;
+        default:
+            return 0;
+    }
+}
+
+constexpr uint32_t kRecordTipText = 9000;
+
+std::optional<int32_t> Number(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The record numbers of codes "character_number" of one character; codes of another shape belong to
+// nobody.
+void AddRecordNumber(std::set<int32_t>& numbers, std::string_view code, int32_t characterId) {
+    const size_t separator = code.find('_');
+    if (separator == std::string_view::npos || code.find('_', separator + 1) != std::string_view::npos)
+        return;
+    const auto owner = Number(code.substr(0, separator));
+    const auto number = Number(code.substr(separator + 1));
+    if (owner == characterId && number) numbers.insert(*number);
 }
 
 }  // namespace
@@ -71,6 +121,7 @@ void SaveService::LoadSave() {
     Engine::Application& app = Engine::Runtime::Get().GetApplication();
     app.SetTargetFrameRate(kTargetFrameRate);
     Engine::Log::Info("设置帧率：" + std::to_string(app.TargetFrameRate()));
+    LocalizationService::Instance().LoadFont();
     if (systemSave->confirmStyle == EConfirmStyle::B确认A取消) {
         systemSave->SetKeyMapHandler(EKeyMapFunction::交互, EKeyMapHandler::B);
         systemSave->SetKeyMapHandler(EKeyMapFunction::加速, EKeyMapHandler::A);
@@ -187,7 +238,8 @@ void SaveService::SetCount(ECountOperation operation, int32_t value) {
             save.teodraHaoGanDu += value;
             break;
         case ECountOperation::收音机:
-            save.AddRadioDay(static_cast<ERadioDay>(value));
+            if (save.AddRadioDay(static_cast<ERadioDay>(value)))
+                GrantWhenMoreThan(kAllRadioDays, save.radioSet.Count(), 5);
             break;
         default:
             break;
@@ -226,6 +278,7 @@ void SaveService::SaveIllustration(int32_t id) {
     if (!systemSave->IllustrationSet.Add(id)) return;
     MarkDirty();
     ShowRedDotsOfCollection({"tabIllustration"});
+    GrantWhenMoreThan(kAllPictures, systemSave->IllustrationSet.Count(), 17);
 }
 
 bool SaveService::CheckTopicAcquired(uint32_t topicId) const {
@@ -239,6 +292,141 @@ void SaveService::AddCard(int32_t cardId) {
     if (!systemSave->cardIdSet.Add(cardId)) return;
     MarkDirty();
     ShowRedDotsOfCollection({"tabCard"});
+    GrantWhenMoreThan(kAllCards, systemSave->cardIdSet.Count(), 11);
+}
+
+bool SaveService::AddTopicAcquied(const TopicTable& topic) {
+    auto& topics = systemSave->TopicIdList;
+    if (std::find(topics.begin(), topics.end(), topic.id) != topics.end()) return false;
+    topics.push_back(topic.id);
+    systemSave->OpenUIRole = true;
+    MarkDirty();
+    if (const int32_t achievement = AchievementOfTopic(topic.id)) UpdateAchievement(achievement, false);
+    GrantWhenMoreThan(kAllTopics, topics.size(), 57);
+    // The topics of character 6 are shown under the label of 101.
+    const uint32_t label = topic.characterId == 6 ? 101 : topic.characterId;
+    ShowRedDotsOfCollection(
+        {"tabRole", "topic" + std::to_string(topic.id), "roleLabel" + std::to_string(label)});
+    return true;
+}
+
+void SaveService::AcquireSpecialTopic(uint32_t topicId) {
+    if (CheckTopicAcquired(topicId) || systemSave->currentDay == EDay::开场) return;
+    if (UIService::Instance().IsOpened(UIName::UIGame)) {
+        Notify("CV_TOPIC_ACQUIRE", std::vector<uint32_t>{topicId});
+    } else if (const auto topic = TableService::GetTopicTable(topicId)) {
+        AddTopicAcquied(*topic);
+    } else {
+        Engine::Log::Error("SaveService: no topic " + std::to_string(topicId) + " to acquire");
+        return;
+    }
+    LogOutService& log = LogOutService::Instance();
+    log.StartRoutine(log.IELog("特殊话题保存：" + std::to_string(topicId), Engine::LogType::Log));
+}
+
+bool SaveService::AddRecordAcquied(uint32_t recordId) {
+    const auto record = TableService::GetRecordTable(recordId);
+    if (!record) {
+        Engine::Log::Error("SaveService: no record " + std::to_string(recordId) + " to acquire");
+        return false;
+    }
+    auto& codes = systemSave->RecordCodeDic;
+    const std::string& code = record->uniqueCode;
+    if (const uint32_t* held = codes.Find(code)) {
+        if (*held == recordId) return false;
+        codes.Remove(code);
+    }
+    codes.Add(code, recordId);
+    systemSave->OpenUIRole = true;
+    MarkDirty();
+    GrantWhenMoreThan(kAllRecords, codes.Count(), 31);
+    // The records of code 102 are shown under the label of character 1.
+    std::string owner = code.substr(0, code.find('_'));
+    if (owner == "102") owner = "1";
+    ShowRedDotsOfCollection({"tabRole", "record" + std::to_string(recordId), "roleLabel" + owner});
+    Notify("CV_MENU_TIP_SHOW", LocalizationService::GetUIText(kRecordTipText, {}));
+    return true;
+}
+
+bool SaveService::CheckRecordAcquired(uint32_t recordId) const {
+    const auto record = TableService::GetRecordTable(recordId);
+    if (!record) return false;
+    const uint32_t* held = systemSave->RecordCodeDic.Find(record->uniqueCode);
+    return held && *held == recordId;
+}
+
+bool SaveService::CheckAllRoleRecord(int32_t characterId) const {
+    std::set<int32_t> all;
+    if (const auto* records = Kestrel::ConfigDataManager::GetDataArrByName<RecordTable>())
+        for (const auto& record : *records)
+            if (record)
+                AddRecordNumber(all, static_cast<const RecordTable&>(*record).uniqueCode, characterId);
+    std::set<int32_t> held;
+    systemSave->RecordCodeDic.ForEach(
+        [&](const std::string& code, uint32_t) { AddRecordNumber(held, code, characterId); });
+    return all.size() == held.size();
+}
+
+bool SaveService::CheckMaelisTEAllTopic() const {
+    static constexpr uint32_t kTopics[] = {49, 54, 56, 55, 57};
+    return std::all_of(std::begin(kTopics), std::end(kTopics),
+                       [this](uint32_t t) { return CheckTopicAcquired(t); });
+}
+
+void SaveService::UpdateAchievement(int32_t id, bool) {
+    if (systemSave->CheckAchievementOpen(id)) return;
+    const auto achievement =
+        Kestrel::ConfigDataManager::GetDataById<AchievementTable>(static_cast<uint32_t>(id));
+    if (!achievement) {
+        Engine::Log::Error("SaveService: no achievement " + std::to_string(id) + " to grant");
+        return;
+    }
+    systemSave->OpenAchievement(id);
+    MarkDirty();
+    Engine::Log::Info("获得成就：" + achievement->name);
+}
+
+void SaveService::GrantWhenMoreThan(int32_t achievement, size_t count, size_t above) {
+    if (count > above && !systemSave->CheckAchievementOpen(achievement))
+        UpdateAchievement(achievement, false);
+}
+
+void SaveService::SaveGame(int32_t plotId, int32_t taskId) {
+    if (plotId <= 0) return;
+    if (!sceneProxy || !sceneProxy->saveData) {
+        Engine::Log::Error("SaveService: no game is being played; slot " + std::to_string(plotId) +
+                           " stays as it was");
+        return;
+    }
+    auto slot = sceneProxy->CopySave();
+    if (!slot) return;
+    // A slot without its map could not be restored.
+    if (!slot->originMapData) {
+        Engine::Log::Error("SaveService: no map is loaded; slot " + std::to_string(plotId) +
+                           " stays as it was");
+        return;
+    }
+    slot->lastTaskId = taskId;
+    if (!slot->SetFixedId(static_cast<uint32_t>(plotId))) return;
+    slot->saveInfo->UpdateInfo(slot->originMapData->nowMap, slot->originMapData->nowWeather);
+    StartRoutine(WriteSlot(slot));
+    Engine::Log::Info("游戏标记存档-" + NameOf(slot->saveInfo->day) + "/" +
+                      std::to_string(slot->saveInfo->id));
+    if (!systemSave->OpenUIPlotTree) {
+        systemSave->OpenUIPlotTree = true;
+        MarkDirty();
+        Notify(kMenuRefresh);
+    }
+}
+
+Engine::Routine SaveService::WriteSlot(std::shared_ptr<SaveData> slot) {
+    UIService::Instance().OpenUI(UIName::UIAnimationSave);
+    co_await Engine::WaitForSeconds{0.1f};
+    manualSave->SetSave(std::move(slot));
+    manualSave->time = Engine::Time::LocalNow();
+    const bool ok = SaveFiles::ExportSaveData(*manualSave, ManualFileName());
+    if (!ok) manualSave->RecoverSave();
+    Engine::Log::Info(std::string("游戏剧情存档") + Outcome(ok));
 }
 
 void SaveService::Notify(const std::string& name, std::any body) {

@@ -16,6 +16,7 @@
 #include "data/ManualSave.h"
 #include "data/SceneProxy.h"
 #include "data/SystemSave.h"
+#include "data/TableRecords.h"
 #include "engine/routine/Routine.h"
 
 namespace Zeph {
@@ -54,6 +55,9 @@ public:
     int32_t NewestPlot() const { return systemSave->NewestPlot; }
     void NewestPlot(int32_t plot);
 
+    // Grants an achievement once; an id without an achievement row is logged and not granted. The second
+    // argument has no effect.
+    void UpdateAchievement(int32_t id, bool checkActivity);
     void SetCount(ECountOperation operation, int32_t value);
     void AddNoteBookDay(ENoteBookDay day);
     bool GetRedDot(const std::string& key) const;
@@ -62,8 +66,26 @@ public:
     static bool CheckIllustrationValid(int32_t id) { return id < 35 && id != 27; }
     // Topics above 100 never enter the collection and always count as held.
     bool CheckTopicAcquired(uint32_t topicId) const;
+    // False when the topic is held already.
+    bool AddTopicAcquied(const TopicTable& topic);
+    // A topic earned outside a movie: the in-game panel announces it when open, else it is added here.
+    void AcquireSpecialTopic(uint32_t topicId);
+    // A character keeps one record per unique code: a new record of a held code replaces the old one.
+    // False when the record is held already or has no table row.
+    bool AddRecordAcquied(uint32_t recordId);
+    bool CheckRecordAcquired(uint32_t recordId) const;
+    // Every record of the character is held.
+    bool CheckAllRoleRecord(int32_t characterId) const;
+    bool CheckMaelisAllLog() const { return CheckAllRoleRecord(2); }
+    bool CheckTeodraAllLog() const { return CheckAllRoleRecord(3); }
+    bool CheckOneGirlEnding() const { return CheckMaelisAllLog() || CheckTeodraAllLog(); }
+    bool CheckMaelisTEAllTopic() const;
     void AddCard(int32_t cardId);
     bool CheckCard(int32_t cardId) const { return systemSave->cardIdSet.Contains(cardId); }
+
+    // Makes the slot of a plot-tree node from the live game and writes the slots file a moment later.
+    // Without a live save, a loaded map or a plot-tree row the previous slot stays, with the reason logged.
+    void SaveGame(int32_t plotId, int32_t taskId);
 
     std::shared_ptr<Zeph::SystemSave> systemSave;
     std::shared_ptr<Zeph::ManualSave> manualSave;
@@ -73,6 +95,10 @@ public:
 
 private:
     void MarkDirty() { saveSystemFlag = true; }
+    // Stores the slot and writes the slots file after 0.1 s of game time; a failed write undoes the slot.
+    Engine::Routine WriteSlot(std::shared_ptr<SaveData> slot);
+    // A collection's achievement, once it holds more than `above` items.
+    void GrantWhenMoreThan(int32_t achievement, size_t count, size_t above);
     // The bundle cache of another build's package is emptied.
     void ClearBundleCacheOfOtherPackage() const;
     static void Notify(const std::string& name, std::any body = {});

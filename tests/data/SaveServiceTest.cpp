@@ -3,85 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <any>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/KSUtils.h"
-#include "core/ZephConfig.h"
-#include "data/SaveFiles.h"
-#include "data/SaveService.h"
+#include "data/SaveServiceFixture.h"
 #include "engine/io/FileSystem.h"
-#include "engine/nrbf/Writer.h"
-#include "support/ConsoleCapture.h"
 
 namespace Zeph {
 namespace {
 
 namespace fs = Engine::FileSystem;
-
-// Every notification the service sends, with a text body where it has one.
-class Heard : public Engine::Mediator {
-public:
-    Heard() : Engine::Mediator("Heard") {}
-    std::vector<std::string> ListNotificationInterests() const override {
-        return {"CV_MENU_REFRESH", "CV_REDDOT_REFRESH", "CV_MENU_TIP_SHOW", "CV_TOPIC_ACQUIRE"};
-    }
-    void HandleNotification(const Engine::Notification& n) override {
-        const auto* text = n.BodyAs<std::string>();
-        names.push_back(text ? n.name + ":" + *text : n.name);
-    }
-    std::vector<std::string> names;
-};
-
-struct SaveServiceTest : ::testing::Test {
-    SaveServiceTest() {
-        auto setup = std::make_shared<SetupConfig>();
-        setup->packageName = "com.zeph.test";
-        ZephConfig::setupConfig = setup;
-        game.RegisterProxy(proxy);
-        game.RegisterMediator(heard);
-        engine->GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) {
-            (e.type == Engine::LogType::Error ? errors : lines).push_back(e.text);
-        });
-    }
-    ~SaveServiceTest() override {
-        ZephConfig::setupConfig = nullptr;
-        ZephConfig::loadedSave = false;
-    }
-
-    SaveService& Start() {
-        SaveService::CreateInstance();
-        return SaveService::Instance();
-    }
-    static std::string SystemFile() { return SaveFiles::GetSaveFileName(SaveFiles::kSystem); }
-    static std::string ManualFile() { return SaveFiles::GetSaveFileName(SaveFiles::kManual); }
-    static std::string SystemPath() { return SaveFiles::SaveFolder() + SystemFile(); }
-    static void Store(const Engine::Record& record, const std::string& file) {
-        ASSERT_TRUE(SaveFiles::ExportSaveData(record, file));
-    }
-    static ManualSave OneSlot() {
-        ManualSave manual;
-        auto slot = std::make_shared<SaveData>(EDay::第二天);
-        slot->saveInfo->id = 4;
-        manual.SetSave(slot);
-        return manual;
-    }
-    int Logged(const std::string& line) const {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-    }
-
-    // Before the engine, whose shutdown still logs.
-    std::vector<std::string> lines;
-    std::vector<std::string> errors;
-    EngineTest::GameEngine engine;
-    Kestrel::Game game;
-    std::shared_ptr<SceneProxy> proxy = std::make_shared<SceneProxy>();
-    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
-};
 
 TEST_F(SaveServiceTest, FirstStartUsesDefaultsWritesNothingAndEmptiesTheBundleCacheOfAnotherPackage) {
     const std::string cache = Kestrel::KSUtils::getPersistentPathWrite("AssetBundles");
