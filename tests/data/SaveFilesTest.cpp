@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/ZephConfig.h"
+#include "data/ConfigDataManager.h"
 #include "data/SaveFiles.h"
 #include "data/SystemSave.h"
+#include "data/TableService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
 #include "support/ConsoleCapture.h"
@@ -166,6 +168,28 @@ TEST_F(SaveFilesTest, DeveloperEntries) {
         SaveFiles::HandleImportSave<SaveData>("file://" + ZephConfig::getLocalDataPath("Save/d2.gsave"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->saveInfo->day, EDay::第二天);
+}
+
+TEST_F(SaveFilesTest, AStoredSlotIsFoundThroughTheDataFileTable) {
+    auto row = std::make_shared<DataFileTable>();
+    row->id = 1;
+    row->chName = "Save/d3.gsave";
+    row->filePath = "Slots/第三天.gsave";
+    ASSERT_TRUE(Kestrel::ConfigDataManager::addConfigData(DataFileTable::StaticClass(), {row}));
+    ASSERT_TRUE(fs::CreateFolders(data.Path() / "assets/DataAsset/Slots"));
+    ASSERT_TRUE(fs::Write(data.Path() / "assets/DataAsset/Slots/第三天.gsave",
+                          Engine::Nrbf::WriteObject(SaveData(EDay::第三天)).value()));
+    TableService::CreateInstance();
+    errors.clear();  // the tables this test has no need of
+
+    auto slot = SaveFiles::ImportSaveEntry("d3");
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->saveInfo->day, EDay::第三天);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(SaveFiles::ImportSaveEntry("d4"), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    Kestrel::ConfigDataManager::ResetForTest();
+    TableService::ResetForTest();
 }
 
 }  // namespace
