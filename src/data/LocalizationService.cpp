@@ -6,6 +6,7 @@
 #include "data/ConfigDataManager.h"
 #include "data/LanguageTables.h"
 #include "data/ResourceMgr.h"
+#include "data/SaveService.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/assets/Font.h"
 #include "engine/scene/TemplateAsset.h"
@@ -78,13 +79,9 @@ void LocalizationService::OnCreated() {
     ZephConfig::loadedLocalization = true;
 }
 
+// The settings save holds the language.
 ELanguageName LocalizationService::Language() {
-    const LocalizationService* service = sInstance.Get();
-    return service ? service->language_ : ELanguageName::简体中文;
-}
-
-void LocalizationService::StoreLanguage(ELanguageName language) {
-    Instance().language_ = language;
+    return SaveService::Language();
 }
 
 std::string_view LocalizationService::GetText(uint32_t key) {
@@ -182,7 +179,7 @@ std::string_view LocalizationService::GetPlotTreeName(const PlotTreeTable& row) 
 
 void LocalizationService::ChangeLanguage(ELanguageName language) {
     if (language == Language()) return;
-    StoreLanguage(language);
+    SaveService::Language(language);
     if (onLanguageChanged.Count() > 0) onLanguageChanged.Invoke();
     LoadFont();
 }

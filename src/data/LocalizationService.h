@@ -93,12 +93,6 @@ public:
 
     std::unordered_map<std::string, std::shared_ptr<const Engine::Font>> fontDic;
     std::unordered_map<std::string, std::shared_ptr<const Engine::TemplateAsset>> uiFontDic;
-
-private:
-    static void StoreLanguage(ELanguageName language);
-
-    // Kept here until the settings save holds it.
-    ELanguageName language_ = ELanguageName::简体中文;
 };
 
 }  // namespace Zeph

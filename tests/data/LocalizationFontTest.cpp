@@ -7,6 +7,7 @@
 #include "content/PackageBuild.h"
 #include "content/SourceKinds.h"
 #include "data/LocalizationService.h"
+#include "data/SaveService.h"
 #include "engine/assets/Font.h"
 #include "engine/scene/TemplateAsset.h"
 
@@ -39,6 +40,7 @@ protected:
         Pack(sources);
         Boot();
         LocalizationService::CreateInstance();
+        Zeph::SaveService::CreateInstance();  // loads the set of the settings' language, Simplified Chinese
     }
     static LocalizationService& Service() { return LocalizationService::Instance(); }
     std::vector<std::string> Loaded() const {
@@ -61,7 +63,7 @@ TEST_P(FontSetTest, ALanguageLoadsTheTwoFontsOfItsSet) {
     Start();
     const FontSetCase& c = GetParam();
     Service().ChangeLanguage(c.language);
-    std::vector<std::string> expected{c.dialog, c.ui};
+    std::vector<std::string> expected{"Dialog_CHS.ttf", "UI_CHS.ttf", c.dialog, c.ui};
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     EXPECT_EQ(Loaded(), expected);
@@ -101,8 +103,10 @@ TEST_F(LocalizationFontTest, AFontLoadsOnceAndKeepsItsBundleWhileAMissingOneIsTr
 
 TEST_F(LocalizationFontTest, TheCurrentLanguageAgainLoadsNothing) {
     Start();
+    const auto before = Loaded();
     Service().ChangeLanguage(ELanguageName::简体中文);
-    EXPECT_TRUE(Service().fontDic.empty());
+    EXPECT_EQ(Loaded(), before);
+    EXPECT_TRUE(EngineLogged(Engine::LogType::Log, "加载简体中文字体Font"));
 }
 
 TEST_F(LocalizationFontTest, UIFontsComeFromTheLanguagesFolderOrTheSharedOne) {
