@@ -72,8 +72,8 @@ TEST_F(ConcurrencyTest, CallsFromAWorkerBeforeTheConsoleExistsAreFiledByTheMainT
     });
     while (!done) engine->Step();
     worker.join();
+    engine->Step();  // the worker may have finished before any frame ran: the hand-over is at a frame
     EXPECT_EQ(engine->GetWorld().FindObjectsOfType<KSConsole>().size(), 1u);
-    engine->Step();
 
     std::string shown;
     for (const auto& m : Shown())
