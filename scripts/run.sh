@@ -11,6 +11,6 @@ cmake --build "$build" --target zeph-game
 
 args=(--data "$build/package")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    args+=(--headless --frames "${ZEPH_FRAMES:-600}")
+    args+=(--headless --frames "${ZEPH_FRAMES:-1200}")
 fi
 exec "$build/src/zeph-game" "${args[@]}" "$@"
