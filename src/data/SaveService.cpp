@@ -419,6 +419,34 @@ void SaveService::SaveGame(int32_t plotId, int32_t taskId) {
     }
 }
 
+std::vector<std::shared_ptr<SaveFileInfo>> SaveService::GetSaveDataList(EDay day) const {
+    std::vector<std::shared_ptr<SaveFileInfo>> headers;
+    manualSave->saveDic.ForEach([&](uint32_t, const std::shared_ptr<SaveData>& slot) {
+        if (slot && slot->saveInfo && slot->originMapData && slot->saveInfo->day == day)
+            headers.push_back(slot->saveInfo);
+    });
+    std::stable_sort(headers.begin(), headers.end(),
+                     [](const auto& a, const auto& b) { return a->time.ticks > b->time.ticks; });
+    return headers;
+}
+
+std::vector<std::string> SaveService::GetSaveFileList(ESaveDir folder) {
+    std::string path;
+    if (folder == ESaveDir::RunTime)
+        path = SaveFiles::SaveFolder();
+    else if (folder == ESaveDir::Develop)
+        path = ZephConfig::getLocalDataPath("Develop");
+    else
+        Engine::Log::Error("SaveService: no folder of save files " +
+                           std::to_string(static_cast<int>(folder)));
+    std::vector<std::string> names;
+    if (!path.empty())
+        if (auto files = Engine::FileSystem::List(path, "*.gsave", Engine::FileSystem::EntryKind::Files))
+            for (const std::string& file : *files) names.push_back(file.substr(0, file.size() - 6));
+    if (names.empty()) names.emplace_back("无");
+    return names;
+}
+
 Engine::Routine SaveService::WriteSlot(std::shared_ptr<SaveData> slot) {
     UIService::Instance().OpenUI(UIName::UIAnimationSave);
     co_await Engine::WaitForSeconds{0.1f};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
 #include "core/SingletonSceneComponent.h"
@@ -20,6 +21,9 @@
 #include "engine/routine/Routine.h"
 
 namespace Zeph {
+
+// Where stored save files are listed from.
+enum class ESaveDir : int32_t { None = 0, Develop = 1, RunTime = 2 };
 
 class SaveService final : public Kestrel::SingletonSceneComponent<SaveService> {
 public:
@@ -86,6 +90,12 @@ public:
     // Makes the slot of a plot-tree node from the live game and writes the slots file a moment later.
     // Without a live save, a loaded map or a plot-tree row the previous slot stays, with the reason logged.
     void SaveGame(int32_t plotId, int32_t taskId);
+    // Writes a slot made elsewhere as SaveGame writes its own.
+    void SaveFixed(std::shared_ptr<SaveData> save) { StartRoutine(WriteSlot(std::move(save))); }
+    // The headers of the day's slots that hold a map snapshot, newest first.
+    std::vector<std::shared_ptr<SaveFileInfo>> GetSaveDataList(EDay day) const;
+    // The names, without ".gsave", of the save files of a folder; "无" when there are none.
+    static std::vector<std::string> GetSaveFileList(ESaveDir folder);
 
     std::shared_ptr<Zeph::SystemSave> systemSave;
     std::shared_ptr<Zeph::ManualSave> manualSave;
