@@ -22,6 +22,22 @@ std::string DataAssetUrl(const std::string& suffix) {
     return ZephConfig::useDataFile ? path : "file://" + path;
 }
 
+std::string WithSeparator(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+// The paths of the files matching a pattern in a folder and its sub-folders.
+std::vector<std::string> FilesUnder(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> paths;
+    if (auto files = Engine::FileSystem::List(folder, pattern, Engine::FileSystem::EntryKind::Files))
+        for (const std::string& file : *files) paths.push_back(folder + file);
+    if (auto folders = Engine::FileSystem::List(folder, "*", Engine::FileSystem::EntryKind::Folders))
+        for (const std::string& sub : *folders)
+            for (std::string& path : FilesUnder(folder + sub + "/", pattern))
+                paths.push_back(std::move(path));
+    return paths;
+}
+
 bool Failed(const std::string& reason) {
     Engine::Log::Error(reason);
     return false;
@@ -72,6 +88,17 @@ std::shared_ptr<Engine::Record> SaveFiles::ImportSaveData(const std::string& fil
 std::shared_ptr<Engine::Record> SaveFiles::HandleImportSave(const std::string& url,
                                                             const Engine::ClassInfo& expected,
                                                             const Engine::ClassRegistry& classes) {
+    auto record = ReadSaveFile(url, classes);
+    if (record && !record->GetClassInfo().IsA(expected)) {
+        Engine::Log::Error(url + ": the file holds a " + record->GetClassInfo().Name() + ", not a " +
+                           expected.Name());
+        return nullptr;
+    }
+    return record;
+}
+
+std::shared_ptr<Engine::Record> SaveFiles::ReadSaveFile(const std::string& url,
+                                                        const Engine::ClassRegistry& classes) {
     auto bytes = Kestrel::KSUtils::WWWReadStream(url);
     if (!bytes) {
         Engine::Log::Error(url + ": the file cannot be read");
@@ -82,11 +109,6 @@ std::shared_ptr<Engine::Record> SaveFiles::HandleImportSave(const std::string& u
     auto record = Engine::Nrbf::ReadObject(*bytes, options);
     if (!record) {
         Engine::Log::Error(url + ": " + record.error());
-        return nullptr;
-    }
-    if (!(*record)->GetClassInfo().IsA(expected)) {
-        Engine::Log::Error(url + ": the file holds a " + (*record)->GetClassInfo().Name() + ", not a " +
-                           expected.Name());
         return nullptr;
     }
     return std::move(record).value();
@@ -126,6 +148,45 @@ std::shared_ptr<ManualSave> SaveFiles::ImportTestSave(const std::string& name) {
     save->time = Engine::Time::LocalNow();
     ExportSaveData(*save, GetSaveFileName(kManual));
     return save;
+}
+
+template <class T>
+void SaveFiles::SyncNewer(std::shared_ptr<T>& local, const std::shared_ptr<T>& cloud,
+                          const std::string& fileName, const std::string& cloudFolder,
+                          const std::string& localFolder) {
+    if (!local || local->time.ticks < cloud->time.ticks) {
+        local = cloud;
+        HandleExportSave(*local, fileName, localFolder);
+    }
+    if (local->time.ticks > cloud->time.ticks) HandleExportSave(*local, fileName, cloudFolder);
+}
+
+void SaveFiles::SyncCloudSave(std::shared_ptr<SystemSave>& system, std::shared_ptr<ManualSave>& manual,
+                              const std::string& cloudFolder, const std::string& localFolder) {
+    if (!Engine::FileSystem::FolderExists(cloudFolder)) return;
+    const std::string cloud = WithSeparator(cloudFolder);
+    const std::string local = WithSeparator(localFolder);
+    static const Engine::ClassRegistry classes = [] {
+        Engine::ClassRegistry both;
+        both.Add(SystemSave::FileClasses());
+        both.Add(ManualSave::FileClasses());
+        return both;
+    }();
+    bool cloudHasSystem = false;
+    bool cloudHasManual = false;
+    for (const std::string& path : FilesUnder(cloud, "Full*.gsave")) {
+        const auto record = ReadSaveFile("file://" + path, classes);
+        if (auto settings = std::dynamic_pointer_cast<SystemSave>(record)) {
+            cloudHasSystem = true;
+            SyncNewer(system, settings, GetSaveFileName(kSystem), cloud, local);
+        } else if (auto slots = std::dynamic_pointer_cast<ManualSave>(record)) {
+            cloudHasManual = true;
+            SyncNewer(manual, slots, GetSaveFileName(kManual), cloud, local);
+        }
+    }
+    if (!cloudHasSystem && system) HandleExportSave(*system, GetSaveFileName(kSystem), cloud);
+    if (!cloudHasManual && manual) HandleExportSave(*manual, GetSaveFileName(kManual), cloud);
+    Engine::Log::Info("云存档完成同步！");
 }
 
 }  // namespace Zeph

@@ -10,6 +10,7 @@
 
 #include "data/ManualSave.h"
 #include "data/SaveData.h"
+#include "data/SystemSave.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Record.h"
 
@@ -54,6 +55,11 @@ public:
     // Makes the developers' slots file "Develop/" + name + ".gsave" the player's slots file and returns it.
     static std::shared_ptr<ManualSave> ImportTestSave(const std::string& name);
 
+    // Brings the settings and the slots of the local folder and of a cloud folder (searched with its
+    // sub-folders) to the newer of each side, by their time; a side without a file gets the other's.
+    static void SyncCloudSave(std::shared_ptr<SystemSave>& system, std::shared_ptr<ManualSave>& manual,
+                              const std::string& cloudFolder, const std::string& localFolder);
+
 private:
     static std::shared_ptr<Engine::Record> ImportSaveData(const std::string& fileName,
                                                           const Engine::ClassInfo& expected,
@@ -61,6 +67,14 @@ private:
     static std::shared_ptr<Engine::Record> HandleImportSave(const std::string& url,
                                                             const Engine::ClassInfo& expected,
                                                             const Engine::ClassRegistry& classes);
+    // Any record of the classes; null with the reason logged.
+    static std::shared_ptr<Engine::Record> ReadSaveFile(const std::string& url,
+                                                        const Engine::ClassRegistry& classes);
+    // The newer of a local record and one read from the cloud is kept and written to the older side.
+    template <class T>
+    static void SyncNewer(std::shared_ptr<T>& local, const std::shared_ptr<T>& cloud,
+                          const std::string& fileName, const std::string& cloudFolder,
+                          const std::string& localFolder);
 };
 
 }  // namespace Zeph

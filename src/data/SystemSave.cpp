@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/ConfigDataManager.h"
 #include "data/DataEncoding.h"
+#include "data/TableRecords.h"
 
 namespace Zeph {
 
@@ -160,6 +162,18 @@ bool SystemSave::CheckGuideOpened(int32_t guide) const {
 
 void SystemSave::AddGuideOpened(int32_t guide) {
     if (guide != 0 && !CheckGuideOpened(guide)) guideOpenList.push_back(guide);
+}
+
+bool SystemSave::OpenAllAchievement() const {
+    constexpr int32_t kAllAchievements = 36;
+    if (achievement.Contains(kAllAchievements)) return false;
+    const auto* rows = Kestrel::ConfigDataManager::GetDataArrByName<AchievementTable>();
+    if (!rows) return false;
+    return std::all_of(rows->begin(), rows->end(), [&](const auto& row) {
+        if (!row) return true;
+        const auto id = static_cast<int32_t>(row->id);
+        return id == 0 || id == kAllAchievements || achievement.Contains(id);
+    });
 }
 
 void SystemSave::AddPS5Activity(std::string_view key, const std::string& name) {

@@ -122,6 +122,9 @@ public:
     void AddGuideOpened(int32_t guide);
     bool CheckAchievementOpen(int32_t id) const { return achievement.Contains(id); }
     void OpenAchievement(int32_t id) { achievement.Add(id); }
+    // Whether the achievement for all others is due: every other row of the achievement table is held
+    // and it is not.
+    bool OpenAllAchievement() const;
     // "activityStart" and "activityEnd" name the two sets; other keys are ignored.
     void AddPS5Activity(std::string_view key, const std::string& name);
 

@@ -161,5 +161,16 @@ TEST_F(SaveCollectionTest, RowsThatAreMissingAreSkippedWithAnError) {
     EXPECT_FALSE(service->saveSystemFlag);
 }
 
+TEST_F(SaveCollectionTest, TheAchievementForAllOthersIsDueOnlyWithEveryOtherRowHeldAndItselfNot) {
+    SystemSave& save = *service->systemSave;
+    for (int32_t id = 1; id <= 40; ++id)
+        if (id != 36 && id != 40) save.OpenAchievement(id);
+    EXPECT_FALSE(save.OpenAllAchievement()) << "40 is missing";
+    save.OpenAchievement(40);
+    EXPECT_TRUE(save.OpenAllAchievement()) << "33 has no row";
+    save.OpenAchievement(36);
+    EXPECT_FALSE(save.OpenAllAchievement());
+}
+
 }  // namespace
 }  // namespace Zeph

@@ -192,5 +192,54 @@ TEST_F(SaveFilesTest, AStoredSlotIsFoundThroughTheDataFileTable) {
     TableService::ResetForTest();
 }
 
+// Local settings newer than the cloud's, cloud slots (in a sub-folder) newer than the local ones, and a
+// damaged cloud file that is passed over.
+TEST_F(SaveFilesTest, CloudSyncKeepsTheNewerSideOfEachFile) {
+    const std::string cloud = (data.Path() / "cloud").string();
+    const std::string local = SaveFiles::SaveFolder();
+    auto localSystem = std::make_shared<SystemSave>();
+    localSystem->time.ticks = 200;
+    localSystem->NewestDay = 4;
+    auto localManual = std::make_shared<ManualSave>();
+    localManual->time.ticks = 100;
+    SystemSave cloudSystem;
+    cloudSystem.time.ticks = 100;
+    ManualSave cloudManual;
+    cloudManual.time.ticks = 300;
+    cloudManual.SetSave(std::make_shared<SaveData>(EDay::第六天));
+    ASSERT_TRUE(SaveFiles::HandleExportSave(cloudSystem, SystemFile(), cloud + "/"));
+    ASSERT_TRUE(SaveFiles::HandleExportSave(cloudManual, "FullManual.gsave", cloud + "/old/"));
+    ASSERT_TRUE(fs::Write(cloud + "/FullBroken.gsave", "not a save"));
+
+    auto system = localSystem;
+    auto manual = localManual;
+    SaveFiles::SyncCloudSave(system, manual, cloud, local);
+
+    EXPECT_EQ(system, localSystem);
+    const auto inCloud = SaveFiles::HandleImportSave<SystemSave>("file://" + cloud + "/" + SystemFile());
+    ASSERT_TRUE(inCloud);
+    EXPECT_EQ(inCloud->NewestDay, 4);
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->time.ticks, 300);
+    const auto onDisk = SaveFiles::ImportSaveData<ManualSave>("FullManual.gsave");
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->GetNewestSave()->saveInfo->day, EDay::第六天);
+    EXPECT_EQ(errors.size(), 1u) << "the damaged file";
+}
+
+TEST_F(SaveFilesTest, CloudSyncFillsAnEmptyCloudAndIgnoresAMissingOne) {
+    const std::string cloud = (data.Path() / "cloud").string();
+    auto system = std::make_shared<SystemSave>();
+    std::shared_ptr<ManualSave> manual;
+    SaveFiles::SyncCloudSave(system, manual, cloud, SaveFiles::SaveFolder());
+    EXPECT_FALSE(fs::FolderExists(cloud));
+
+    ASSERT_TRUE(fs::CreateFolders(cloud));
+    SaveFiles::SyncCloudSave(system, manual, cloud, SaveFiles::SaveFolder());
+    EXPECT_TRUE(fs::FileExists(cloud + "/" + SystemFile()));
+    EXPECT_FALSE(fs::FileExists(cloud + "/FullManual.gsave"));
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace Zeph

@@ -17,6 +17,10 @@ void ClassRegistry::Add(const ClassInfo& info) {
     byName_.emplace(info.Name(), &info);
 }
 
+void ClassRegistry::Add(const ClassRegistry& other) {
+    for (const auto& [key, info] : other.byFullName_) Add(*info);
+}
+
 const ClassInfo* ClassRegistry::Find(std::string_view library, std::string_view name) const {
     auto it = byFullName_.find(Key(library, name));
     return it == byFullName_.end() ? nullptr : it->second;

@@ -16,6 +16,8 @@ public:
     void Add() {
         Add(T::StaticClass());
     }
+    // Every class of another registry.
+    void Add(const ClassRegistry& other);
 
     // Resolution by library and class name, as stored.
     const ClassInfo* Find(std::string_view library, std::string_view name) const;
