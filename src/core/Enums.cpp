@@ -52,6 +52,11 @@ const Engine::ClassInfo& ReflectEnum(EWindowMode) {
     return *info;
 }
 
+std::string NameOf(EWindowMode mode) {
+    static const Named names[] = {{1, "全屏模式"}, {2, "窗口模式"}, {3, "无边框窗口模式"}};
+    return NameIn(mode, names);
+}
+
 const Engine::ClassInfo& ReflectEnum(EConfirmStyle) {
     static const auto info = GameEnum("EConfirmStyle");
     return *info;

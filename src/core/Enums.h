@@ -52,6 +52,7 @@ enum class EWindowMode : int32_t {
     无边框窗口模式 = 3,
 };
 const Engine::ClassInfo& ReflectEnum(EWindowMode);
+std::string NameOf(EWindowMode mode);
 
 // Which gamepad button confirms and which cancels.
 enum class EConfirmStyle : int32_t {

@@ -118,6 +118,51 @@ std::string LocalizationService::GetLanguageName(ELanguageName language) {
     return name.empty() ? std::to_string(Number(language)) : std::string(name);
 }
 
+std::string LocalizationService::GetWindowModeName(EWindowMode mode) {
+    uint32_t key = 0;
+    switch (mode) {
+        case EWindowMode::全屏模式:
+            key = 102;
+            break;
+        case EWindowMode::窗口模式:
+            key = 103;
+            break;
+        case EWindowMode::无边框窗口模式:
+            key = 107;
+            break;
+    }
+    const std::string_view text = GetUIText(key);
+    return text.empty() ? NameOf(mode) : std::string(text);
+}
+
+uint32_t LocalizationService::GetKeyMapTextOfHandler(EKeyMapFunction function) {
+    return function == EKeyMapFunction::交互 ? 82 : function == EKeyMapFunction::加速 ? 87 : 0;
+}
+
+uint32_t LocalizationService::GetKeyMapTextOfKB(EKeyMapFunction function) {
+    return function == EKeyMapFunction::交互 ? 72 : function == EKeyMapFunction::加速 ? 73 : 0;
+}
+
+namespace {
+std::vector<uint32_t> NamedKeys(const std::vector<EKeyMapFunction>& functions,
+                                uint32_t (*keyOf)(EKeyMapFunction)) {
+    std::vector<uint32_t> keys;
+    for (EKeyMapFunction function : functions)
+        if (const uint32_t key = keyOf(function)) keys.push_back(key);
+    return keys;
+}
+}  // namespace
+
+std::vector<uint32_t> LocalizationService::GetKeyMapTextListOfHandler(
+    const std::vector<EKeyMapFunction>& functions) {
+    return NamedKeys(functions, &GetKeyMapTextOfHandler);
+}
+
+std::vector<uint32_t> LocalizationService::GetKeyMapTextListOfKB(
+    const std::vector<EKeyMapFunction>& functions) {
+    return NamedKeys(functions, &GetKeyMapTextOfKB);
+}
+
 std::string_view LocalizationService::GetDialogText(const DialogTable& row) {
     const int32_t n = Number(Language());
     if (n < 0 || n >= kLanguageCount) return row.text;

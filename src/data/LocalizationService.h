@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Enums.h"
 #include "core/SingletonSceneComponent.h"
 #include "core/ZephConfig.h"
 #include "data/ELanguageName.h"
@@ -53,6 +54,14 @@ public:
     static std::string_view GetDayText(int32_t day);
     // The language's own name in the current language, else its value name.
     static std::string GetLanguageName(ELanguageName language);
+    // The mode's name in the current language, else its value name.
+    static std::string GetWindowModeName(EWindowMode mode);
+    // The text keys naming bound functions on the gamepad and on the keyboard; functions without a
+    // name are skipped (0 for a single one).
+    static std::vector<uint32_t> GetKeyMapTextListOfHandler(const std::vector<EKeyMapFunction>& functions);
+    static std::vector<uint32_t> GetKeyMapTextListOfKB(const std::vector<EKeyMapFunction>& functions);
+    static uint32_t GetKeyMapTextOfHandler(EKeyMapFunction function);
+    static uint32_t GetKeyMapTextOfKB(EKeyMapFunction function);
 
     static std::string_view GetDialogText(const DialogTable& row);
     static std::string GetCharacterFullName(const CharacterTable& row);

@@ -110,6 +110,21 @@ TEST_F(LocalizationTest, ALanguageIsNamedInTheCurrentLanguageElseByItsValueName)
     EXPECT_EQ(LocalizationService::GetLanguageName(static_cast<ELanguageName>(13)), "13");
 }
 
+TEST_F(LocalizationTest, WindowModesAndBoundFunctionsAreNamedByTheirTextKeys) {
+    Register<Zeph::EnUS_Normal>({Text<Zeph::EnUS_Normal>(102, "Full screen")});
+    Use(ELanguageName::英语);
+    EXPECT_EQ(LocalizationService::GetWindowModeName(Zeph::EWindowMode::全屏模式), "Full screen");
+    EXPECT_EQ(LocalizationService::GetWindowModeName(Zeph::EWindowMode::无边框窗口模式), "无边框窗口模式");
+    EXPECT_EQ(LocalizationService::GetWindowModeName(static_cast<Zeph::EWindowMode>(9)), "9");
+
+    using F = Zeph::EKeyMapFunction;
+    const std::vector<F> functions{F::加速, F::None, F::交互};
+    EXPECT_EQ(LocalizationService::GetKeyMapTextListOfHandler(functions), (std::vector<uint32_t>{87, 82}));
+    EXPECT_EQ(LocalizationService::GetKeyMapTextListOfKB(functions), (std::vector<uint32_t>{73, 72}));
+    EXPECT_TRUE(LocalizationService::GetKeyMapTextListOfKB({}).empty());
+    EXPECT_EQ(LocalizationService::GetKeyMapTextOfKB(F::None), 0u);
+}
+
 TEST_F(LocalizationTest, FormattedTextsTakeTheirArguments) {
     Register<Zeph::ZhCHS_Normal>({Text<Zeph::ZhCHS_Normal>(9102, "第{0}天"),
                                   Text<Zeph::ZhCHS_Normal>(9101, "获得{0}{1}"),
