@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "ui/InputService.h"
 #include "ui/UIService.h"
 
 namespace Zeph {
@@ -126,6 +127,7 @@ void SaveService::LoadSave() {
         systemSave->SetKeyMapHandler(EKeyMapFunction::交互, EKeyMapHandler::B);
         systemSave->SetKeyMapHandler(EKeyMapFunction::加速, EKeyMapHandler::A);
     }
+    SetKeyMapInput();
 
     manualSave = SaveFiles::ImportSaveData<Zeph::ManualSave>(ManualFileName());
     if (!manualSave) {
@@ -175,6 +177,11 @@ void SaveService::ExportSystemSave(bool showUI) {
 void SaveService::VSync() {
     Engine::Runtime::Get().GetApplication().SetVSyncCount(systemSave->vSync ? 1 : 0);
     Engine::Log::Info(std::string("垂直同步：") + (systemSave->vSync ? "打开" : "关闭"));
+}
+
+void SaveService::SetKeyMapInput() {
+    InputService::InitKeyMapInput(systemSave->keyMapHandlerDic, systemSave->keyMapKBDic,
+                                  systemSave->keyMapTouchDic);
 }
 
 void SaveService::CurrentDay(EDay day) {

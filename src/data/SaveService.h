@@ -50,6 +50,8 @@ public:
     // Writes the settings file when something changed; a failed write leaves the change pending.
     void ExportSystemSave(bool showUI);
     void VSync();
+    // Hands the settings' three key maps to the input service; after the load and after every rebinding.
+    void SetKeyMapInput();
 
     EDay CurrentDay() const { return systemSave->currentDay; }
     void CurrentDay(EDay day);

@@ -40,4 +40,10 @@ bool UIService::IsOpened(UIName name) const {
     return it != BaseList.end() && it->second;
 }
 
+bool UIService::IsGlobalOpen() {
+    // Asked every frame, so it never brings the service up on its own: without it nothing is open.
+    const UIService* service = sInstance.Get();
+    return service && (service->IsOpened(UIName::UIGlobalTip) || service->IsOpened(UIName::UIGuide));
+}
+
 }  // namespace Zeph

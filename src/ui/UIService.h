@@ -23,6 +23,8 @@ public:
     Engine::SceneObject* OpenUI(UIName name, std::vector<std::any> data = {});
     void CloseUI(UIName name);
     bool IsOpened(UIName name) const;
+    // The global tip or the guide is open: the ordinary UI questions then leave the input to them.
+    static bool IsGlobalOpen();
 
 private:
     std::unordered_map<UIName, Engine::Ref<Engine::SceneObject>> BaseList;

@@ -18,6 +18,7 @@ std::optional<std::size_t> KeyIndex(KeyCode key) {
 
 void Input::Update(const InputState& now) {
     previous_ = std::exchange(now_, now);
+    onScreen_.Update();
 }
 
 bool Input::GetKey(KeyCode key) const {

@@ -5,6 +5,7 @@
 #include "engine/input/DeviceRequests.h"
 #include "engine/input/GamepadView.h"
 #include "engine/input/InputState.h"
+#include "engine/input/VirtualControls.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
     const Touch& GetTouch(int index) const;
 
     GamepadView Gamepad() const { return GamepadView(now_.gamepad, previous_.gamepad); }
+    // The on-screen controls; they move to the next frame's state with Update as well.
+    VirtualControls& OnScreen() { return onScreen_; }
+    const VirtualControls& OnScreen() const { return onScreen_; }
     const std::string& InputString() const { return now_.inputString; }
 
     CursorSettings& Cursor() { return cursor_; }
@@ -47,6 +51,7 @@ public:
 private:
     InputState now_;
     InputState previous_;
+    VirtualControls onScreen_;
     CursorSettings cursor_;
     std::optional<RumbleRequest> rumble_;
 };
