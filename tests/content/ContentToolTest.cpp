@@ -109,10 +109,10 @@ TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
         return Zeph::AssetBundlePathResolver::BundleNameOf("Assets\\Main\\AB\\" + path);
     };
     ASSERT_EQ(bundles.infoMap.size(), 2u);
-    const auto sign = bundles.GetAssetBundleInfo(name("Prefabs/Sign.tmpl"));
+    const auto sign = bundles.GetAssetBundleInfo(name("Prefabs/Sign.template"));
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->dependencies, std::vector<std::string>{name("Texts/Hello.txt")});
-    EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Prefabs/Sign.tmpl")));
+    EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Prefabs/Sign.template")));
     EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Texts/Hello.txt")));
     EXPECT_FALSE(fs::exists(package / "assets/AssetBundles/stale.ab"));
 }

@@ -292,23 +292,23 @@ TEST(KSUtilsRandomTest, MoreNumbersThanTheRangeHoldsIsAnError) {
 TEST_F(KSUtilsTest, TemplateInstanceAtTheOriginRenamed) {
     const std::string tree = R"({"name": "Box", "position": [1, 2, 3], "scale": [2, 2, 2],
                                  "children": [{"name": "Lid"}]})";
-    WriteAsset("Templates/Box.tmpl", Bytes(tree));
+    WriteAsset("Templates/Box.template", Bytes(tree));
 
-    Engine::SceneObject* crate = KSUtils::loadTemplate("Crate", "Templates/Box.tmpl");
+    Engine::SceneObject* crate = KSUtils::loadTemplate("Crate", "Templates/Box.template");
     ASSERT_NE(crate, nullptr);
     EXPECT_EQ(crate->Name(), "Crate");
     EXPECT_EQ(crate->GetTransform().Position(), Engine::Vector3::Zero());
     EXPECT_EQ(crate->GetTransform().LocalScale(), Engine::Vector3::One());
     EXPECT_NE(crate->GetTransform().Find("Lid"), nullptr);
-    Engine::SceneObject* box = KSUtils::loadTemplate("", "Templates/Box.tmpl");
+    Engine::SceneObject* box = KSUtils::loadTemplate("", "Templates/Box.template");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Name(), "Box");
     EXPECT_TRUE(Lines(Engine::LogType::Error).empty());
 
-    EXPECT_EQ(KSUtils::loadTemplate("Crate", "Templates/None.tmpl"), nullptr);
+    EXPECT_EQ(KSUtils::loadTemplate("Crate", "Templates/None.template"), nullptr);
     const auto errors = Lines(Engine::LogType::Error);
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back(), "Crate Templates/None.tmpl load error!!!");
+    EXPECT_EQ(errors.back(), "Crate Templates/None.template load error!!!");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class BothFormsTest : public ::testing::TestWithParam<DepFileForm> {};
 TEST_P(BothFormsTest, TheTableHoldsWhatTheToolWrote) {
     const std::string longName(200, 'x');  // a length prefix of two bytes
     const std::vector<AssetBundleData> records = {
-        Record("Prefabs/A.tmpl", "a.ab", "dup", AssetBundleExportType::Root, {"b.ab", "c.ab"}),
+        Record("Prefabs/A.template", "a.ab", "dup", AssetBundleExportType::Root, {"b.ab", "c.ab"}),
         Record("Sounds/B.wav", "b.ab", "short-b", AssetBundleExportType::Asset, {}),
         Record("文字/" + longName, "c.ab", "dup", AssetBundleExportType::Standalone, {"b.ab"}),
         Record("Sounds/B2.wav", "b.ab", "short-b2", AssetBundleExportType::RootAsset, {}),
@@ -60,7 +60,7 @@ TEST_P(BothFormsTest, TheTableHoldsWhatTheToolWrote) {
 
     const auto a = table->GetAssetBundleInfo("a.ab");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->debugName, "Prefabs/A.tmpl");
+    EXPECT_EQ(a->debugName, "Prefabs/A.template");
     EXPECT_EQ(a->shortName, "dup");
     EXPECT_EQ(a->hash, "h-a.ab");
     EXPECT_EQ(a->compositeType, AssetBundleExportType::Root);

@@ -47,7 +47,7 @@ TEST_F(BundleInfoTest, TheMainObjectIsTheFirstAssetAndTheOthersLoadByPath) {
 }
 
 TEST_F(BundleInfoTest, ARootBundleClosesOnceItsMainObjectIsLoaded) {
-    const InfoPtr hall = Sync("Scenes/Hall.tmpl");
+    const InfoPtr hall = Sync("Scenes/Hall.template");
     ASSERT_TRUE(hall);
     ASSERT_NE(hall->bundle(), nullptr);
     const auto main = hall->mainObject();
@@ -66,7 +66,7 @@ TEST_F(BundleInfoTest, ARootBundleClosesOnceItsMainObjectIsLoaded) {
 }
 
 TEST_F(BundleInfoTest, OwnersAreKeptWeaklyOnceEachAndAreAllThatKeepsACopiedBundle) {
-    const InfoPtr lamp = Sync("Prefabs/Lamp.tmpl");
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
     ASSERT_TRUE(lamp);
     Engine::SceneObject& owner = engine->GetWorld().CreateObject("Owner");
     lamp->Retain(&owner);
@@ -101,8 +101,8 @@ TEST_F(BundleInfoTest, ARecordIsUnusedOnlyFiveSecondsAfterABatchMadeItReady) {
 }
 
 TEST_F(BundleInfoTest, ADependencyIsCountedOnceAndLetGoOnDispose) {
-    const InfoPtr chime = Sync("Prefabs/Chime.tmpl");
-    const InfoPtr lamp = Sync("Prefabs/Lamp.tmpl");
+    const InfoPtr chime = Sync("Prefabs/Chime.template");
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
     const InfoPtr sound = Sync("Sounds/Chime.wav");
     ASSERT_TRUE(chime && lamp && sound);
     chime->AddDependency(sound);

@@ -51,7 +51,7 @@ TEST_P(BothDepFileForms, ResourcesLoadByPathFromTheBundlesTheTableNames) {
     EXPECT_EQ(TextOf(system->LoadSync(Request("Texts/Note.txt"))), "A note");
     InfoPtr chime;
     int calls = 0;
-    Async("prefabs\\CHIME.tmpl", chime, calls);
+    Async("prefabs\\CHIME.template", chime, calls);
     ASSERT_TRUE(FramesUntil([&] { return calls > 0; }));
     ASSERT_TRUE(chime);
     auto tree = std::dynamic_pointer_cast<Engine::TemplateAsset>(chime->mainObject());
@@ -122,11 +122,11 @@ TEST_F(BundleSystemTest, RequestsForOneBundleShareItsLoaderAndRecord) {
     Boot();
     InfoPtr first, second, third;
     int firstCalls = 0, secondCalls = 0, thirdCalls = 0;
-    const auto loader = Async("Prefabs/Lamp.tmpl", first, firstCalls);
-    EXPECT_EQ(Async("Prefabs/Lamp.tmpl", second, secondCalls), loader);
+    const auto loader = Async("Prefabs/Lamp.template", first, firstCalls);
+    EXPECT_EQ(Async("Prefabs/Lamp.template", second, secondCalls), loader);
     Frames();  // the read starts
     EXPECT_EQ(loader->state, Zeph::LoadState::State_Loading);
-    EXPECT_EQ(Async("Prefabs/Lamp.tmpl", third, thirdCalls), loader) << "while it loads, in a later frame";
+    EXPECT_EQ(Async("Prefabs/Lamp.template", third, thirdCalls), loader) << "while it loads, in a later frame";
     ASSERT_TRUE(FramesUntil([&] { return firstCalls > 0; }));
     Frames(2);
     EXPECT_EQ(firstCalls, 1);
@@ -140,12 +140,12 @@ TEST_F(BundleSystemTest, RequestsForOneBundleShareItsLoaderAndRecord) {
     // A loaded bundle answers in the next frame with the same record; a synchronous load too, at once.
     InfoPtr again;
     int againCalls = 0;
-    Async("Prefabs/Lamp.tmpl", again, againCalls);
+    Async("Prefabs/Lamp.template", again, againCalls);
     EXPECT_EQ(againCalls, 0);
     Frames();
     EXPECT_EQ(again, first);
-    EXPECT_EQ(system->LoadSync(Request("Prefabs/Lamp.tmpl")), first);
-    EXPECT_EQ(system->LoadSync(Request("Prefabs/Lamp.tmpl")), first);
+    EXPECT_EQ(system->LoadSync(Request("Prefabs/Lamp.template")), first);
+    EXPECT_EQ(system->LoadSync(Request("Prefabs/Lamp.template")), first);
 }
 
 TEST_F(BundleSystemTest, ABundleIsReadFromThePackageOnceThenFromItsCacheCopy) {
@@ -176,7 +176,7 @@ TEST_F(BundleSystemTest, ADependencyThatFailsDoesNotStopItsDependent) {
     Boot();
     InfoPtr chime;
     int calls = 0;
-    Async("Prefabs/Chime.tmpl", chime, calls);
+    Async("Prefabs/Chime.template", chime, calls);
     ASSERT_TRUE(FramesUntil([&] { return calls > 0; }));
     ASSERT_TRUE(chime);
     EXPECT_TRUE(chime->deps->empty());
@@ -230,7 +230,7 @@ TEST_F(BundleSystemTest, ProgressCountsTheBatchAndTheBatchEndsWithItsLastLoader)
     InfoPtr note, lamp;
     int calls = 0;
     Async("Texts/Note.txt", note, calls);
-    Async("Prefabs/Lamp.tmpl", lamp, calls);
+    Async("Prefabs/Lamp.template", lamp, calls);
     EXPECT_TRUE(system->isCurrentLoading());
     ASSERT_TRUE(FramesUntil([&] { return calls == 2; }));
     EXPECT_FALSE(system->isCurrentLoading());
@@ -281,7 +281,7 @@ TEST_F(BundleSystemTest, NothingIsUnloadedWhileABatchIsUnderWay) {
 TEST_F(BundleSystemTest, ASynchronousLoadKeepsItsDependenciesWhileItLives) {
     PackStandard();
     Boot();
-    const InfoPtr chime = system->LoadSync(Request("Prefabs/Chime.tmpl"));
+    const InfoPtr chime = system->LoadSync(Request("Prefabs/Chime.template"));
     ASSERT_TRUE(chime);
     const InfoPtr sound = system->LoadSync(Request("Sounds/Chime.wav"));
     ASSERT_TRUE(sound);

@@ -72,17 +72,17 @@ inline std::vector<Source> StandardSources() {
             {"Texts/Page.txt", "page one"},
             {"Texts/Page2.txt", "page two"},
             {"Sounds/Chime.wav", Wave()},
-            {"Prefabs/Chime.tmpl", Template("Chime", "Sounds/Chime.wav")},
-            {"Prefabs/Lamp.tmpl", Template("Lamp", "Sounds/Chime.wav")},
-            {"Scenes/Hall.tmpl", Template("Hall")}};
+            {"Prefabs/Chime.template", Template("Chime", "Sounds/Chime.wav")},
+            {"Prefabs/Lamp.template", Template("Lamp", "Sounds/Chime.wav")},
+            {"Scenes/Hall.template", Template("Hall")}};
 }
 
 inline nlohmann::json StandardManifest() {
     return nlohmann::json::parse(R"({"bundles": [
-        {"path": "Prefabs/Chime.tmpl", "dependencies": ["Sounds/Chime.wav"]},
-        {"path": "Prefabs/Lamp.tmpl", "dependencies": ["Sounds/Chime.wav"]},
+        {"path": "Prefabs/Chime.template", "dependencies": ["Sounds/Chime.wav"]},
+        {"path": "Prefabs/Lamp.template", "dependencies": ["Sounds/Chime.wav"]},
         {"path": "Texts/Page.txt", "assets": ["Texts/Page2.txt"]},
-        {"path": "Scenes/Hall.tmpl", "kind": "Root"}]})");
+        {"path": "Scenes/Hall.template", "kind": "Root"}]})");
 }
 
 // The bundle file name of a path as the game asks for it.

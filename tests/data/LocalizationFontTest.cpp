@@ -25,9 +25,6 @@ const char* const kFontFiles[] = {"Dialog_CHS.ttf", "UI_CHS.ttf",       "Font_CH
 
 class LocalizationFontTest : public BundleFixture {
 protected:
-    LocalizationFontTest() {
-        engine->GetRuntime().GetAssets().RegisterDecoder(".template", &Engine::TemplateAsset::DecodeTemplate);
-    }
     ~LocalizationFontTest() override { Zeph::ZephConfig::loadedLocalization = false; }
 
     // Every font file but those left out, a UI-font template for Japanese and one for the shared folder.

@@ -47,7 +47,7 @@ TEST_F(ResourceMgrTest, ResourcesLoadByPathAtOnceOrInALaterFrame) {
 
     InfoPtr chime, missing = note;
     int calls = 0;
-    ResourceMgr::LoadAsync("Prefabs/Chime.tmpl", [&](const InfoPtr& info) { chime = info, ++calls; });
+    ResourceMgr::LoadAsync("Prefabs/Chime.template", [&](const InfoPtr& info) { chime = info, ++calls; });
     ResourceMgr::LoadAsync("Texts/Nothing.txt", [&](const InfoPtr& info) { missing = info, ++calls; });
     ASSERT_TRUE(FramesUntil([&] { return calls == 2; }));
     ASSERT_TRUE(chime);
@@ -61,7 +61,7 @@ TEST_F(ResourceMgrTest, ACopyOfATemplateSitsAtItsParentsOriginAndKeepsItsBundle)
     parent.GetTransform().SetLocalPosition({3, 4, 5});
     parent.GetTransform().SetLocalScale({2, 2, 2});
     Engine::SceneObject* chime =
-        ResourceMgr::GetSceneObject("Prefabs/Chime.tmpl", &parent.GetTransform(), "Bell");
+        ResourceMgr::GetSceneObject("Prefabs/Chime.template", &parent.GetTransform(), "Bell");
     ASSERT_NE(chime, nullptr);
     EXPECT_EQ(chime->Name(), "Bell");
     EXPECT_EQ(chime->GetTransform().Parent(), &parent.GetTransform());
@@ -69,17 +69,17 @@ TEST_F(ResourceMgrTest, ACopyOfATemplateSitsAtItsParentsOriginAndKeepsItsBundle)
     EXPECT_EQ(chime->GetTransform().LocalScale(), Engine::Vector3::One());
     ASSERT_NE(chime->GetComponent<Engine::AudioSource>(), nullptr);
     EXPECT_NE(chime->GetComponent<Engine::AudioSource>()->Clip(), nullptr);
-    const InfoPtr record = ResourceMgr::LoadSync("Prefabs/Chime.tmpl");
+    const InfoPtr record = ResourceMgr::LoadSync("Prefabs/Chime.template");
     ASSERT_EQ(record->references->size(), 1u);
     EXPECT_EQ(record->references->front().Get(), chime);
 
-    Engine::SceneObject* plain = ResourceMgr::GetSceneObject("Prefabs/Lamp.tmpl", nullptr, "", false);
+    Engine::SceneObject* plain = ResourceMgr::GetSceneObject("Prefabs/Lamp.template", nullptr, "", false);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Name(), "Lamp");
     EXPECT_FALSE(plain->ActiveSelf());
     EXPECT_EQ(plain->GetTransform().Parent(), nullptr);
     EXPECT_EQ(ResourceMgr::GetSceneObject("Texts/Note.txt"), nullptr) << "no template";
-    EXPECT_EQ(ResourceMgr::GetSceneObject("Prefabs/Nothing.tmpl"), nullptr);
+    EXPECT_EQ(ResourceMgr::GetSceneObject("Prefabs/Nothing.template"), nullptr);
 }
 
 TEST_F(ResourceMgrTest, ACancelledHandlerIsNotCalled) {

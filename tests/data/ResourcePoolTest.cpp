@@ -18,7 +18,7 @@ struct ResourcePoolTest : BundleFixture {
 };
 
 TEST_F(ResourcePoolTest, RequestsBeforeTheLoadShareItAndEachGetsItsOwnCopy) {
-    Zeph::ResourcePool pool("Prefabs/Chime.tmpl");
+    Zeph::ResourcePool pool("Prefabs/Chime.template");
     std::vector<Engine::SceneObject*> copies;
     std::shared_ptr<Zeph::LoadInfo> first, second;
     pool.request([&](Engine::SceneObject* copy) { copies.push_back(copy); }, first);
@@ -45,7 +45,7 @@ TEST_F(ResourcePoolTest, RequestsBeforeTheLoadShareItAndEachGetsItsOwnCopy) {
 
 TEST_F(ResourcePoolTest, CancelledRequestsAndAPoolThatGoesHearNothing) {
     int answers = 0;
-    Zeph::ResourcePool pool("Prefabs/Lamp.tmpl");
+    Zeph::ResourcePool pool("Prefabs/Lamp.template");
     Zeph::KSResourceRequest cancelled(pool, [&](Engine::SceneObject*) { ++answers; });
     Zeph::KSResourceRequest kept(pool, [&](Engine::SceneObject*) { ++answers; });
     cancelled.cancelRequest();
@@ -54,7 +54,7 @@ TEST_F(ResourcePoolTest, CancelledRequestsAndAPoolThatGoesHearNothing) {
     EXPECT_EQ(answers, 1);
 
     {
-        Zeph::ResourcePool pending("Prefabs/Chime.tmpl");
+        Zeph::ResourcePool pending("Prefabs/Chime.template");
         Zeph::KSResourceRequest request(pending, [&](Engine::SceneObject*) { ++answers; });
     }
     Frames(4);

@@ -54,7 +54,7 @@ TEST_F(SamplePackageTest, TheBootReadsThePackagedDependencyFileAndTheResourcesLo
     EXPECT_TRUE(text->Text().starts_with("The bell"));
 
     std::shared_ptr<Zeph::AssetBundleInfo> bell;
-    Zeph::ResourceMgr::LoadAsync("Prefabs/Bell.tmpl", [&bell](const auto& info) { bell = info; });
+    Zeph::ResourceMgr::LoadAsync("Prefabs/Bell.template", [&bell](const auto& info) { bell = info; });
     ASSERT_TRUE(engine->StepUntil([&] { return bell != nullptr; }, 20));
     Engine::SceneObject* copy = bell->Instantiate(true);
     ASSERT_NE(copy, nullptr);

@@ -14,7 +14,6 @@
 
 #include "data/SaveFiles.h"
 #include "data/SaveService.h"
-#include "engine/scene/TemplateAsset.h"
 #include "ui/InputFixture.h"
 #include "ui/UIService.h"
 
@@ -400,7 +399,6 @@ struct PanelCase {
 class GlobalPanelTest : public InputServiceTest, public ::testing::WithParamInterface<PanelCase> {
 protected:
     GlobalPanelTest() {
-        engine->GetRuntime().GetAssets().RegisterDecoder(".template", &Engine::TemplateAsset::DecodeTemplate);
         const std::string name = UINameText(GetParam().panel);
         const auto path = package.Path() / "assets" / UIService::UIPath / (name + ".template");
         std::filesystem::create_directories(path.parent_path());

@@ -2,8 +2,8 @@
 // Which assets go into which bundle. By default every asset is a bundle of its own; the manifest
 // ("AB/bundles.json") groups assets, names dependencies and sets kinds:
 //
-//   {"bundles": [{"path": "Prefabs/Bell.tmpl",           the main asset, also the path asked for
-//                 "assets": ["Prefabs/BellRope.tmpl"],   more assets in the same bundle
+//   {"bundles": [{"path": "Prefabs/Bell.template",           the main asset, also the path asked for
+//                 "assets": ["Prefabs/BellRope.template"],   more assets in the same bundle
 //                 "dependencies": ["Sounds/Bell.wav"],   paths of the bundles it needs
 //                 "kind": "Asset"}]}                     Asset, Root, RootAsset or Standalone
 

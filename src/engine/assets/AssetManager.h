@@ -41,7 +41,7 @@ public:
 
     void AddSource(std::shared_ptr<const AssetSource> source);
     void RemoveSource(const AssetSource& source);
-    // By file extension including the dot (".tmpl"); files without a decoder load as text assets.
+    // By file extension including the dot (".template"); files without a decoder load as text assets.
     void RegisterDecoder(std::string extension, Decoder decoder);
 
     bool Exists(std::string_view path) const;

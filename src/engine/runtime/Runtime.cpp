@@ -46,7 +46,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     assets_.RegisterDecoder(".png", &Texture::Decode);
     assets_.RegisterDecoder(".ttf", &Font::Decode);
     assets_.RegisterDecoder(".otf", &Font::Decode);
-    assets_.RegisterDecoder(".tmpl", &TemplateAsset::DecodeTemplate);
+    assets_.RegisterDecoder(".template", &TemplateAsset::DecodeTemplate);
     components_.Register<AudioSource>();
     assets_.RegisterDecoder(".scene", &TemplateAsset::DecodeScene);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A stored object tree (".tmpl") or a scene file (".scene": {"objects": [trees]}), kept as parsed JSON.
+// A stored object tree (".template") or a scene file (".scene": {"objects": [trees]}), kept as parsed JSON.
 //
 // An object tree:
 //   {"name": "Panel", "active": true, "tag": "UI", "layer": 5,

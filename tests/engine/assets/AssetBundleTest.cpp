@@ -20,7 +20,7 @@ struct AssetBundleTest : ::testing::Test {
     void SetUp() override {
         auto zip = Engine::ZipWriter::Create(file);
         ASSERT_TRUE(zip.ok());
-        ASSERT_TRUE((*zip)->Add("Prefabs/Gate.tmpl", Engine::FileSystem::AsBytes(R"({"name": "Gate"})"), Engine::ZipWriter::Compression::Deflated).ok());
+        ASSERT_TRUE((*zip)->Add("Prefabs/Gate.template", Engine::FileSystem::AsBytes(R"({"name": "Gate"})"), Engine::ZipWriter::Compression::Deflated).ok());
         ASSERT_TRUE((*zip)->Add("Config/notes.txt", Engine::FileSystem::AsBytes("hello"), Engine::ZipWriter::Compression::Stored).ok());
         ASSERT_TRUE((*zip)->Close().ok());
         engine.GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) {
@@ -33,11 +33,11 @@ TEST_F(AssetBundleTest, AssetsComeOutInStoredOrderAndDecodeByExtension) {
     auto bundle = Engine::AssetBundle::Open(file, assets);
     ASSERT_TRUE(bundle.ok()) << bundle.error();
     EXPECT_EQ((*bundle)->Name(), "town.ab");
-    EXPECT_EQ((*bundle)->GetAllAssetNames(), (std::vector<std::string>{"Prefabs/Gate.tmpl", "Config/notes.txt"}));
-    auto gate = std::dynamic_pointer_cast<Engine::TemplateAsset>((*bundle)->LoadAsset("Prefabs/Gate.tmpl"));
+    EXPECT_EQ((*bundle)->GetAllAssetNames(), (std::vector<std::string>{"Prefabs/Gate.template", "Config/notes.txt"}));
+    auto gate = std::dynamic_pointer_cast<Engine::TemplateAsset>((*bundle)->LoadAsset("Prefabs/Gate.template"));
     ASSERT_TRUE(gate);
     EXPECT_EQ(gate->Root()["name"], "Gate");
-    EXPECT_EQ((*bundle)->LoadAsset("Prefabs/Gate.tmpl"), gate);  // loaded once
+    EXPECT_EQ((*bundle)->LoadAsset("Prefabs/Gate.template"), gate);  // loaded once
     EXPECT_EQ((*bundle)->LoadAsset("missing.txt"), nullptr);
     EXPECT_EQ(errors.size(), 1u);
 }
@@ -50,7 +50,7 @@ TEST_F(AssetBundleTest, UnloadKeepsLoadedAssetsUnlessAskedAndClosesTheArchive) {
     EXPECT_FALSE(bundle->IsOpen());
     EXPECT_FALSE(bundle->Contains("Config/notes.txt"));
     EXPECT_EQ(bundle->LoadAsset("Config/notes.txt"), notes);
-    EXPECT_EQ(bundle->LoadAsset("Prefabs/Gate.tmpl"), nullptr);
+    EXPECT_EQ(bundle->LoadAsset("Prefabs/Gate.template"), nullptr);
     bundle->Unload(true);
     EXPECT_EQ(bundle->LoadAsset("Config/notes.txt"), nullptr);
 }

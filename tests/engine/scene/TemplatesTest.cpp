@@ -130,15 +130,15 @@ TEST_F(TemplatesTest, AMissingAssetLeavesTheFieldEmpty) {
 }
 
 TEST_F(TemplatesTest, TemplateAndSceneFilesLoadFromAssets) {
-    std::ofstream(folder.Path() / "gate.tmpl") << DoorTree({{"label", "file"}}).dump();
+    std::ofstream(folder.Path() / "gate.template") << DoorTree({{"label", "file"}}).dump();
     std::ofstream(folder.Path() / "town.scene") << json{{"objects", json::array({DoorTree(json::object()), {{"name", "Sky"}}})}}.dump();
-    std::ofstream(folder.Path() / "broken.tmpl") << "{ not json";
-    auto gateFile = runtime.GetAssets().Load<Engine::TemplateAsset>("gate.tmpl");
+    std::ofstream(folder.Path() / "broken.template") << "{ not json";
+    auto gateFile = runtime.GetAssets().Load<Engine::TemplateAsset>("gate.template");
     ASSERT_TRUE(gateFile);
     auto* gate = templates.Instantiate(*gateFile);
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->GetComponent<Door>()->label, "file");
-    EXPECT_FALSE(runtime.GetAssets().Load<Engine::TemplateAsset>("broken.tmpl"));
+    EXPECT_FALSE(runtime.GetAssets().Load<Engine::TemplateAsset>("broken.template"));
     EXPECT_EQ(errors.size(), 1u);
 
     templates.RegisterSceneFile(runtime.GetScenes(), "town", "town.scene");
