@@ -287,6 +287,11 @@ Engine::Result<Engine::Vector2> ZephHelper::TransVector2(std::string_view vector
     return Engine::Vector2{*x, *y};
 }
 
+Engine::Vector2 ZephHelper::GetScreenSize() {
+    const Engine::Resolution screen = Engine::Runtime::Get().GetPlatform().ScreenSize();
+    return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
 std::array<int32_t, 2> ZephHelper::GetFullScreenSize() {
     auto& platform = Engine::Runtime::Get().GetPlatform();
     const Engine::Resolution current = platform.ScreenSize();

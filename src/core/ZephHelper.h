@@ -96,6 +96,8 @@ public:
     // The first two numbers; fewer parts or a part that is not a number is an error.
     static Engine::Result<Engine::Vector2> TransVector2(std::string_view vectorStr);
 
+    // The current screen's width and height.
+    static Engine::Vector2 GetScreenSize();
     // The display's largest resolution as [width, height]: starting from the current one, a wider
     // resolution wins, and of the same width a taller one. Logs the current and the largest.
     static std::array<int32_t, 2> GetFullScreenSize();

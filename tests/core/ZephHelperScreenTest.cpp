@@ -27,6 +27,8 @@ TEST_P(FullScreenSizeTest, WidestThenTallestStartingFromTheCurrentResolution) {
     engine.Platform().SetScreenSize(GetParam().current);
     engine.Platform().SetResolutions(GetParam().list);
     EXPECT_EQ(ZephHelper::GetFullScreenSize(), GetParam().expected);
+    EXPECT_EQ(ZephHelper::GetScreenSize(), Engine::Vector2(static_cast<float>(GetParam().current.width),
+                                                           static_cast<float>(GetParam().current.height)));
     const auto lines = Lines(Engine::LogType::Log);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "当前屏幕分辨率：" + std::to_string(GetParam().current.width) + "x" +
