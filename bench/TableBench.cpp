@@ -17,9 +17,9 @@
 
 #include "content/PackageBuild.h"
 #include "content/SourceKinds.h"
+#include "core/BootObjects.h"
 #include "core/GameLogic.h"
 #include "core/ZephConfig.h"
-#include "core/ZephMain.h"
 #include "data/ConfigCollect.h"
 #include "data/ConfigDataManager.h"
 #include "data/TableService.h"
@@ -151,14 +151,7 @@ double BootToLogin(const FullSizePackage& package) {
     double cost = -1;
     {
         Engine::HeadlessEngine engine(1.0f / 60.0f, options);
-        Engine::World& world = engine.GetWorld();
-        world.CreateObject("Audio");
-        world.CreateObject("GoCache");
-        Engine::SceneObject& entry = world.CreateObject("Main");
-        entry.SetActive(false);
-        auto& main = entry.AddComponent<Zeph::ZephMain>();
-        main.gameType = "ZephGame";
-        entry.SetActive(true);
+        Zeph::CreateBootObjects(engine.GetWorld());
         engine.StepUntil([] { return Zeph::ZephConfig::loadedTable; }, 30);
         for (const auto& message : Kestrel::KSConsole::Instance()->GetAllCurrentTypeMessages())
             if (const auto at = message.text.find(kCostLine); at != std::string::npos)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BootObjects.h"
 #include "core/GameStateSystem.h"
 #include "core/SceneLoader.h"
 #include "core/TaskSystem.h"
@@ -30,19 +31,13 @@ using Zeph::ZephConfig;
 struct ZephGameTest : ::testing::Test {
     ZephGameTest() {
         std::vector<std::string>& lines = engineLines;
-        engine->GetRuntime().GetLog().Subscribe([&lines](const Engine::LogEntry& e) { lines.push_back(e.text); });
-        Engine::World& world = engine->GetWorld();
-        world.CreateObject("Audio");
-        world.CreateObject("GoCache");
-        Engine::SceneObject& entry = world.CreateObject("Main");
-        entry.SetActive(false);
-        main = &entry.AddComponent<Zeph::ZephMain>();
-        main->gameType = "ZephGame";
-        entry.SetActive(true);
+        engine->GetRuntime().GetLog().Subscribe(
+            [&lines](const Engine::LogEntry& e) { lines.push_back(e.text); });
+        main = &Zeph::CreateBootObjects(engine->GetWorld());
     }
     ~ZephGameTest() override {
-        ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedUI = ZephConfig::loadedFlip =
-            ZephConfig::loadedSave = false;
+        ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedUI =
+            ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
         ZephConfig::showDebug = false;
     }
     Zeph::ZephGame& Game() { return *static_cast<Zeph::ZephGame*>(main->GetGame()); }
@@ -98,7 +93,8 @@ TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) 
     EXPECT_FALSE(Engine::CrashHandler::Installed());  // desktop: no crash reporting
     ASSERT_TRUE(engine->StepUntil([&] { return Leaf() == "Login"; }, 5));
     int costLines = 0;
-    for (const auto& line : engine.ConsoleLines()) costLines += line.starts_with("load All Config Complete!cost time = ");
+    for (const auto& line : engine.ConsoleLines())
+        costLines += line.starts_with("load All Config Complete!cost time = ");
     EXPECT_EQ(costLines, 1);
     ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedFlip = true;
     engine->Step(2);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BootObjects.h"
 #include "core/ZephConfig.h"
 #include "core/ZephGame.h"
 #include "core/ZephMain.h"
@@ -29,14 +30,7 @@ struct SamplePackageTest : ::testing::Test {
 TEST_F(SamplePackageTest, TheBootReadsThePackagedDependencyFileAndTheResourcesLoad) {
     std::vector<Engine::LogEntry> log;
     engine->GetRuntime().GetLog().Subscribe([&log](const Engine::LogEntry& e) { log.push_back(e); });
-    Engine::World& world = engine->GetWorld();
-    world.CreateObject("Audio");
-    world.CreateObject("GoCache");
-    Engine::SceneObject& entry = world.CreateObject("Main");
-    entry.SetActive(false);
-    auto& main = entry.AddComponent<Zeph::ZephMain>();
-    main.gameType = "ZephGame";
-    entry.SetActive(true);
+    Zeph::ZephMain& main = Zeph::CreateBootObjects(engine->GetWorld());
     auto* game = static_cast<Zeph::ZephGame*>(main.GetGame());
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(engine->StepUntil([&] { return game->isReady(); }, 20));

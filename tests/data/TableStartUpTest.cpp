@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "TableFixture.h"
+#include "core/BootObjects.h"
 #include "core/GameLogic.h"
 #include "core/ZephMain.h"
 #include "data/LocalizationService.h"
@@ -19,14 +20,7 @@ using Zeph::ZephConfig;
 class TableStartUpTest : public TableFixture {
 protected:
     TableStartUpTest() : TableFixture(EngineTest::GameEngine::SamplePackage()) {
-        Engine::World& world = engine->GetWorld();
-        world.CreateObject("Audio");
-        world.CreateObject("GoCache");
-        Engine::SceneObject& entry = world.CreateObject("Main");
-        entry.SetActive(false);
-        main = &entry.AddComponent<Zeph::ZephMain>();
-        main->gameType = "ZephGame";
-        entry.SetActive(true);
+        main = &Zeph::CreateBootObjects(engine->GetWorld());
     }
     ~TableStartUpTest() override {
         ZephConfig::loadedUI = ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
