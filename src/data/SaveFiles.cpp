@@ -26,18 +26,6 @@ std::string WithSeparator(const std::string& folder) {
     return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-// The paths of the files matching a pattern in a folder and its sub-folders.
-std::vector<std::string> FilesUnder(const std::string& folder, std::string_view pattern) {
-    std::vector<std::string> paths;
-    if (auto files = Engine::FileSystem::List(folder, pattern, Engine::FileSystem::EntryKind::Files))
-        for (const std::string& file : *files) paths.push_back(folder + file);
-    if (auto folders = Engine::FileSystem::List(folder, "*", Engine::FileSystem::EntryKind::Folders))
-        for (const std::string& sub : *folders)
-            for (std::string& path : FilesUnder(folder + sub + "/", pattern))
-                paths.push_back(std::move(path));
-    return paths;
-}
-
 bool Failed(const std::string& reason) {
     Engine::Log::Error(reason);
     return false;
@@ -174,7 +162,13 @@ void SaveFiles::SyncCloudSave(std::shared_ptr<SystemSave>& system, std::shared_p
     }();
     bool cloudHasSystem = false;
     bool cloudHasManual = false;
-    for (const std::string& path : FilesUnder(cloud, "Full*.gsave")) {
+    // A cloud that cannot be searched is left alone: its files may be newer than ours.
+    const auto found = Engine::FileSystem::ListFilesBelow(cloud, "Full*.gsave");
+    if (!found) {
+        Engine::Log::Error(found.error());
+        return;
+    }
+    for (const std::string& path : *found) {
         const auto record = ReadSaveFile("file://" + path, classes);
         if (auto settings = std::dynamic_pointer_cast<SystemSave>(record)) {
             cloudHasSystem = true;

@@ -215,6 +215,22 @@ Result<std::vector<std::string>> List(const Path& folder, std::string_view patte
     return names;
 }
 
+Result<std::vector<std::string>> ListFilesBelow(const Path& folder, std::string_view pattern) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return Fail("cannot list", folder, ec);
+    const std::string glob(pattern);
+    std::vector<std::string> paths;
+    for (; it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code kindError;
+        if (it->is_regular_file(kindError) && ::fnmatch(glob.c_str(), it->path().filename().c_str(), 0) == 0)
+            paths.push_back(it->path().string());
+    }
+    if (ec) return Fail("cannot list", folder, ec);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 Status ClearReadOnly(const Path& path) {
     std::error_code ec;
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
@@ -239,7 +255,8 @@ Result<DateTime> ModificationTime(const Path& path) {
 }
 
 bool StaysInside(std::string_view relative) {
-    if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos) return false;
+    if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos)
+        return false;
     for (size_t start = 0;;) {
         const size_t end = relative.find('/', start);
         if (relative.substr(start, end - start) == "..") return false;

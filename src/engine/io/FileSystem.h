@@ -64,6 +64,9 @@ enum class EntryKind : uint8_t { Files = 1, Folders = 2, Both = 3 };
 // Names (not paths) of the folder's entries matching a glob (`*`, `?`, `[...]`; `*` also matches a
 // leading dot), sorted by byte order.
 Result<std::vector<std::string>> List(const Path& folder, std::string_view pattern, EntryKind kinds);
+// Paths of the files matching the glob by name in the folder and all folders below it, sorted. Links to
+// folders are not followed, so a link back up cannot loop.
+Result<std::vector<std::string>> ListFilesBelow(const Path& folder, std::string_view pattern);
 
 // Gives the owner write permission.
 Status ClearReadOnly(const Path& path);

@@ -116,6 +116,19 @@ TEST(FileSystemTest, ModificationTimeIsTheFileTimeInUtcTicks) {
     EXPECT_EQ(FS::ModificationTime(dir / "f").value(), expected);
 }
 
+TEST(FileSystemTest, ListFilesBelowSearchesSubFoldersWithoutFollowingLinks) {
+    TempFolder dir;
+    ASSERT_TRUE(FS::CreateFolders(dir / "a/b"));
+    for (const char* name : {"top.gsave", "a/mid.gsave", "a/b/deep.gsave", "a/b/other.txt"})
+        ASSERT_TRUE(FS::Write(dir / name, "x"));
+    ASSERT_EQ(::symlink(dir.Path().c_str(), (dir / "a/up").c_str()), 0);
+    auto found = FS::ListFilesBelow(dir.Path(), "*.gsave");
+    ASSERT_TRUE(found) << found.error();
+    EXPECT_EQ(*found,
+              (std::vector<std::string>{dir / "a/b/deep.gsave", dir / "a/mid.gsave", dir / "top.gsave"}));
+    EXPECT_FALSE(FS::ListFilesBelow(dir / "missing", "*"));
+}
+
 struct ListCase {
     const char* pattern;
     FS::EntryKind kinds;
