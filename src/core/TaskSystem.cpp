@@ -7,9 +7,16 @@ namespace Zeph {
 
 namespace {
 
+const Kestrel::KSTask* Raw(const std::shared_ptr<Kestrel::KSTask>& task) {
+    return task.get();
+}
+const Kestrel::KSTask* Raw(const std::weak_ptr<Kestrel::KSTask>& task) {
+    return task.lock().get();
+}
+
 template <class List>
 void EraseFirst(List& list, const Kestrel::KSTask* task) {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.get() == task; });
+    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& t) { return Raw(t) == task; });
     if (at != list.end()) list.erase(at);
 }
 
@@ -35,7 +42,8 @@ void TaskSystem::removeTask(const std::shared_ptr<Kestrel::KSTask>& task) {
 }
 
 void TaskSystem::clearAll() {
-    for (const auto& task : _disableList) task->disable();
+    for (const auto& held : _disableList)
+        if (const auto task = held.lock()) task->disable();
     _updateList.clear();
     _disableList.clear();
     _removeList.clear();
@@ -51,6 +59,9 @@ void TaskSystem::update(float deltaTime) {
     }
     ticking_ = false;
     for (const auto& done : _removeList) EraseFirst(_updateList, done.get());
+    if (!_removeList.empty())
+        std::erase_if(_disableList,
+                      [](const std::weak_ptr<Kestrel::KSTask>& task) { return task.expired(); });
     _removeList.clear();
     std::erase(_updateList, nullptr);
 }

@@ -24,8 +24,9 @@ public:
 private:
     // Ticked tasks; a slot emptied by removeTask during a tick is dropped when the tick ends.
     std::vector<std::shared_ptr<Kestrel::KSTask>> _updateList;
-    // Every task added and not removed, finished or not.
-    std::vector<std::shared_ptr<Kestrel::KSTask>> _disableList;
+    // Every task added and not removed, finished or not. Held weakly, so a finished task nobody else holds
+    // is freed with what it captured instead of staying for the whole run.
+    std::vector<std::weak_ptr<Kestrel::KSTask>> _disableList;
     // Tasks that finished during the current tick.
     std::vector<std::shared_ptr<Kestrel::KSTask>> _removeList;
     bool ticking_ = false;

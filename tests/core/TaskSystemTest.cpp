@@ -111,6 +111,16 @@ TEST_F(TaskSystemTest, ClearAllDisablesFinishedAndRunningTasksAndStopsTheTick) {
     EXPECT_TRUE(Frame().empty());
 }
 
+TEST_F(TaskSystemTest, AFinishedTaskNobodyHoldsIsFreedWithWhatItCaptured) {
+    auto captured = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = captured;
+    tasks.addTask(std::make_shared<Kestrel::NextFrameTask>([captured](const std::vector<std::any>&) {},
+                                                           std::vector<std::any>{}));
+    captured.reset();
+    Frame();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(TaskSystemTest, ANextFrameTaskRunsItsActionWithItsDataInTheFirstTickOnly) {
     std::vector<std::string> seen;
     tasks.addTask(std::make_shared<Kestrel::NextFrameTask>(
