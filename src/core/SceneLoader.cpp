@@ -32,9 +32,11 @@ void SceneLoader::init() {
     if (!scenes.Has(emptyScene)) scenes.Register(emptyScene, [](Engine::Scene&) { return true; });
 }
 
-void SceneLoader::ChangeScene(std::shared_ptr<ISceneState> scene, std::function<void()> endCallback, bool hidingLoading) {
+void SceneLoader::ChangeScene(std::shared_ptr<ISceneState> scene, std::function<void()> endCallback,
+                              bool hidingLoading) {
     if (changing_) {
-        Kestrel::KSLogger::LogWarning("ChangeScene to " + scene->SceneName + " refused: another scene change is under way");
+        Kestrel::KSLogger::LogWarning("ChangeScene to " + scene->SceneName +
+                                      " refused: another scene change is under way");
         return;
     }
     changing_ = true;
@@ -50,24 +52,26 @@ void SceneLoader::ChangeScene(std::shared_ptr<ISceneState> scene, std::function<
     LoadScene(emptyScene);
 }
 
-void SceneLoader::LoadScene(const std::string& name) {
+bool SceneLoader::LoadScene(const std::string& name) {
     _async = Engine::Runtime::Get().GetScenes().LoadAsync(name);
     _curSceneName = name;
     Kestrel::KSLogger::Log("切换场景:" + name);
+    // A scene that cannot load ends the change where it is (the registry has logged why), so a later
+    // change can still leave the transit scene.
+    if (!_async) changing_ = false;
+    return _async != nullptr;
 }
 
 void SceneLoader::LoadNextScene(std::shared_ptr<ISceneState> scene) {
     _curSceneBegin = false;
     if (scene->SceneResource.empty()) {
-        LoadScene(scene->SceneName);
-        CurrentScene = std::move(scene);
+        if (LoadScene(scene->SceneName)) CurrentScene = std::move(scene);
         return;
     }
     // Whether the bundle loaded or not, the scene is asked for by name.
     ResourceMgr::LoadAsync(scene->SceneResource, [this, scene](const std::shared_ptr<AssetBundleInfo>& info) {
         RegisterBundledScene(scene->SceneName, info);
-        LoadScene(scene->SceneName);
-        CurrentScene = scene;
+        if (LoadScene(scene->SceneName)) CurrentScene = scene;
     });
 }
 

@@ -31,9 +31,10 @@ public:
     void update(float deltaTime) override;
 
     // Refused, with a warning, while another change is under way.
-    void ChangeScene(std::shared_ptr<ISceneState> scene, std::function<void()> end = {}, bool hidingLoading = false);
-    // Asks the engine for the scene; a scene it cannot provide gives no operation.
-    void LoadScene(const std::string& name);
+    void ChangeScene(std::shared_ptr<ISceneState> scene, std::function<void()> end = {},
+                     bool hidingLoading = false);
+    // Asks the engine for the scene; false, ending the change, when it cannot provide it.
+    bool LoadScene(const std::string& name);
     void LoadNextScene(std::shared_ptr<ISceneState> scene);
     void BackLastScene();
 

@@ -105,6 +105,10 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLeavesTheSwitcherWaitingInTheTransitScene)
     Frames(10);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(engine->GetWorld().ActiveScene().Name(), "empty");
+
+    loader->ChangeScene(std::make_shared<NotedScene>(journal, "plain", ""));
+    ASSERT_TRUE(FramesUntil([&] { return !loader->Changing(); }));
+    EXPECT_EQ(journal, (Journal{"plain:enter", "plain:loadEnd", "SCENE_LOAD_END"}));
 }
 
 TEST_F(SceneLoaderTest, GameManagerRegistersNoManagerForTypeMax) {
