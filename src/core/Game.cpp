@@ -11,7 +11,9 @@
 
 namespace Kestrel {
 
-Game::Game() { game_ = this; }
+Game::Game() {
+    game_ = this;
+}
 
 Game::~Game() {
     if (game_ == this) game_ = nullptr;
@@ -19,9 +21,11 @@ Game::~Game() {
 
 std::string Game::ReadableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
     std::string text = status == 0 && name ? name.get() : type.name();
-    for (size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at + 1)) text.replace(at, 2, ".");
+    for (size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at + 1))
+        text.replace(at, 2, ".");
     return text;
 }
 
@@ -37,7 +41,8 @@ void Game::awake() {
 
 void Game::init() {
     addObjects();
-    for (IGameSubSystem* s : *initList_) s->init();
+    // By index: a subsystem's init may register another one with init, which joins the list.
+    for (size_t i = 0; i < initList_->size(); ++i) (*initList_)[i]->init();
     initList_.reset();
 }
 
@@ -46,8 +51,8 @@ IGameSubSystem* Game::Keep(std::unique_ptr<IGameSubSystem> subsystem) {
     return owned_.back().get();
 }
 
-bool Game::Register(std::type_index type, const std::string& typeName, IGameSubSystem* s, bool isInit, bool isUpdate,
-                    bool isFixUpdate, bool isLateUpdate, bool pending) {
+bool Game::Register(std::type_index type, const std::string& typeName, IGameSubSystem* s, bool isInit,
+                    bool isUpdate, bool isFixUpdate, bool isLateUpdate, bool pending) {
     const bool exists = std::any_of(gameSubSystemList_.begin(), gameSubSystemList_.end(),
                                     [&](const Entry& e) { return e.type == type; });
     if (exists) {
@@ -56,8 +61,11 @@ bool Game::Register(std::type_index type, const std::string& typeName, IGameSubS
     }
     gameSubSystemList_.push_back(Entry{type, typeName, s});
     if (isInit && !pending) {
-        if (initList_) initList_->push_back(s);
-        else KSLogger::LogError("addObject with init after Game.init: " + typeName + " is registered without init");
+        if (initList_)
+            initList_->push_back(s);
+        else
+            KSLogger::LogError("addObject with init after Game.init: " + typeName +
+                               " is registered without init");
     }
     if (isUpdate) gameSubSystemUpdateList_.push_back(s);
     if (isFixUpdate) gameSubSystemFixUpdateList_.push_back(s);
@@ -66,8 +74,8 @@ bool Game::Register(std::type_index type, const std::string& typeName, IGameSubS
 }
 
 void Game::Queue(IGameSubSystem* s, bool isInit, bool isUpdate, bool isFixUpdate, bool isLateUpdate) {
-    gameSubSystemAddList_.push_back(
-        SceneObjectInfo{typeid(*s), ReadableTypeName(typeid(*s)), s, isInit, isUpdate, isFixUpdate, isLateUpdate});
+    gameSubSystemAddList_.push_back(SceneObjectInfo{typeid(*s), ReadableTypeName(typeid(*s)), s, isInit,
+                                                    isUpdate, isFixUpdate, isLateUpdate});
     if (isInit) s->init();
 }
 
@@ -90,7 +98,8 @@ void Game::update() {
         std::erase(gameSubSystemLateUpdateList_, gone.obj);
     }
     for (const SceneObjectInfo& add : gameSubSystemAddList_)
-        Register(add._type, add.typeName, add._obj, add._isInit, add._isUpdate, add._isFixUpdate, add._isLateUpdate, true);
+        Register(add._type, add.typeName, add._obj, add._isInit, add._isUpdate, add._isFixUpdate,
+                 add._isLateUpdate, true);
     gameSubSystemRemoveList.clear();
     gameSubSystemAddList_.clear();
     processNativeMsg();
@@ -112,12 +121,16 @@ void Game::SetIsPause(bool pause) {
     isPause_ = pause;
     KSLogger::Log(std::string("Game is Pause = ") + (pause ? "True" : "False"));
     for (const Entry& e : gameSubSystemList_) {
-        if (pause) e.obj->onPause();
-        else e.obj->onResume();
+        if (pause)
+            e.obj->onPause();
+        else
+            e.obj->onResume();
     }
 }
 
-bool Game::IsRunInBackGround() const { return true; }  // only a paused-or-not Android host differs
+bool Game::IsRunInBackGround() const {
+    return true;
+}  // only a paused-or-not Android host differs
 
 void Game::resetWhenBackToLogin() {
     for (const Entry& e : gameSubSystemList_) e.obj->resetWhenBackToLogin();
@@ -142,14 +155,19 @@ void Game::registerNativeCallProcess(const std::string& name, NativeCallProcess 
     nativeCalls_[name] = std::move(handler);
 }
 
-void Game::unRegisterNativeCallProcess(const std::string& name) { nativeCalls_.erase(name); }
+void Game::unRegisterNativeCallProcess(const std::string& name) {
+    nativeCalls_.erase(name);
+}
 
 void Game::processNativeMsg() {
     if (nativeCount_ == 0) return;
-    std::lock_guard lock(nativeMsgsLock_);
-    const std::string msg = std::move(nativeMsgs_.front());
-    nativeMsgs_.pop_front();
-    nativeCount_ = nativeMsgs_.size();
+    std::string msg;
+    {
+        std::lock_guard lock(nativeMsgsLock_);
+        msg = std::move(nativeMsgs_.front());
+        nativeMsgs_.pop_front();
+        nativeCount_ = nativeMsgs_.size();
+    }
     std::vector<std::string> parts;
     for (size_t start = 0;;) {
         const size_t colon = msg.find(':', start);
@@ -161,9 +179,11 @@ void Game::processNativeMsg() {
         KSLogger::Log("ReceiveNativeEngineSendMessage para format is not correct");
         return;
     }
-    // The handler runs under the lock; it is re-entrant, so a handler may queue another message.
-    auto handler = nativeCalls_.find(parts[0]);
-    if (handler != nativeCalls_.end()) handler->second(parts[1]);
+    // A copy runs, so the handler may unregister itself; the queue is not locked meanwhile.
+    const auto found = nativeCalls_.find(parts[0]);
+    if (found == nativeCalls_.end()) return;
+    const NativeCallProcess handler = found->second;
+    handler(parts[1]);
 }
 
 }  // namespace Kestrel

@@ -122,7 +122,7 @@ private:
     std::vector<SceneObjectInfo> gameSubSystemAddList_;
     std::vector<Entry> gameSubSystemRemoveList;
     bool isPause_ = false;
-    std::recursive_mutex nativeMsgsLock_;
+    std::mutex nativeMsgsLock_;
     std::deque<std::string> nativeMsgs_;
     std::atomic<size_t> nativeCount_{0};  // read without the lock for the per-frame emptiness check
     std::unordered_map<std::string, NativeCallProcess> nativeCalls_;
