@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -50,7 +51,8 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
             o.frameLimit = n;
         } else if (arg == "--frame-time") {
             float t = 0;
-            if (!value(v) || !ParseNumber(v, t) || t <= 0) return Engine::Error{"--frame-time needs seconds above 0"};
+            if (!value(v) || !ParseNumber(v, t) || !(t > 0) || !std::isfinite(t))
+                return Engine::Error{"--frame-time needs seconds above 0"};
             o.frameTime = t;
         } else {
             return Engine::Error{"unknown option " + std::string(arg)};
@@ -60,7 +62,8 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
 }
 
 const char* Usage() {
-    return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--frames N] [--frame-time SECONDS]\n"
+    return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--frames N] [--frame-time "
+           "SECONDS]\n"
            "  --headless         run without a window (the default when no display is available)\n"
            "  --data DIR         folder that holds the packaged assets/ folder\n"
            "  --persistent DIR   folder for saves, logs and preferences\n"

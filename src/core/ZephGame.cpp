@@ -4,6 +4,7 @@
 #include "core/SceneLoader.h"
 #include "core/TaskSystem.h"
 #include "core/ZephConfig.h"
+#include "core/ZephEventType.h"
 #include "data/AssetBundleSystem.h"
 #include "data/FlipService.h"
 #include "data/LocalizationService.h"
@@ -41,18 +42,21 @@ void ZephGame::init() {
 void ZephGame::SetScreen() {
     Engine::Application& app = Engine::Runtime::Get().GetApplication();
     app.SetOrientation(Engine::ScreenOrientation::AutoRotation);
-    app.SetRotation({.portrait = false, .portraitUpsideDown = false, .landscapeLeft = true, .landscapeRight = true});
+    app.SetRotation(
+        {.portrait = false, .portraitUpsideDown = false, .landscapeLeft = true, .landscapeRight = true});
 }
 
 void ZephGame::PartialInit() {
     RegisterProxy(std::make_shared<SceneProxy>());
-    RegisterCommand("LANGUAGE_SET", [] { return std::make_unique<LocalizationServiceCommand>(); });
+    RegisterCommand(ZephEventType::LANGUAGE_SET,
+                    [] { return std::make_unique<LocalizationServiceCommand>(); });
 }
 
 void ZephGame::addObjects() {
     addObject<GameStateSystem>(std::make_unique<GameStateSystem>(), true, true, false, false);
     addObject<TaskSystem>(std::make_unique<TaskSystem>(), false, true, false, false);
-    auto* bundles = addObject<AssetBundleSystem>(std::make_unique<AssetBundleSystem>(), true, true, false, false);
+    auto* bundles =
+        addObject<AssetBundleSystem>(std::make_unique<AssetBundleSystem>(), true, true, false, false);
     if (bundles) bundles->setInitCallback([this] { GameInitComplete(); });
     addObject<NetSystem>(std::make_unique<NetSystem>(), true, true, false, false);
     addObject<SceneLoader>(std::make_unique<SceneLoader>(), true, true, false, false);

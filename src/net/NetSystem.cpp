@@ -3,17 +3,22 @@
 #include <chrono>
 
 #include "core/Game.h"
+#include "core/ZephEventType.h"
 
 namespace Zeph {
 
-NetSystem::~NetSystem() { shutdown(); }
+NetSystem::~NetSystem() {
+    shutdown();
+}
 
 void NetSystem::init() {
     seq_ = 1;
     sendThread_ = Engine::Thread("NetSend", [this](std::stop_token stop) { SendLoop(stop); });
 }
 
-void NetSystem::shutdown() { sendThread_.Join(); }
+void NetSystem::shutdown() {
+    sendThread_.Join();
+}
 
 void NetSystem::SendLoop(std::stop_token stop) {
     std::unique_lock lock(sendLock_);
@@ -24,15 +29,15 @@ void NetSystem::SendLoop(std::stop_token stop) {
 }
 
 void NetSystem::ShowGloabalTip() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification("SHOW_GLOBAL_TIP");
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::SHOW_GLOBAL_TIP);
 }
 
 void NetSystem::UIShowWaiting() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification("SHOW_NET_CONNECTION_TIPS");
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::SHOW_NET_CONNECTION_TIPS);
 }
 
 void NetSystem::UIHideWaiting() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification("HIDE_NET_CONNECTION_TIPS");
+    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::HIDE_NET_CONNECTION_TIPS);
 }
 
 }  // namespace Zeph
