@@ -28,12 +28,12 @@ class IdTable {
 public:
     IdEntry& At(int32_t id) {
         ++lookups_;
-        const uint64_t magnitude =
-            id < 0 ? uint64_t{0} - static_cast<int64_t>(id) : static_cast<uint64_t>(id);
+        const uint64_t magnitude = Magnitude(id);
         auto& dense = id < 0 ? negative_ : positive_;
         if (magnitude < dense.size()) return dense[magnitude];
         if (magnitude <= 2 * lookups_ + kSlack) {
             dense.resize(std::max<size_t>(magnitude + 1, dense.size() + dense.size() / 2));
+            TakeIntoDense(id < 0, dense);
             return dense[magnitude];
         }
         return sparse_[id];
@@ -51,6 +51,22 @@ public:
     }
 
 private:
+    static uint64_t Magnitude(int32_t id) {
+        return id < 0 ? uint64_t{0} - static_cast<int64_t>(id) : static_cast<uint64_t>(id);
+    }
+    // Stray ids the grown table now covers move into it, so what is known of them is found there.
+    void TakeIntoDense(bool negative, std::vector<IdEntry>& dense) {
+        for (auto it = sparse_.begin(); it != sparse_.end();) {
+            const uint64_t magnitude = Magnitude(it->first);
+            if ((it->first < 0) == negative && magnitude < dense.size()) {
+                dense[magnitude] = it->second;
+                it = sparse_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     static constexpr uint64_t kSlack = 4096;
     std::vector<IdEntry> positive_;
     std::vector<IdEntry> negative_;
