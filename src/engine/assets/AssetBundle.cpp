@@ -16,17 +16,20 @@ AssetBundle::AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, 
 
 AssetBundle::~AssetBundle() = default;
 
-Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file, AssetManager& decoders) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
+                                                       AssetManager& decoders) {
     auto archive = ZipArchive::Open(file);
     if (!archive) return Error{archive.error()};
-    return std::shared_ptr<AssetBundle>(new AssetBundle(file.filename().string(), std::move(archive.value()), decoders));
+    return std::shared_ptr<AssetBundle>(
+        new AssetBundle(file.filename().string(), std::move(archive.value()), decoders));
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,
                                                              AssetManager& decoders) {
     auto archive = ZipArchive::OpenMemory(std::move(bytes), name);
     if (!archive) return Error{archive.error()};
-    return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(name), std::move(archive.value()), decoders));
+    return std::shared_ptr<AssetBundle>(
+        new AssetBundle(std::move(name), std::move(archive.value()), decoders));
 }
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path file, AssetManager& decoders,
@@ -40,7 +43,8 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path 
                 request->Finish(archive->error());
                 return;
             }
-            request->bundle_.reset(new AssetBundle(file.filename().string(), std::move(archive->value()), decoders));
+            request->bundle_.reset(
+                new AssetBundle(file.filename().string(), std::move(archive->value()), decoders));
             request->Finish();
         });
     });
@@ -50,11 +54,12 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
     const std::string key(path);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
-    if (!archive_) {
+    const auto archive = Archive();
+    if (!archive) {
         Log::Error("Bundle " + name_ + " is unloaded; cannot load " + key);
         return nullptr;
     }
-    auto bytes = archive_->Read(path);
+    auto bytes = archive->Read(path);
     if (!bytes) {
         Log::Error("Bundle " + name_ + ": " + bytes.error());
         return nullptr;
@@ -69,15 +74,27 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-    archive_.reset();
+    {
+        std::lock_guard lock(archiveLock_);
+        archive_.reset();
+    }
     if (unloadAllLoadedObjects) loaded_.clear();
 }
 
-bool AssetBundle::Contains(std::string_view path) const { return archive_ && archive_->Contains(path); }
+std::shared_ptr<ZipArchive> AssetBundle::Archive() const {
+    std::lock_guard lock(archiveLock_);
+    return archive_;
+}
+
+bool AssetBundle::Contains(std::string_view path) const {
+    const auto archive = Archive();
+    return archive && archive->Contains(path);
+}
 
 Result<std::vector<uint8_t>> AssetBundle::Read(std::string_view path) const {
-    if (!archive_) return Error{"bundle " + name_ + " is unloaded"};
-    return archive_->Read(path);
+    const auto archive = Archive();
+    if (!archive) return Error{"bundle " + name_ + " is unloaded"};
+    return archive->Read(path);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +36,8 @@ private:
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
 public:
-    static Result<std::shared_ptr<AssetBundle>> Open(const std::filesystem::path& file, AssetManager& decoders);
+    static Result<std::shared_ptr<AssetBundle>> Open(const std::filesystem::path& file,
+                                                     AssetManager& decoders);
     static Result<std::shared_ptr<AssetBundle>> OpenMemory(std::vector<uint8_t> bytes, std::string name,
                                                            AssetManager& decoders);
     // Completes on the main thread; the bundle is null when the file could not be opened.
@@ -44,7 +46,7 @@ public:
     ~AssetBundle() override;
 
     const std::string& Name() const { return name_; }
-    bool IsOpen() const { return archive_ != nullptr; }
+    bool IsOpen() const { return Archive() != nullptr; }
     // The asset paths in stored order (folders left out).
     const std::vector<std::string>& GetAllAssetNames() const { return names_; }
     // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
@@ -59,8 +61,12 @@ public:
 private:
     AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
 
+    // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.
+    std::shared_ptr<ZipArchive> Archive() const;
+
     std::string name_;
-    std::unique_ptr<ZipArchive> archive_;
+    mutable std::mutex archiveLock_;
+    std::shared_ptr<ZipArchive> archive_;
     AssetManager& decoders_;
     std::vector<std::string> names_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
