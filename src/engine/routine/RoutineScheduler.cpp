@@ -20,7 +20,9 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-bool Routine::promise_type::IsDone(const AsyncOperation& op) { return op.IsDone(); }
+bool Routine::promise_type::IsDone(const AsyncOperation& op) {
+    return op.IsDone();
+}
 
 Routine::JoinAwaiter Routine::promise_type::await_transform(Routine child) {
     return {state->scheduler->StartChild(*state, std::move(child))};
@@ -55,7 +57,9 @@ RoutineScheduler::~RoutineScheduler() {
         }
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Shared(RoutineState& s) const { return s.shared_from_this(); }
+std::shared_ptr<RoutineState> RoutineScheduler::Shared(RoutineState& s) const {
+    return s.shared_from_this();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto frame = routine.Release();
@@ -129,19 +133,26 @@ void RoutineScheduler::StopAll(Component& owner) {
     for (auto& s : routines) Stop(s);
 }
 
-void RoutineScheduler::Suspend(RoutineState& s, NextFrame) { nextFrame_.push_back({clock_.FrameCount(), Shared(s)}); }
+void RoutineScheduler::Suspend(RoutineState& s, NextFrame) {
+    nextFrame_.push_back({clock_.FrameCount(), Shared(s)});
+}
 
 void RoutineScheduler::Suspend(RoutineState& s, WaitForSeconds w) {
-    scaled_.push({clock_.Time() + w.seconds, clock_.FrameCount(), Shared(s)});
+    scaled_.push({clock_.Time() + w.seconds, timedCount_++, clock_.FrameCount(), Shared(s)});
 }
 
 void RoutineScheduler::Suspend(RoutineState& s, WaitForSecondsRealtime w) {
-    realtime_.push({clock_.RealtimeSinceStartup() + w.seconds, clock_.FrameCount(), Shared(s)});
+    realtime_.push(
+        {clock_.RealtimeSinceStartup() + w.seconds, timedCount_++, clock_.FrameCount(), Shared(s)});
 }
 
-void RoutineScheduler::Suspend(RoutineState& s, WaitForPhysicsStep) { physics_.push_back({clock_.FrameCount(), Shared(s)}); }
+void RoutineScheduler::Suspend(RoutineState& s, WaitForPhysicsStep) {
+    physics_.push_back({clock_.FrameCount(), Shared(s)});
+}
 
-void RoutineScheduler::Suspend(RoutineState& s, WaitForEndOfFrame) { endOfFrame_.push_back({clock_.FrameCount(), Shared(s)}); }
+void RoutineScheduler::Suspend(RoutineState& s, WaitForEndOfFrame) {
+    endOfFrame_.push_back({clock_.FrameCount(), Shared(s)});
+}
 
 void RoutineScheduler::Suspend(RoutineState& s, WaitUntil w) {
     conditions_.push_back({clock_.FrameCount(), Shared(s), std::move(w.condition)});
@@ -182,7 +193,9 @@ void RoutineScheduler::RunTimed(TimedQueue& queue, double now) {
     for (auto& t : tooEarly) queue.push(std::move(t));
 }
 
-void RoutineScheduler::RunPhysicsStep() { RunBatch(physics_, true); }
+void RoutineScheduler::RunPhysicsStep() {
+    RunBatch(physics_, true);
+}
 
 void RoutineScheduler::RunFrameWaits() {
     RunBatch(joinsOfStopped_, true);
@@ -204,7 +217,9 @@ void RoutineScheduler::RunFrameWaits() {
     }
 }
 
-void RoutineScheduler::RunEndOfFrame() { RunBatch(endOfFrame_, true); }
+void RoutineScheduler::RunEndOfFrame() {
+    RunBatch(endOfFrame_, true);
+}
 
 size_t RoutineScheduler::WaitingCount() const {
     return nextFrame_.size() + physics_.size() + endOfFrame_.size() + conditions_.size() + scaled_.size() +

@@ -41,9 +41,10 @@ public:
 private:
     struct Timed {
         double wake;
+        uint64_t order;  // equal wakes resume in the order the waits began
         uint64_t frame;  // frame the wait began in
         std::shared_ptr<RoutineState> state;
-        bool operator>(const Timed& o) const { return wake > o.wake; }
+        bool operator>(const Timed& o) const { return wake > o.wake || (wake == o.wake && order > o.order); }
     };
     using TimedQueue = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
     struct Framed {
@@ -71,6 +72,7 @@ private:
     std::vector<Conditional> conditions_;
     TimedQueue scaled_;
     TimedQueue realtime_;
+    uint64_t timedCount_ = 0;
 };
 
 }  // namespace Engine

@@ -69,6 +69,17 @@ TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroWhileRealTimeWaitsFinish) {
     EXPECT_EQ(journal, (Journal{"real", "scaled"}));
 }
 
+Routine Named(Journal& j, std::string name) {
+    co_await Engine::WaitForSeconds{0.5f};
+    j.push_back(std::move(name));
+}
+
+TEST_F(RoutineTest, EqualWaitsResumeInTheOrderTheyBegan) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) host.StartRoutine(Named(journal, name));
+    engine.Step(3);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c", "d", "e", "f", "g", "h"}));
+}
+
 Routine CountPhysics(int& steps) {
     for (;;) {
         co_await Engine::WaitForPhysicsStep{};
