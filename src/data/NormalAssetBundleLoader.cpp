@@ -85,7 +85,19 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
                                                         runtime.GetWorkers(), runtime.GetMainQueue());
     co_await request;
     _bundle = request->Bundle();
+    if (!_bundle) {
+        DropCachedFile(request->ErrorText());
+        co_await LoadFromPackage();
+        co_return;
+    }
     Complete();
+}
+
+void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
+    Engine::Log::Warning("Bundle cache copy " + _assetBundleCachedFile + " cannot be opened (" + reason +
+                         "); reading the package");
+    if (auto deleted = Engine::FileSystem::DeleteFile(_assetBundleCachedFile); !deleted)
+        Engine::Log::Warning(deleted.error());
 }
 
 Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
@@ -122,11 +134,18 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
             if (auto record = bundleSystem.LoadABSync(dependency)) dependencies.push_back(std::move(record));
     loadingSync_ = false;
     if (state == LoadState::State_Error) return bundleInfo;
-    const std::string& file = Engine::FileSystem::FileExists(_assetBundleCachedFile)
-                                  ? _assetBundleCachedFile
-                                  : _assetBundleSourceFileCS;
-    auto opened = Engine::AssetBundle::Open(file, Engine::Runtime::Get().GetAssets());
-    if (opened) _bundle = std::move(opened).value();
+    Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
+    const bool cached = Engine::FileSystem::FileExists(_assetBundleCachedFile);
+    auto opened =
+        Engine::AssetBundle::Open(cached ? _assetBundleCachedFile : _assetBundleSourceFileCS, assets);
+    if (!opened && cached) {
+        DropCachedFile(opened.error());
+        opened = Engine::AssetBundle::Open(_assetBundleSourceFileCS, assets);
+    }
+    if (opened)
+        _bundle = std::move(opened).value();
+    else
+        Kestrel::KSLogger::LogError(opened.error());
     Finish(dependencies);
     return bundleInfo;
 }

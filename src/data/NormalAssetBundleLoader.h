@@ -39,6 +39,8 @@ private:
     void OnDepComplete();
     void CheckDepComplete();
     Engine::Routine LoadFromCachedFile();
+    // A cache copy that does not open is deleted, so the package is read instead, now and from then on.
+    void DropCachedFile(const std::string& reason) const;
     // Makes the record once, with the records of the dependencies that loaded, then reports.
     void Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies);
     void OnBundleUnload();

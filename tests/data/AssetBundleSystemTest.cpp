@@ -126,7 +126,8 @@ TEST_F(BundleSystemTest, RequestsForOneBundleShareItsLoaderAndRecord) {
     EXPECT_EQ(Async("Prefabs/Lamp.template", second, secondCalls), loader);
     Frames();  // the read starts
     EXPECT_EQ(loader->state, Zeph::LoadState::State_Loading);
-    EXPECT_EQ(Async("Prefabs/Lamp.template", third, thirdCalls), loader) << "while it loads, in a later frame";
+    EXPECT_EQ(Async("Prefabs/Lamp.template", third, thirdCalls), loader)
+        << "while it loads, in a later frame";
     ASSERT_TRUE(FramesUntil([&] { return firstCalls > 0; }));
     Frames(2);
     EXPECT_EQ(firstCalls, 1);
@@ -168,6 +169,29 @@ TEST_F(BundleSystemTest, ABundleIsReadFromThePackageOnceThenFromItsCacheCopy) {
     ASSERT_TRUE(FramesUntil([&] { return calls > 1; }));
     EXPECT_EQ(TextOf(reloaded), "A note") << "from the cache; the package has no such file any more";
     EXPECT_NE(reloaded, info) << "a new record";
+}
+
+// A damaged cache copy (say, a disk fault) is dropped and the package read instead, on either path.
+TEST_F(BundleSystemTest, ACacheCopyThatDoesNotOpenGivesWayToThePackage) {
+    PackStandard();
+    Boot();
+    for (const char* path : {"Texts/Note.txt", "Sounds/Chime.wav"}) {
+        fs::create_directories(CacheFile(path).parent_path());
+        ASSERT_TRUE(Engine::FileSystem::Write(CacheFile(path), "not a bundle"));
+    }
+    InfoPtr note;
+    int calls = 0;
+    Async("Texts/Note.txt", note, calls);
+    ASSERT_TRUE(FramesUntil([&] { return calls > 0; }));
+    EXPECT_EQ(TextOf(note), "A note");
+    engine->GetRuntime().GetWorkers().WaitIdle();
+    EXPECT_EQ(Engine::FileSystem::ReadBytes(CacheFile("Texts/Note.txt")).value(),
+              Engine::FileSystem::ReadBytes(BundleFolder() / BundleName("Texts/Note.txt")).value());
+
+    const InfoPtr chime = system->LoadSync(Request("Sounds/Chime.wav"));
+    ASSERT_TRUE(chime);
+    EXPECT_NE(chime->mainObject(), nullptr);
+    EXPECT_FALSE(fs::exists(CacheFile("Sounds/Chime.wav"))) << "the synchronous path writes no copy";
 }
 
 TEST_F(BundleSystemTest, ADependencyThatFailsDoesNotStopItsDependent) {
