@@ -18,8 +18,24 @@ AssetBundlePathResolver::~AssetBundlePathResolver() {
     if (instance == this) instance = nullptr;
 }
 
-std::string AssetBundlePathResolver::BundleCacheDirPath() const {
+std::string AssetBundlePathResolver::BundleCacheDirPath() {
     return Kestrel::KSUtils::getPersistentPathWrite(BundleSaveDirName);
+}
+
+void AssetBundlePathResolver::ClearCache() {
+    namespace fs = Engine::FileSystem;
+    const std::string cache = BundleCacheDirPath();
+    if (!fs::FolderExists(cache)) return;
+    const std::string moved = cache + "D";
+    if (fs::FolderExists(moved))
+        if (auto status = fs::DeleteFolder(moved); !status) Engine::Log::Error(status.error());
+    if (auto status = fs::Move(cache, moved); !status) {
+        Engine::Log::Error(status.error());
+        return;
+    }
+    if (auto status = fs::DeleteFolder(moved); !status) Engine::Log::Error(status.error());
+    Engine::Log::Info("删除AB缓存目录：" + cache);
+    if (auto status = fs::CreateFolders(cache); !status) Engine::Log::Error(status.error());
 }
 
 const std::string& AssetBundlePathResolver::BundleCacheDir() {

@@ -21,7 +21,11 @@ public:
     AssetBundlePathResolver(const AssetBundlePathResolver&) = delete;
     AssetBundlePathResolver& operator=(const AssetBundlePathResolver&) = delete;
 
-    std::string BundleCacheDirPath() const;
+    static std::string BundleCacheDirPath();
+    // Empties the cache folder, logging it. The folder is moved aside before its files are deleted, so an
+    // interrupted delete never leaves a half-emptied cache under the real name; a folder such a delete
+    // left behind goes first.
+    static void ClearCache();
     // The cache folder, created by the first call.
     const std::string& BundleCacheDir();
     // A URL into the package for a request, else a file path inside the packaged folder.

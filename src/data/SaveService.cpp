@@ -139,28 +139,12 @@ void SaveService::LoadSave() {
 
     const std::string setupPackage =
         ZephConfig::setupConfig ? ZephConfig::setupConfig->packageName : std::string();
-    if (systemSave->packageName != setupPackage) ClearBundleCacheOfOtherPackage();
+    if (systemSave->packageName != setupPackage) AssetBundlePathResolver::ClearCache();
     systemSave->packageName = setupPackage;
     if (ZephConfig::setupConfig) systemSave->gameVersion = ZephConfig::setupConfig->gameVersion;
 
     Kestrel::Game* game = Kestrel::Game::Get();
     sceneProxy = game ? game->RetrieveProxyAs<SceneProxy>(SceneProxy::NAME) : nullptr;
-}
-
-void SaveService::ClearBundleCacheOfOtherPackage() const {
-    namespace fs = Engine::FileSystem;
-    const std::string cache =
-        Kestrel::KSUtils::getPersistentPathWrite(AssetBundlePathResolver::BundleSaveDirName);
-    if (!fs::FolderExists(cache)) return;
-    // Moved aside first, so an interrupted delete never leaves a half-emptied cache under the real name.
-    const std::string moved = cache + "D";
-    if (auto status = fs::Move(cache, moved); !status) {
-        Engine::Log::Error(status.error());
-        return;
-    }
-    if (auto status = fs::DeleteFolder(moved); !status) Engine::Log::Error(status.error());
-    Engine::Log::Info("删除AB缓存目录：" + cache);
-    if (auto status = fs::CreateFolders(cache); !status) Engine::Log::Error(status.error());
 }
 
 void SaveService::ExportSystemSave(bool showUI) {

@@ -111,8 +111,6 @@ private:
     Engine::Routine WriteSlot(std::shared_ptr<SaveData> slot);
     // A collection's achievement, once it holds more than `above` items.
     void GrantWhenMoreThan(int32_t achievement, size_t count, size_t above);
-    // The bundle cache of another build's package is emptied.
-    void ClearBundleCacheOfOtherPackage() const;
     static void Notify(const std::string& name, std::any body = {});
     void ShowRedDotsOfCollection(std::initializer_list<std::string> keys);
 };

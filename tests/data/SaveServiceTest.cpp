@@ -19,6 +19,9 @@ TEST_F(SaveServiceTest, FirstStartUsesDefaultsWritesNothingAndEmptiesTheBundleCa
     const std::string cache = Kestrel::KSUtils::getPersistentPathWrite("AssetBundles");
     ASSERT_TRUE(fs::CreateFolders(cache));
     ASSERT_TRUE(fs::Write(cache + "/old.ab", "stale"));
+    // What an interrupted earlier clear left aside.
+    ASSERT_TRUE(fs::CreateFolders(cache + "D"));
+    ASSERT_TRUE(fs::Write(cache + "D/older.ab", "stale"));
 
     SaveService& service = Start();
     EXPECT_TRUE(ZephConfig::loadedSave);
