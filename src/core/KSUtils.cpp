@@ -12,6 +12,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "engine/nrbf/Reader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateAsset.h"
@@ -177,6 +178,17 @@ std::optional<std::vector<uint8_t>> KSUtils::WWWReadStream(const std::string& pa
     auto bytes = Engine::Runtime::Get().GetUrls().Read(path);
     if (!bytes) return std::nullopt;
     return std::move(bytes).value();
+}
+
+Engine::Result<std::shared_ptr<Engine::Record>> KSUtils::ReadRecordFile(
+    const std::string& url, const Engine::ClassRegistry& classes) {
+    auto bytes = WWWReadStream(url);
+    if (!bytes) return Engine::Error{url + ": the file cannot be read"};
+    Engine::Nrbf::ReadOptions options;
+    options.registry = &classes;
+    auto record = Engine::Nrbf::ReadObject(*bytes, options);
+    if (!record) return Engine::Error{url + ": " + record.error()};
+    return record;
 }
 
 std::optional<std::string> KSUtils::WWWReadText(const std::string& path) {

@@ -4,6 +4,7 @@
 // URL. Every data, story and save file is read whole by one blocking read on the main thread.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -14,6 +15,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/reflect/Record.h"
 
 namespace Engine {
 class SceneObject;
@@ -39,6 +42,9 @@ public:
     // Blocking reads of a URL. Null for any read error, a missing file included; the callers log and
     // fall back. The stream form logs the path it reads.
     static std::optional<std::vector<uint8_t>> WWWReadStream(const std::string& path);
+    // A stored record graph read whole from a URL and decoded with the classes; the error names the URL.
+    static Engine::Result<std::shared_ptr<Engine::Record>> ReadRecordFile(
+        const std::string& url, const Engine::ClassRegistry& classes);
     // The text after a three-byte UTF-8 byte-order mark, which is dropped unexamined.
     static std::optional<std::string> WWWReadText(const std::string& path);
 

@@ -5,7 +5,6 @@
 #include "core/KSUtils.h"
 #include "core/ZephHelper.h"
 #include "engine/log/Log.h"
-#include "engine/nrbf/Reader.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Zeph {
@@ -16,13 +15,13 @@ namespace {
 template <class T>
 Engine::Result<std::shared_ptr<T>> ReadDataFile(const std::string& url,
                                                 const Engine::ClassRegistry& classes) {
-    auto bytes = Kestrel::KSUtils::WWWReadStream(url);
-    if (!bytes) return Engine::Error{url + ": the file cannot be read"};
-    Engine::Nrbf::ReadOptions options;
-    options.registry = &classes;
-    auto record = Engine::Nrbf::ReadObjectAs<T>(*bytes, options);
-    if (!record) return Engine::Error{url + ": " + record.error()};
-    return record;
+    auto record = Kestrel::KSUtils::ReadRecordFile(url, classes);
+    if (!record) return Engine::Error{record.error()};
+    auto typed = std::dynamic_pointer_cast<T>(*record);
+    if (!typed)
+        return Engine::Error{url + ": the stream holds a " + (*record)->GetClassInfo().Name() + ", not a " +
+                             T::StaticClass().Name()};
+    return typed;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "data/TableService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "engine/time/Time.h"
 
@@ -87,16 +86,9 @@ std::shared_ptr<Engine::Record> SaveFiles::HandleImportSave(const std::string& u
 
 std::shared_ptr<Engine::Record> SaveFiles::ReadSaveFile(const std::string& url,
                                                         const Engine::ClassRegistry& classes) {
-    auto bytes = Kestrel::KSUtils::WWWReadStream(url);
-    if (!bytes) {
-        Engine::Log::Error(url + ": the file cannot be read");
-        return nullptr;
-    }
-    Engine::Nrbf::ReadOptions options;
-    options.registry = &classes;
-    auto record = Engine::Nrbf::ReadObject(*bytes, options);
+    auto record = Kestrel::KSUtils::ReadRecordFile(url, classes);
     if (!record) {
-        Engine::Log::Error(url + ": " + record.error());
+        Engine::Log::Error(record.error());
         return nullptr;
     }
     return std::move(record).value();
@@ -116,18 +108,7 @@ std::shared_ptr<SaveData> SaveFiles::ImportSaveEntry(const std::string& name) {
 }
 
 void SaveFiles::ExportSaveEntry(const std::string& name, const SaveData& save) {
-    const std::string path = ZephConfig::getLocalDataPath("Save/" + name + ".gsave");
-    auto bytes = Engine::Nrbf::WriteObject(save);
-    if (!bytes) {
-        Engine::Log::Error(path + ": " + bytes.error());
-        return;
-    }
-    if (auto made = Engine::FileSystem::CreateFolders(ZephConfig::getLocalDataPath("Save")); !made) {
-        Engine::Log::Error(made.error());
-        return;
-    }
-    if (auto written = Engine::FileSystem::ReplaceAtomically(path, *bytes); !written)
-        Engine::Log::Error(written.error());
+    HandleExportSave(save, name + ".gsave", ZephConfig::getLocalDataPath("Save/"));
 }
 
 std::shared_ptr<ManualSave> SaveFiles::ImportTestSave(const std::string& name) {
