@@ -80,7 +80,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::string& path, int priority,
                                                                 LoadAssetCompleteHandler handler) {
     const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
-    LoaderPtr loader = CreateLoader(HashUtil::Get(shortName) + ".ab", &shortName, true);
+    LoaderPtr loader = CreateLoader(AssetBundlePathResolver::BundleNameOf(path), &shortName, true);
     loader->prority(priority);
     if (handler) loader->onComplete.push_back(std::move(handler));
     _isCurrentLoading = true;
@@ -91,7 +91,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& path) {
     const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
-    const std::string name = HashUtil::Get(shortName) + ".ab";
+    const std::string name = AssetBundlePathResolver::BundleNameOf(path);
     if (const auto* loaded = _loadedAssetBundle.Find(name)) return *loaded;
     // Kept like the asynchronous loaders, so a later request of either kind finds this loader and its
     // record instead of loading the bundle a second time.
@@ -110,9 +110,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::st
     std::shared_ptr<AssetBundleData> record;
     if (_depInfoReader) {
         record = _depInfoReader->GetAssetBundleInfo(name);
-        if (!record && requestedPath)
-            record = _depInfoReader->GetAssetBundleInfoByShortName(
-                AssetBundlePathResolver::LowerCase(*requestedPath));
+        if (!record && requestedPath) record = _depInfoReader->GetAssetBundleInfoByShortName(*requestedPath);
     }
     if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
     LoaderPtr loader = CreateLoaderDispatch(record->fullName);

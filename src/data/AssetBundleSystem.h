@@ -55,8 +55,8 @@ public:
     std::shared_ptr<AssetBundleInfo> LoadSync(const std::string& path);
     std::shared_ptr<AssetBundleInfo> LoadABSync(const std::string& bundleName);
 
-    // The kept loader of the name, else a new one; `requestedPath` (separators already '\') names the
-    // record when the hashed name has none.
+    // The kept loader of the name, else a new one; `requestedPath`, a short name (lower case, separators
+    // '\'), names the record when the hashed name has none.
     std::shared_ptr<AssetBundleLoader> CreateLoader(const std::string& name, const std::string* requestedPath,
                                                     bool keep);
     std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(const std::string& name);
