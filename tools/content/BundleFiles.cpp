@@ -5,6 +5,7 @@
 #include "BundlePack.h"
 #include "BundlePlan.h"
 #include "BundleStaging.h"
+#include "JsonFile.h"
 #include "data/AssetBundlePathResolver.h"
 #include "engine/io/FileSystem.h"
 
@@ -33,13 +34,9 @@ std::vector<std::string> Gather(const std::vector<Source>& sources, const fs::pa
             files.emplace(asset, source.file);
             continue;
         }
-        auto text = Engine::FileSystem::ReadText(source.file);
-        if (!text) return {text.error()};
-        try {
-            manifest = nlohmann::json::parse(*text);
-        } catch (const nlohmann::json::parse_error& e) {
-            return {source.file.string() + ": " + e.what()};
-        }
+        auto read = ReadJsonFile(source.file);
+        if (!read) return {source.file.string() + ": " + read.error()};
+        manifest = std::move(*read);
     }
     std::vector<std::string> problems;
     std::error_code error;

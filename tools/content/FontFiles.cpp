@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BundleStaging.h"
+#include "JsonFile.h"
 #include "engine/io/FileSystem.h"
 
 namespace ZephContent {
@@ -12,14 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> StageFonts(const Source& source, const fs::path& package) {
-    auto text = Engine::FileSystem::ReadText(source.file);
-    if (!text) return {text.error()};
-    nlohmann::json fonts;
-    try {
-        fonts = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return {e.what()};
-    }
+    auto read = ReadJsonFile(source.file);
+    if (!read) return {read.error()};
+    const nlohmann::json& fonts = *read;
     if (!fonts.is_object()) return {"expected an object of font names"};
     std::vector<std::string> problems;
     for (const auto& [name, candidates] : fonts.items()) {

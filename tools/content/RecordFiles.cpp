@@ -1,5 +1,7 @@
 #include "RecordFiles.h"
 
+#include "JsonFile.h"
+
 #include "engine/io/FileSystem.h"
 
 namespace ZephContent {
@@ -8,15 +10,9 @@ namespace {
 
 Engine::Status CompileOne(const Source& source, const std::filesystem::path& package,
                           const std::string& extension, StoreFn store) {
-    auto text = Engine::FileSystem::ReadText(source.file);
-    if (!text) return Engine::Error{text.error()};
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return Engine::Error{e.what()};
-    }
-    auto bytes = store(json);
+    auto json = ReadJsonFile(source.file);
+    if (!json) return Engine::Error{json.error()};
+    auto bytes = store(*json);
     if (!bytes) return Engine::Error{bytes.error()};
     const std::filesystem::path output =
         package / "assets" / std::filesystem::path(source.relative).replace_extension(extension);

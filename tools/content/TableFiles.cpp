@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BundleStaging.h"
+#include "JsonFile.h"
 #include "data/UBinder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/json/JsonValue.h"
@@ -17,15 +18,9 @@ Engine::Status CompileOne(const Source& source, const std::filesystem::path& pac
     const std::string name = source.file.stem().string();
     const Engine::ClassInfo* table = Zeph::UBinder::TableClasses().FindByName(name);
     if (!table) return Engine::Error{name + " is not a table"};
-    auto text = Engine::FileSystem::ReadText(source.file);
-    if (!text) return Engine::Error{text.error()};
-    nlohmann::json rows;
-    try {
-        rows = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return Engine::Error{e.what()};
-    }
-    auto bytes = StoreTable(*table, std::move(rows));
+    auto rows = ReadJsonFile(source.file);
+    if (!rows) return Engine::Error{rows.error()};
+    auto bytes = StoreTable(*table, std::move(*rows));
     if (!bytes) return Engine::Error{bytes.error()};
     const std::filesystem::path output = BundleStaging(package) / "Config" / "ConfigData" / (name + ".bytes");
     if (auto made = Engine::FileSystem::CreateFolders(output.parent_path()); !made) return made;
