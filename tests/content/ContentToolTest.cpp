@@ -90,6 +90,7 @@ protected:
 
 TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
     Write(package / "assets/AssetBundles/stale.ab", "from an earlier build");
+    Write(package / "staging/Texts/Left.txt", "staged by an interrupted build");
     const ToolRun run =
         Content({"build", (SourceDir() / "tests/content/fixture").string(), package.string()});
     ASSERT_EQ(run.status, 0) << run.output;
@@ -108,7 +109,7 @@ TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
     const auto name = [](const std::string& path) {
         return Zeph::AssetBundlePathResolver::BundleNameOf("Assets\\Main\\AB\\" + path);
     };
-    ASSERT_EQ(bundles.infoMap.size(), 2u);
+    ASSERT_EQ(bundles.infoMap.size(), 2u) << "nothing left staged is packed";
     const auto sign = bundles.GetAssetBundleInfo(name("Prefabs/Sign.template"));
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->dependencies, std::vector<std::string>{name("Texts/Hello.txt")});

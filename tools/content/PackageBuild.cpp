@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BundleStaging.h"
 #include "engine/io/FileSystem.h"
 
 namespace ZephContent {
@@ -38,6 +39,9 @@ std::vector<std::string> BuildPackage(const std::filesystem::path& content,
                                       const std::vector<SourceKind>& kinds) {
     if (!Engine::FileSystem::FolderExists(content)) return {content.string() + ": no such content folder"};
     std::vector<std::string> problems;
+    // What an interrupted build staged would otherwise be packed with this one.
+    if (const auto staging = BundleStaging(package); Engine::FileSystem::FolderExists(staging))
+        if (auto removed = Engine::FileSystem::DeleteFolder(staging); !removed) return {removed.error()};
     for (const SourceKind& kind : kinds) {
         const std::filesystem::path folder = content / kind.folder;
         const bool present = Engine::FileSystem::FolderExists(folder);
