@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/json/JsonDateTime.h"
 #include "engine/json/JsonPath.h"
-#include "engine/reflect/RecordWalk.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"
+#include "engine/reflect/RecordWalk.h"
 #include "engine/reflect/Types.h"
 
 namespace Engine::Json {
@@ -22,16 +23,7 @@ namespace {
 
 std::string CharText(char16_t c) {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(s, c);
     return s;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Utf8.h"
 #include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/IdMap.h"
 #include "engine/nrbf/RecordTypes.h"
@@ -265,17 +266,9 @@ private:
                 out_.U8(*static_cast<const bool*>(v) ? 1 : 0);
                 return;
             case TypeKind::Char: {
-                const char16_t c = *static_cast<const char16_t*>(v);
-                if (c < 0x80) {
-                    out_.U8(static_cast<uint8_t>(c));
-                } else if (c < 0x800) {
-                    out_.U8(static_cast<uint8_t>(0xC0 | (c >> 6)));
-                    out_.U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-                } else {
-                    out_.U8(static_cast<uint8_t>(0xE0 | (c >> 12)));
-                    out_.U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-                    out_.U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-                }
+                std::string text;
+                AppendUtf8(text, *static_cast<const char16_t*>(v));
+                out_.Raw(text.data(), text.size());
                 return;
             }
             case TypeKind::DateTime:
