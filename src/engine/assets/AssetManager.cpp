@@ -14,12 +14,14 @@ std::string ExtensionOf(std::string_view path) {
     const auto dot = path.rfind('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
     std::string ext(path.substr(dot));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 }  // namespace
 
-AssetManager::AssetManager(WorkerPool& workers, MainThreadQueue& mainQueue) : workers_(workers), mainQueue_(mainQueue) {}
+AssetManager::AssetManager(WorkerPool& workers, MainThreadQueue& mainQueue)
+    : workers_(workers), mainQueue_(mainQueue) {}
 
 void AssetManager::AddSource(std::shared_ptr<const AssetSource> source) {
     std::lock_guard lock(sourcesMutex_);
@@ -35,18 +37,22 @@ void AssetManager::RegisterDecoder(std::string extension, Decoder decoder) {
     decoders_.insert_or_assign(std::move(extension), std::move(decoder));
 }
 
-const AssetSource* AssetManager::SourceFor(std::string_view path) const {
+std::shared_ptr<const AssetSource> AssetManager::SourceFor(std::string_view path) const {
     std::lock_guard lock(sourcesMutex_);
     for (const auto& s : sources_)
-        if (s->Contains(path)) return s.get();
+        if (s->Contains(path)) return s;
     return nullptr;
 }
 
-bool AssetManager::Exists(std::string_view path) const { return loaded_.count(std::string(path)) || SourceFor(path); }
+bool AssetManager::Exists(std::string_view path) const {
+    return loaded_.count(std::string(path)) || SourceFor(path) != nullptr;
+}
 
-Result<std::shared_ptr<Asset>> AssetManager::Decode(const std::string& path, std::vector<uint8_t> bytes) const {
+Result<std::shared_ptr<Asset>> AssetManager::Decode(const std::string& path,
+                                                    std::vector<uint8_t> bytes) const {
     auto it = decoders_.find(ExtensionOf(path));
-    if (it == decoders_.end()) return std::shared_ptr<Asset>(std::make_shared<TextAsset>(path, std::move(bytes)));
+    if (it == decoders_.end())
+        return std::shared_ptr<Asset>(std::make_shared<TextAsset>(path, std::move(bytes)));
     return it->second(path, std::move(bytes));
 }
 
@@ -62,7 +68,7 @@ std::shared_ptr<Asset> AssetManager::Keep(const std::string& path, Result<std::s
 std::shared_ptr<Asset> AssetManager::Load(std::string_view path) {
     const std::string key(path);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
-    const AssetSource* source = SourceFor(path);
+    const std::shared_ptr<const AssetSource> source = SourceFor(path);
     if (!source) {
         Log::Error("Asset not found: " + key);
         return nullptr;
@@ -83,15 +89,7 @@ std::shared_ptr<AssetRequest> AssetManager::LoadAsync(std::string path) {
         mainQueue_.Post([request] { request->Finish(); });
         return request;
     }
-    std::shared_ptr<const AssetSource> source;
-    {
-        std::lock_guard lock(sourcesMutex_);
-        for (const auto& s : sources_)
-            if (s->Contains(path)) {
-                source = s;
-                break;
-            }
-    }
+    const std::shared_ptr<const AssetSource> source = SourceFor(path);
     if (!source) {
         Log::Error("Asset not found: " + path);
         mainQueue_.Post([request] { request->Finish("asset not found: " + request->Path()); });

@@ -35,7 +35,8 @@ private:
 class AssetManager {
 public:
     // Turns a file's bytes into an asset; an error names what is wrong with the bytes.
-    using Decoder = std::function<Result<std::shared_ptr<Asset>>(const std::string& path, std::vector<uint8_t> bytes)>;
+    using Decoder =
+        std::function<Result<std::shared_ptr<Asset>>(const std::string& path, std::vector<uint8_t> bytes)>;
 
     AssetManager(WorkerPool& workers, MainThreadQueue& mainQueue);
 
@@ -65,7 +66,7 @@ public:
     size_t FreeUnused();
 
 private:
-    const AssetSource* SourceFor(std::string_view path) const;
+    std::shared_ptr<const AssetSource> SourceFor(std::string_view path) const;
     std::shared_ptr<Asset> Keep(const std::string& path, Result<std::shared_ptr<Asset>> decoded);
     void ReportWrongKind(const Asset& asset) const;
 
