@@ -11,7 +11,9 @@ namespace Engine {
 namespace {
 // Children as they are now; callbacks may reshape the hierarchy while we walk it. Memory of destroyed
 // objects lives until the end of the frame, so the pointers stay valid and are checked for liveness.
-std::vector<Transform*> ChildrenOf(const Transform& t) { return t.Children(); }
+std::vector<Transform*> ChildrenOf(const Transform& t) {
+    return t.Children();
+}
 
 void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
@@ -22,7 +24,9 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 World::World(FrameClock& clock, RoutineScheduler& routines)
     : clock_(clock), routines_(routines), active_(std::make_unique<Scene>("")) {}
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 SceneObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
@@ -74,8 +78,10 @@ void World::SetActive(SceneObject& object, bool active) {
     object.activeSelf_ = active;
     const Transform* parent = object.transform_.parent_;
     const bool parentActive = parent ? parent->GetSceneObject().activeInHierarchy_ : object.scene_ != nullptr;
-    if (active && parentActive && !object.activeInHierarchy_) Activate(object);
-    else if (!active && object.activeInHierarchy_) Deactivate(object);
+    if (active && parentActive && !object.activeInHierarchy_)
+        Activate(object);
+    else if (!active && object.activeInHierarchy_)
+        Deactivate(object);
 }
 
 void World::Activate(SceneObject& object) {
@@ -115,14 +121,18 @@ void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
     if (!c.IsAlive() || !c.created_ || !c.owner_->activeInHierarchy_) return;
-    if (enabled && !c.live_) GoLive(c);
-    else if (!enabled && c.live_) GoDead(c);
+    if (enabled && !c.live_)
+        GoLive(c);
+    else if (!enabled && c.live_)
+        GoDead(c);
 }
 
 void World::GoLive(Component& c) {
     c.live_ = true;
-    if (c.started_) AddTicks(c);
-    else start_.Add(c);
+    if (c.started_)
+        AddTicks(c);
+    else
+        start_.Add(c);
     c.OnEnabled();
 }
 
@@ -146,14 +156,20 @@ void World::RemoveTicks(Component& c) {
     physics_.Remove(c);
 }
 
-void World::Reparent(SceneObject& object, Transform* parent) {
+void World::Detach(SceneObject& object) {
     Transform& t = object.transform_;
     if (t.parent_) {
         auto& siblings = t.parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+        t.parent_ = nullptr;
     } else if (object.scene_) {
         object.scene_->RemoveRoot(object);
     }
+}
+
+void World::Reparent(SceneObject& object, Transform* parent) {
+    Transform& t = object.transform_;
+    Detach(object);
     t.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&t);
@@ -162,9 +178,12 @@ void World::Reparent(SceneObject& object, Transform* parent) {
     } else if (object.scene_) {
         object.scene_->AddRoot(object);
     }
-    const bool shouldBeActive = object.activeSelf_ && (!parent || parent->GetSceneObject().activeInHierarchy_);
-    if (shouldBeActive && !object.activeInHierarchy_) Activate(object);
-    else if (!shouldBeActive && object.activeInHierarchy_) Deactivate(object);
+    const bool shouldBeActive =
+        object.activeSelf_ && (!parent || parent->GetSceneObject().activeInHierarchy_);
+    if (shouldBeActive && !object.activeInHierarchy_)
+        Activate(object);
+    else if (!shouldBeActive && object.activeInHierarchy_)
+        Deactivate(object);
 }
 
 void World::Destroy(Object& target, float delay) {
@@ -187,9 +206,12 @@ void World::Destroy(Object& target, float delay) {
 }
 
 void World::DestroyImmediate(Object& target) {
-    if (auto* o = dynamic_cast<SceneObject*>(&target)) DestroyObjectNow(*o);
-    else if (auto* c = dynamic_cast<Component*>(&target)) DestroyComponentNow(*c);
-    else Log::Error("DestroyImmediate: a transform goes with its scene object; destroy the object instead");
+    if (auto* o = dynamic_cast<SceneObject*>(&target))
+        DestroyObjectNow(*o);
+    else if (auto* c = dynamic_cast<Component*>(&target))
+        DestroyComponentNow(*c);
+    else
+        Log::Error("DestroyImmediate: a transform goes with its scene object; destroy the object instead");
 }
 
 void World::EndComponent(Component& c) {
@@ -212,14 +234,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     if (!object.IsAlive()) return;
     object.destroying_ = true;
     if (object.activeInHierarchy_) Deactivate(object);
-    Transform& t = object.transform_;
-    if (t.parent_) {
-        auto& siblings = t.parent_->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
-        t.parent_ = nullptr;
-    } else if (object.scene_) {
-        object.scene_->RemoveRoot(object);
-    }
+    Detach(object);
     std::vector<SceneObject*> tree;
     CollectTree(object, tree);
     for (SceneObject* o : tree) {

@@ -47,7 +47,7 @@ public:
 
     // Lookups over the loaded scenes (the active scene first, then the keep-alive set).
     SceneObject* FindRootObject(std::string_view name) const;
-    SceneObject* FindWithTag(std::string_view tag) const;           // active objects only
+    SceneObject* FindWithTag(std::string_view tag) const;  // active objects only
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
@@ -115,6 +115,8 @@ private:
     void GoDead(Component& c);
     void AddTicks(Component& c);
     void RemoveTicks(Component& c);
+    // Out of its parent's children, or out of its scene's roots.
+    void Detach(SceneObject& object);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& c);
     void EndComponent(Component& c);  // disabled and destroyed callbacks, then expired
