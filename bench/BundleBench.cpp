@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "content/BundlePack.h"
-#include "data/AssetBundleSystem.h"
-#include "data/ResourceMgr.h"
+#include "data/bundles/AssetBundleSystem.h"
+#include "data/bundles/ResourceMgr.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
 

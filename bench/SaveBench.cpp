@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
-#include "core/ZephConfig.h"
-#include "data/ConfigDataManager.h"
-#include "data/SaveFiles.h"
-#include "data/SaveService.h"
-#include "data/TableRecords.h"
+#include "core/loop/Game.h"
+#include "core/startup/ZephConfig.h"
+#include "data/tables/ConfigDataManager.h"
+#include "data/saves/SaveFiles.h"
+#include "data/saves/SaveService.h"
+#include "data/tables/TableRecords.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
 

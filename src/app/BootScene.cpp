@@ -1,6 +1,6 @@
 #include "app/BootScene.h"
 
-#include "core/BootObjects.h"
+#include "core/loop/BootObjects.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/KSUtils.h"
+#include "core/util/KSUtils.h"
 #include "diagnostics/LogFolder.h"
 #include "engine/math/Color32.h"
 #include "engine/math/HexColor.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/KSUtils.h"
+#include "core/util/KSUtils.h"
 #include "engine/io/FileSystem.h"
 
 namespace Kestrel {

@@ -1,6 +1,6 @@
 #include "diagnostics/LogOutService.h"
 
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 
 namespace Zeph {
 

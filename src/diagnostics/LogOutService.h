@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SingletonSceneComponent.h"
+#include "core/util/SingletonSceneComponent.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 

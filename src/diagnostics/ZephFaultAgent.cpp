@@ -1,6 +1,6 @@
 #include "diagnostics/ZephFaultAgent.h"
 
-#include "core/KSUtils.h"
+#include "core/util/KSUtils.h"
 #include "engine/crash/CrashHandler.h"
 
 namespace Zeph {

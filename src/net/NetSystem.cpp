@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "core/Game.h"
-#include "core/ZephEventType.h"
+#include "core/loop/Game.h"
+#include "core/startup/ZephEventType.h"
 
 namespace Zeph {
 

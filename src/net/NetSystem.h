@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <mutex>
 
-#include "core/GameSubSystem.h"
-#include "core/SingletonNewFirst.h"
+#include "core/loop/GameSubSystem.h"
+#include "core/util/SingletonNewFirst.h"
 #include "engine/thread/Thread.h"
 
 namespace Zeph {

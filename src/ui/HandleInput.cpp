@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/ZephConfig.h"
-#include "data/SaveService.h"
+#include "core/startup/ZephConfig.h"
+#include "data/saves/SaveService.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Zeph {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 #include "engine/runtime/Runtime.h"
 #include "ui/HandleInput.h"
 #include "ui/KBMouseInput.h"

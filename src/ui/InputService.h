@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "core/Enums.h"
-#include "core/SingletonSceneComponent.h"
+#include "core/util/SingletonSceneComponent.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Containers.h"
 #include "engine/routine/Routine.h"

@@ -1,6 +1,6 @@
 #include "ui/KBMouseInput.h"
 
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Zeph {

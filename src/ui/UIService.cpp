@@ -1,6 +1,6 @@
 #include "ui/UIService.h"
 
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TemplateAsset.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/SingletonSceneComponent.h"
+#include "core/util/SingletonSceneComponent.h"
 #include "engine/scene/Ref.h"
 #include "ui/UIName.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/GameSubSystem.h"
-#include "core/SingletonNewFirst.h"
+#include "core/loop/GameSubSystem.h"
+#include "core/util/SingletonNewFirst.h"
 
 namespace Zeph {
 

@@ -8,9 +8,9 @@
 
 #include "content/BundlePack.h"
 #include "content/BundlePlan.h"
-#include "data/AssetBundleDataBinaryReader.h"
-#include "data/AssetBundlePathResolver.h"
-#include "data/HashUtil.h"
+#include "data/bundles/AssetBundleDataBinaryReader.h"
+#include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/HashUtil.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/ZipArchive.h"
 #include "support/TempFolder.h"

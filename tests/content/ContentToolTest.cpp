@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "core/ZephConfig.h"
-#include "data/AssetBundleDataBinaryReader.h"
-#include "data/AssetBundlePathResolver.h"
+#include "core/startup/ZephConfig.h"
+#include "data/bundles/AssetBundleDataBinaryReader.h"
+#include "data/bundles/AssetBundlePathResolver.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Reader.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/GameSamples.h"
-#include "story/ReasoningInfo.h"
+#include "story/reasoning/ReasoningInfo.h"
 #include "support/Quiet.h"
 #include "support/TempFolder.h"
 

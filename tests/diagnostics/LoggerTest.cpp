@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ConsoleFixture.h"
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 #include "diagnostics/KSLog.h"
 #include "diagnostics/LogOutService.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SaveService.h"
+#include "data/saves/SaveService.h"
 #include "ui/InputFixture.h"
 
 namespace Zeph {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/ZephConfig.h"
+#include "core/startup/ZephConfig.h"
 #include "support/ConsoleCapture.h"
 #include "support/TempFolder.h"
 #include "ui/HandleInput.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/SaveFiles.h"
-#include "data/SaveService.h"
+#include "data/saves/SaveFiles.h"
+#include "data/saves/SaveService.h"
 #include "ui/InputFixture.h"
 #include "ui/UIService.h"
 

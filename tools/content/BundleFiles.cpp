@@ -6,7 +6,7 @@
 #include "BundlePlan.h"
 #include "BundleStaging.h"
 #include "JsonFile.h"
-#include "data/AssetBundlePathResolver.h"
+#include "data/bundles/AssetBundlePathResolver.h"
 #include "engine/io/FileSystem.h"
 
 namespace ZephContent {

@@ -4,9 +4,9 @@
 #include <set>
 #include <unordered_map>
 
-#include "data/AssetBundlePathResolver.h"
-#include "data/HashUtil.h"
-#include "data/ResourceMgr.h"
+#include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/HashUtil.h"
+#include "data/bundles/ResourceMgr.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/ZipWriter.h"
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/AssetBundleExportType.h"
+#include "data/bundles/AssetBundleExportType.h"
 
 namespace ZephContent {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/AssetBundleData.h"
+#include "data/bundles/AssetBundleData.h"
 
 namespace ZephContent {
 

@@ -4,8 +4,8 @@
 #include "FontFiles.h"
 #include "RecordFiles.h"
 #include "TableFiles.h"
-#include "core/SetupConfig.h"
-#include "story/ReasoningData.h"
+#include "core/startup/SetupConfig.h"
+#include "story/reasoning/ReasoningData.h"
 
 namespace ZephContent {
 

@@ -4,7 +4,7 @@
 
 #include "BundleStaging.h"
 #include "JsonFile.h"
-#include "data/UBinder.h"
+#include "data/tables/UBinder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/json/JsonValue.h"
 #include "engine/nrbf/Writer.h"

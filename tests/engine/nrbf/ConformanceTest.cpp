@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UBinder.h"
+#include "data/tables/UBinder.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"

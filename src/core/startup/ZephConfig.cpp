@@ -1,0 +1,107 @@
+#include "core/startup/ZephConfig.h"
+
+#include <algorithm>
+
+#include "core/util/KSUtils.h"
+#include "core/util/ZephHelper.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Zeph {
+
+namespace {
+
+// One data file, read whole and decoded; the error names the file.
+template <class T>
+Engine::Result<std::shared_ptr<T>> ReadDataFile(const std::string& url,
+                                                const Engine::ClassRegistry& classes) {
+    auto record = Kestrel::KSUtils::ReadRecordFile(url, classes);
+    if (!record) return Engine::Error{record.error()};
+    auto typed = std::dynamic_pointer_cast<T>(*record);
+    if (!typed)
+        return Engine::Error{url + ": the stream holds a " + (*record)->GetClassInfo().Name() + ", not a " +
+                             T::StaticClass().Name()};
+    return typed;
+}
+
+}  // namespace
+
+ZephConfig::HandlerChangedEvent ZephConfig::onHandlerChanged;
+
+int ZephConfig::HandlerChangedEvent::Add(OnHandlerChanged callback) {
+    callbacks_.emplace_back(nextToken_, std::move(callback));
+    return nextToken_++;
+}
+
+void ZephConfig::HandlerChangedEvent::Remove(int token) {
+    std::erase_if(callbacks_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void ZephConfig::HandlerChangedEvent::Invoke() const {
+    const auto callbacks = callbacks_;
+    for (const auto& [token, callback] : callbacks) {
+        const bool stillThere =
+            std::any_of(callbacks_.begin(), callbacks_.end(),
+                        [token = token](const auto& entry) { return entry.first == token; });
+        if (stillThere) callback();
+    }
+}
+
+void ZephConfig::Init() {
+    ImportConfig(getDataAssetPath(""));
+    Engine::Log::Info("版本：" + setupConfig->versionId.value_or(""));
+    fullScreenSize = ZephHelper::GetFullScreenSize();
+    if (EnableTest()) logDebug = true;
+    PartialInit();
+}
+
+void ZephConfig::ImportConfig(const std::string& dataPath) {
+    setupConfig = std::make_shared<SetupConfig>();
+    auto read = ReadDataFile<SetupConfig>(dataPath + "config.gdata", SetupConfig::FileClasses());
+    if (!read) {
+        Engine::Log::Error(read.error());
+        return;
+    }
+    setupConfig = std::move(read).value();
+}
+
+void ZephConfig::PartialInit() {
+    auto read = ImportReasoning("Prd");
+    if (!read) {
+        Engine::Log::Error(read.error());
+        reasoningData = std::make_shared<ReasoningData>();
+        return;
+    }
+    reasoningData = std::move(read).value();
+}
+
+Engine::Result<std::shared_ptr<ReasoningData>> ZephConfig::ImportReasoning(const std::string& name) {
+    return ReadDataFile<ReasoningData>(getDataAssetPath("Reasonings/" + name + ".grea"),
+                                       ReasoningData::FileClasses());
+}
+
+std::string ZephConfig::getDataAssetPath(const std::string& suffix) {
+    if (useDataFile) return Kestrel::KSUtils::getPackagedAssetsPath("DataAsset/" + suffix);
+    return getLocalDataPath(suffix);
+}
+
+std::string ZephConfig::getLocalDataPath(const std::string& suffix) {
+    return Engine::Runtime::Get().GetPaths().applicationData + "/Main/Data/" + suffix;
+}
+
+float ZephConfig::GetScaleRate() {
+    if (HandheldMode()) return MobileMode() ? smallScreenScale : handheldScale;
+    return isSteamDeck ? smallScreenScale : 1.0f;
+}
+
+void ZephConfig::ActiveHandler(bool flag) {
+    kbMouseActive = !flag;
+    if (flag != handlerActive) {
+        handlerActive = flag;
+        onHandlerChanged.Invoke();
+    }
+    // The UI camera's mouse use follows this once the widget toolkit's camera exists.
+    Engine::Runtime::Get().GetInput().Cursor().visible = !flag;
+}
+
+}  // namespace Zeph

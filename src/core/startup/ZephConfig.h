@@ -1,0 +1,161 @@
+#pragma once
+// The game's global configuration and shared state: design constants, flags several subsystems share,
+// and the story data read at start-up. Static fields, read and written on the main thread.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/startup/SetupConfig.h"
+#include "engine/core/Result.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "story/reasoning/ReasoningData.h"
+
+namespace Zeph {
+
+// How the story runs: normal play, or one of the developers' test runs.
+enum class ERunningMode : int32_t {
+    None = 0,
+    正常运行 = 1,
+    测试流程 = 2,
+    测试演出 = 3,
+};
+
+class ZephConfig {
+public:
+    using OnHandlerChanged = std::function<void()>;
+
+    // The callbacks of a change of the active input device. A callback removed while the others run is
+    // not called any more (its panel may be gone); one added then is first called at the next change.
+    class HandlerChangedEvent {
+    public:
+        // Returns the token Remove takes.
+        int Add(OnHandlerChanged callback);
+        void Remove(int token);
+        void Invoke() const;
+        size_t Count() const { return callbacks_.size(); }
+
+    private:
+        std::vector<std::pair<int, OnHandlerChanged>> callbacks_;
+        int nextToken_ = 1;
+    };
+
+    ZephConfig() = delete;
+
+    // Screen and layout.
+    static inline std::optional<std::array<int32_t, 2>> fullScreenSize;
+    static inline int32_t screenFullW = 1920;
+    static inline int32_t screenFullH = 1080;
+    static inline float screenRatioStandard = 16.0f / 9.0f;
+    static inline float screenRatioNow = 16.0f / 9.0f;
+    static inline Engine::Vector3 uiTextPos;
+    static inline bool isSteamDeck = false;
+
+    // Input.
+    static inline float JoystickThreashold = 0.3f;
+    static inline float TriggerThreashold = 0.3f;
+    static inline float RightStickScroll = 0.005f;
+    static inline bool handlerActive = false;
+    static inline bool kbMouseActive = false;
+    static HandlerChangedEvent onHandlerChanged;
+
+    // Start-up and modes.
+    static inline std::shared_ptr<SetupConfig> setupConfig;
+    static inline bool loadedLocalization = false;
+    static inline bool loadedTable = false;
+    static inline bool loadedSave = false;
+    static inline bool loadedUI = false;
+    static inline bool loadedFlip = false;
+    static inline ERunningMode runningMode = ERunningMode::None;
+    static inline int32_t gotoTask = -1;
+    static inline EDay taskDayStart = EDay::None;
+    static inline int32_t dayTaskIdRange = 100000;
+    static inline bool showDebug = false;
+    static inline bool logDebug = false;
+    static inline bool showNoSpace = false;
+    static inline bool useDataFile = true;
+    static inline std::string ossEndpoint = "storage.zeph-game.invalid";
+    static inline std::string ossBucket = "zeph-resources";
+
+    // Story, map and characters.
+    static inline bool IsPlayerControllable = false;
+    static inline bool IsMovieRunning = false;
+    static inline bool IsDialogMovieRun = false;
+    static inline bool IsNoteBookMovieRun = false;
+    static inline bool showMapName = false;
+    static inline bool hideMenu = false;
+    static inline bool allowShowUITip = true;
+    static inline float mapZ = 0.0f;
+    static inline int32_t mapSortOrder = 0;
+    static inline float mapRoleOffsetY = 0.15f;
+    static inline bool generatingMap = false;
+    static inline bool chartEnable = false;
+    static inline float cameraAngle = 60.0f;
+    static inline float WalkSpeed = 0.0f;
+    static inline float WalkSpeedMovieRate = 0.7f;
+    static inline float npcDialogDistance = 0.0f;
+    static inline float WeatherTime = 3.0f;
+    static inline float englishStyleRate = 0.8f;
+    static inline std::shared_ptr<ReasoningData> reasoningData;
+
+    // UI look.
+    static inline float uiScaleTime = 0.15f;
+    static inline float handheldScale = 1.17f;
+    static inline float smallScreenScale = 1.2f;
+    static inline float uiFocusAlpha = 0.8f;
+    static inline float uiFocusScale = 1.03f;
+    static inline float tabFocusScale = 1.1f;
+    static inline Engine::Color uiDisableColor{153 / 255.0f, 153 / 255.0f, 153 / 255.0f, 1.0f};
+    static inline Engine::Color uiDialogColor{7 / 255.0f, 36 / 255.0f, 80 / 255.0f, 1.0f};
+    static inline Engine::Color uiPickOnColor{2 / 255.0f, 158 / 255.0f, 244 / 255.0f, 1.0f};
+    static inline Engine::Color uiTipColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static inline Engine::Color uiKeyColor{255 / 255.0f, 100 / 255.0f, 147 / 255.0f, 1.0f};
+    static inline Engine::Color uiRedDotColor{204 / 255.0f, 73 / 255.0f, 73 / 255.0f, 1.0f};
+    static inline Engine::Color uiWordFocusColor{251 / 255.0f, 56 / 255.0f, 60 / 255.0f, 1.0f};
+    static inline Engine::Color uiMainLineColor{255 / 255.0f, 188 / 255.0f, 49 / 255.0f, 1.0f};
+    static inline Engine::Color uiLabelNormalColor{7 / 255.0f, 36 / 255.0f, 80 / 255.0f, 1.0f};
+    static inline Engine::Color uiLabelFocusColor{2 / 255.0f, 158 / 255.0f, 244 / 255.0f, 1.0f};
+    static inline Engine::Color uiIconNormalColor{7 / 255.0f, 36 / 255.0f, 80 / 255.0f, 1.0f};
+    static inline Engine::Color uiIconFocusColor{2 / 255.0f, 158 / 255.0f, 244 / 255.0f, 1.0f};
+    static inline Engine::Color uiDesktopNormalColor{7 / 255.0f, 36 / 255.0f, 80 / 255.0f, 1.0f};
+    static inline Engine::Color uiDesktopDisableColor{102 / 255.0f, 102 / 255.0f, 102 / 255.0f, 1.0f};
+
+    // Start-up: the setup file, the version line, the screen's largest size, the test-build debug lines
+    // and the reasoning data.
+    static void Init();
+    // Reads dataPath + "config.gdata" into setupConfig. Any failure leaves the defaults, with the reason
+    // on the engine log.
+    static void ImportConfig(const std::string& dataPath);
+    // Loads the reasoning of the data set "Prd". A missing or damaged file is logged and leaves an empty
+    // reasoning, so start-up carries on.
+    static void PartialInit();
+    static Engine::Result<std::shared_ptr<ReasoningData>> ImportReasoning(const std::string& name);
+
+    // Where every packaged data file is read from: the packaged "DataAsset/" folder, or the local data
+    // folder when data files are off.
+    static std::string getDataAssetPath(const std::string& suffix);
+    // Application data path + "/Main/Data/" + suffix, a file-system path.
+    static std::string getLocalDataPath(const std::string& suffix);
+
+    // The setup file's switches; off while no setup is loaded.
+    static bool MobileMode() { return setupConfig && setupConfig->mobileMode; }
+    static bool EnableTest() { return setupConfig && setupConfig->testEnable; }
+    static bool AllowSteam() { return setupConfig && setupConfig->allowSteam; }
+    static bool AllowEpic() { return setupConfig && setupConfig->allowEpic; }
+    static bool HandheldMode() { return setupConfig && setupConfig->handheldMode; }
+
+    // The UI scale of the device class: enlarged on handheld and small screens, 1 on a plain desktop.
+    static float GetScaleRate();
+    // The device switch, true for a gamepad: the cursor hides while a gamepad is in use, and panels hear
+    // of every change.
+    static void ActiveHandler(bool flag);
+};
+
+}  // namespace Zeph

@@ -1,0 +1,141 @@
+#include "data/bundles/AssetBundleDataReader.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace Zeph {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text as a run of characters and lines; a line ends at LF, CR or CR LF.
+class TextCursor {
+public:
+    explicit TextCursor(std::string_view text) : text_(text) {}
+
+    // The next `count` UTF-8 characters (fewer at the end of the text).
+    std::string_view Characters(size_t count) {
+        const size_t start = at_;
+        for (size_t i = 0; i < count && at_ < text_.size(); ++i) at_ += SequenceLength(at_);
+        return text_.substr(start, at_ - start);
+    }
+
+    // Null at the end of the text.
+    std::optional<std::string_view> Line() {
+        if (at_ >= text_.size()) return std::nullopt;
+        const size_t end = text_.find_first_of("\r\n", at_);
+        const std::string_view line =
+            text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
+        at_ = end == std::string_view::npos ? text_.size() : end + 1;
+        if (end != std::string_view::npos && text_[end] == '\r' && at_ < text_.size() && text_[at_] == '\n')
+            ++at_;
+        return line;
+    }
+
+private:
+    // A malformed byte counts as one character, as a decoder's replacement character would.
+    size_t SequenceLength(size_t at) const {
+        const auto lead = static_cast<unsigned char>(text_[at]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 1;
+        if (at + length > text_.size()) return 1;
+        for (size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(text_[at + i]) & 0xC0) != 0x80) return 1;
+        return length;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+// A decimal integer with optional sign and surrounding blanks, as the file's writer may format it.
+std::optional<int32_t> ParseInt(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// One record, or null when the text ends or is damaged inside it.
+std::shared_ptr<AssetBundleData> ReadRecord(TextCursor& text) {
+    const auto debugName = text.Line();
+    if (!debugName || debugName->empty()) return nullptr;
+    const auto fullName = text.Line();
+    const auto shortName = text.Line();
+    const auto hash = text.Line();
+    const auto kindLine = text.Line();
+    const auto countLine = text.Line();
+    if (!countLine) return nullptr;
+    const auto kind = ParseInt(*kindLine);
+    const auto count = ParseInt(*countLine);
+    if (!kind || !count || *count < 0) return nullptr;
+
+    auto record = std::make_shared<AssetBundleData>();
+    record->debugName = *debugName;
+    record->fullName = *fullName;
+    record->shortName = *shortName;
+    record->hash = *hash;
+    record->compositeType = static_cast<AssetBundleExportType>(*kind);
+    for (int32_t i = 0; i < *count; ++i) {
+        const auto dependency = text.Line();
+        if (!dependency) return nullptr;
+        record->dependencies.emplace_back(*dependency);
+    }
+    text.Line();  // the separator; a last record without one is still whole
+    return record;
+}
+
+}  // namespace
+
+void AssetBundleDataReader::Read(std::span<const uint8_t> data) {
+    std::string_view all(reinterpret_cast<const char*>(data.data()), data.size());
+    if (all.starts_with(kByteOrderMark)) all.remove_prefix(kByteOrderMark.size());
+    TextCursor text(all);
+    // Six characters: "ABDT" and CR LF. A header ending in a single line break takes the first character
+    // of the first debug name with it.
+    if (!text.Characters(6).starts_with("ABDT")) return;
+    while (auto record = ReadRecord(text)) Add(std::move(record));
+}
+
+void AssetBundleDataReader::Add(std::shared_ptr<AssetBundleData> record) {
+    shortName2FullName.try_emplace(record->shortName, record->fullName);
+    const std::string key = record->fullName;
+    infoMap.insert_or_assign(key, std::move(record));
+}
+
+std::shared_ptr<AssetBundleData> AssetBundleDataReader::GetAssetBundleInfo(
+    const std::string& fullName) const {
+    const auto it = infoMap.find(fullName);
+    return it == infoMap.end() ? nullptr : it->second;
+}
+
+const std::string* AssetBundleDataReader::GetFullName(const std::string& shortName) const {
+    const auto it = shortName2FullName.find(shortName);
+    return it == shortName2FullName.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<AssetBundleData> AssetBundleDataReader::GetAssetBundleInfoByShortName(
+    const std::string& shortName) const {
+    const std::string* fullName = GetFullName(shortName);
+    return fullName ? GetAssetBundleInfo(*fullName) : nullptr;
+}
+
+void AssetBundleDataReader::Analyze() {
+    for (auto& [name, record] : infoMap) {
+        if (record->isAnalyzed) continue;
+        record->isAnalyzed = true;
+        for (const std::string& dependency : record->dependencies)
+            if (auto found = GetAssetBundleInfo(dependency)) record->dependList.push_back(found);
+    }
+}
+
+}  // namespace Zeph

@@ -1,0 +1,160 @@
+#include "data/bundles/AssetBundleInfo.h"
+
+#include <algorithm>
+
+#include "core/util/HashSetPool.h"
+#include "core/util/ListPool.h"
+#include "data/bundles/AssetBundleExportType.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateAsset.h"
+#include "engine/time/Time.h"
+
+namespace Zeph {
+
+using InfoSetPool = Kestrel::HashSetPool<std::shared_ptr<AssetBundleInfo>>;
+using NameListPool = Kestrel::ListPool<std::string>;
+using OwnerListPool = Kestrel::ListPool<Engine::Ref<Engine::Object>>;
+
+AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
+                                 std::shared_ptr<AssetBundleData> record)
+    : bundleName(std::move(name)),
+      data(std::move(record)),
+      deps(&InfoSetPool::Get()),
+      depChildren(&NameListPool::Get()),
+      references(&OwnerListPool::Get()),
+      bundle_(std::move(bundle)) {
+    if (bundle_) Engine::Runtime::Get().GetAssets().AddSource(bundle_);
+}
+
+AssetBundleInfo::~AssetBundleInfo() {
+    UnloadBundle();
+    ReturnContainers();
+}
+
+std::shared_ptr<Engine::Asset> AssetBundleInfo::mainObject() {
+    if (!_mainObject && _isReady && bundle_) {
+        const auto& names = bundle_->GetAllAssetNames();
+        if (!names.empty()) _mainObject = bundle_->LoadAsset(names.front());
+        if (data && data->compositeType == AssetBundleExportType::Root) UnloadBundle();
+    }
+    return _mainObject;
+}
+
+Engine::SceneObject* AssetBundleInfo::CopyOf(const std::shared_ptr<Engine::Asset>& asset) {
+    const auto source = std::dynamic_pointer_cast<Engine::TemplateAsset>(asset);
+    if (!source || source->Kind() != Engine::AssetKind::Template) return nullptr;
+    return Engine::Runtime::Get().GetTemplates().Instantiate(*source);
+}
+
+Engine::SceneObject* AssetBundleInfo::Copy(bool enable) {
+    Engine::SceneObject* copy = CopyOf(mainObject());
+    if (!copy) return nullptr;
+    copy->SetActive(enable);
+    Retain(copy);
+    return copy;
+}
+
+Engine::SceneObject* AssetBundleInfo::Instantiate(bool enable) {
+    return Copy(enable);
+}
+
+Engine::SceneObject* AssetBundleInfo::Instantiate(const Engine::Vector3& position,
+                                                  const Engine::Quaternion& rotation, bool enable) {
+    Engine::SceneObject* copy = Copy(enable);
+    if (copy) {
+        copy->GetTransform().SetPosition(position);
+        copy->GetTransform().SetRotation(rotation);
+    }
+    return copy;
+}
+
+void AssetBundleInfo::Retain(Engine::Object* owner) {
+    if (!owner || !owner->IsAlive()) {
+        Engine::Log::Error("Please set the user!");
+        return;
+    }
+    if (!references) return;
+    for (const auto& reference : *references)
+        if (reference.Get() == owner) return;
+    references->emplace_back(owner);
+}
+
+void AssetBundleInfo::Release(Engine::Object* owner) {
+    if (!references) return;
+    const auto it = std::find_if(references->begin(), references->end(),
+                                 [owner](const auto& reference) { return reference.Get() == owner; });
+    if (it != references->end()) references->erase(it);
+}
+
+std::shared_ptr<Engine::Asset> AssetBundleInfo::Require(Engine::Object* owner) {
+    Retain(owner);
+    return mainObject();
+}
+
+std::shared_ptr<Engine::Asset> AssetBundleInfo::Require(Engine::Component* component, bool bindToObject) {
+    Engine::Object* owner = component;
+    if (bindToObject && component && component->IsAlive() && component->GetSceneObject().IsAlive())
+        owner = &component->GetSceneObject();
+    return Require(owner);
+}
+
+void AssetBundleInfo::AddDependency(const std::shared_ptr<AssetBundleInfo>& target) {
+    if (!target || !deps || !deps->insert(target).second) return;
+    ++target->refCount;
+    if (target->depChildren) target->depChildren->push_back(bundleName);
+}
+
+void AssetBundleInfo::ResetLifeTime() {
+    if (_isReady) _readyTime = Engine::Time::TimeSinceStart();
+}
+
+int AssetBundleInfo::UpdateReference() {
+    if (!references) return 0;
+    std::erase_if(*references, [](const auto& reference) { return !reference; });
+    return static_cast<int>(references->size());
+}
+
+bool AssetBundleInfo::isUnused() {
+    return _isReady && refCount <= 0 && UpdateReference() == 0 &&
+           Engine::Time::TimeSinceStart() - _readyTime > minLifeTime;
+}
+
+void AssetBundleInfo::UnloadBundle() {
+    if (!bundle_) return;
+    bundle_->Unload(false);
+    if (Engine::Runtime* runtime = Engine::Runtime::TryGet()) runtime->GetAssets().RemoveSource(*bundle_);
+    bundle_.reset();
+}
+
+void AssetBundleInfo::Dispose() {
+    UnloadBundle();
+    if (deps) {
+        for (const auto& dependency : *deps) {
+            if (dependency->depChildren) {
+                const auto it =
+                    std::find(dependency->depChildren->begin(), dependency->depChildren->end(), bundleName);
+                if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
+            }
+            --dependency->refCount;
+        }
+    }
+    ReturnContainers();
+    if (onUnloaded) {
+        const OnUnloadedHandler handler = std::move(onUnloaded);
+        onUnloaded = nullptr;
+        handler(*this);
+    }
+}
+
+void AssetBundleInfo::ReturnContainers() {
+    if (deps) InfoSetPool::Release(*deps);
+    if (depChildren) NameListPool::Release(*depChildren);
+    if (references) OwnerListPool::Release(*references);
+    deps = nullptr;
+    depChildren = nullptr;
+    references = nullptr;
+}
+
+}  // namespace Zeph

@@ -1,0 +1,83 @@
+#pragma once
+// Base of the loaders: one loader reads one bundle and calls back everyone waiting for it. The bundle
+// system creates, queues and keeps them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "data/bundles/AssetBundleData.h"
+#include "data/bundles/LoadState.h"
+
+namespace Zeph {
+
+class AssetBundleInfo;
+class AssetBundleSystem;
+
+// A completion handler that can be taken back: copies of one handler compare equal, two handlers made
+// separately never do. The record is null when the bundle is unknown or failed to load.
+class LoadAssetCompleteHandler {
+public:
+    using Function = std::function<void(const std::shared_ptr<AssetBundleInfo>&)>;
+
+    LoadAssetCompleteHandler() = default;
+    template <class F,
+              class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, LoadAssetCompleteHandler> &&
+                                       std::is_invocable_v<F&, const std::shared_ptr<AssetBundleInfo>&>>>
+    LoadAssetCompleteHandler(F function)  // NOLINT(google-explicit-constructor)
+        : function_(std::make_shared<const Function>(std::move(function))) {}
+
+    void operator()(const std::shared_ptr<AssetBundleInfo>& info) const {
+        if (function_) (*function_)(info);
+    }
+    explicit operator bool() const { return function_ != nullptr; }
+    bool operator==(const LoadAssetCompleteHandler& other) const { return function_ == other.function_; }
+
+private:
+    std::shared_ptr<const Function> function_;
+};
+
+class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader> {
+public:
+    AssetBundleLoader(std::string name, AssetBundleSystem& system);
+    virtual ~AssetBundleLoader() = default;
+    AssetBundleLoader(const AssetBundleLoader&) = delete;
+    AssetBundleLoader& operator=(const AssetBundleLoader&) = delete;
+
+    // Negative when this loader goes first: the higher priority, then the one made earlier.
+    virtual int CompareTo(const AssetBundleLoader& other) const;
+    virtual void Start() {}
+    virtual void LoadBundle() {}
+    virtual std::shared_ptr<AssetBundleInfo> LoadBundleSync() { return nullptr; }
+    virtual bool isComplete() const;
+    // Call the handlers, then report to the system.
+    virtual void Complete();
+    virtual void Error();
+
+    int prority() const { return _prority; }
+    // A change is pushed down to the dependency loaders.
+    void prority(int value);
+    // Raises every dependency loader below this loader's priority to it, down the tree.
+    void RefreshPrority();
+
+    inline static int idCounter = 0;
+
+    std::vector<LoadAssetCompleteHandler> onComplete;
+    std::string bundleName;
+    std::shared_ptr<AssetBundleData> bundleData;
+    std::shared_ptr<AssetBundleInfo> bundleInfo;
+    AssetBundleSystem& bundleSystem;
+    LoadState state = LoadState::State_None;
+    std::vector<std::shared_ptr<AssetBundleLoader>> depLoaders;
+    const int id;
+
+private:
+    // A handler added while they run waits for the next completion.
+    void FireHandlers();
+
+    int _prority = 0;
+};
+
+}  // namespace Zeph

@@ -1,0 +1,264 @@
+#include "data/bundles/AssetBundleSystem.h"
+
+#include <algorithm>
+
+#include "core/util/ListPool.h"
+#include "data/bundles/AssetBundleDataBinaryReader.h"
+#include "data/bundles/HashUtil.h"
+#include "data/bundles/MissAssetBundleLoader.h"
+#include "data/bundles/NormalAssetBundleLoader.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Zeph {
+
+namespace {
+
+constexpr int kMaxUnloadsPerCheck = 20;
+constexpr float kUnusedCheckSeconds = 5.0f;
+
+// The first four characters, after a byte-order mark; empty when fewer than five bytes arrived.
+std::string_view Magic(std::span<const uint8_t> data) {
+    if (data.size() < 5) return {};
+    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text.substr(0, 4);
+}
+
+}  // namespace
+
+AssetBundleSystem::AssetBundleSystem() {
+    instance_ = this;
+}
+
+AssetBundleSystem::~AssetBundleSystem() {
+    RemoveAll();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void AssetBundleSystem::init() {
+    if (!depInfoRoutine_.Start(LoadDepInfo())) InitComplete();
+}
+
+Engine::Routine AssetBundleSystem::LoadDepInfo() {
+    const std::string url = pathResolver.GetBundleSourceFile(AssetBundlePathResolver::DependFileName, true);
+    Engine::Log::Info("depURL = " + url);
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    const auto request = runtime.GetUrls().ReadAsync(url, runtime.GetWorkers(), runtime.GetMainQueue());
+    co_await request;
+    if (request->ErrorText().empty())
+        Init(request->bytes);
+    else
+        Engine::Log::Error(url + " not exist!");
+    InitComplete();
+}
+
+void AssetBundleSystem::Init(std::span<const uint8_t> data, const std::function<void()>& done) {
+    const std::string_view magic = Magic(data);
+    if (magic.size() == 4 && magic.starts_with("ABD")) {
+        if (magic[3] == 'T')
+            _depInfoReader = std::make_unique<AssetBundleDataReader>();
+        else
+            _depInfoReader = std::make_unique<AssetBundleDataBinaryReader>();
+        _depInfoReader->Read(data);
+    }
+    if (done) done();
+}
+
+void AssetBundleSystem::InitComplete() {
+    if (!_initCallback) return;
+    const auto callback = std::move(_initCallback);
+    _initCallback = nullptr;
+    callback();
+}
+
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::string& path,
+                                                                LoadAssetCompleteHandler handler) {
+    return LoadAsync(path, 0, std::move(handler));
+}
+
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::string& path, int priority,
+                                                                LoadAssetCompleteHandler handler) {
+    const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
+    LoaderPtr loader = CreateLoader(AssetBundlePathResolver::BundleNameOf(path), &shortName, true);
+    loader->prority(priority);
+    if (handler) loader->onComplete.push_back(std::move(handler));
+    _isCurrentLoading = true;
+    _nonCompleteLoaderSet.Add(loader);
+    _thisTimeLoaderSet.Add(loader);
+    return loader;
+}
+
+std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& path) {
+    const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
+    const std::string name = AssetBundlePathResolver::BundleNameOf(path);
+    if (const auto* loaded = _loadedAssetBundle.Find(name)) return *loaded;
+    // Kept like the asynchronous loaders, so a later request of either kind finds this loader and its
+    // record instead of loading the bundle a second time.
+    return CreateLoader(name, &shortName, true)->LoadBundleSync();
+}
+
+std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadABSync(const std::string& bundleName) {
+    if (const auto* loaded = _loadedAssetBundle.Find(bundleName)) return *loaded;
+    return CreateLoader(bundleName, nullptr, true)->LoadBundleSync();
+}
+
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
+                                                                   const std::string* requestedPath,
+                                                                   bool keep) {
+    if (const auto it = _loaderCache.find(name); it != _loaderCache.end()) return it->second;
+    std::shared_ptr<AssetBundleData> record;
+    if (_depInfoReader) {
+        record = _depInfoReader->GetAssetBundleInfo(name);
+        if (!record && requestedPath) record = _depInfoReader->GetAssetBundleInfoByShortName(*requestedPath);
+    }
+    if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
+    LoaderPtr loader = CreateLoaderDispatch(record->fullName);
+    loader->bundleData = std::move(record);
+    if (keep) _loaderCache.emplace(name, loader);
+    return loader;
+}
+
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(const std::string& name) {
+    return std::make_shared<NormalAssetBundleLoader>(name, *this);
+}
+
+void AssetBundleSystem::update(float deltaTime) {
+    if (_isCurrentLoading) {
+        CheckNewLoaders();
+        CheckQueue();
+    }
+    _checkUnusedBundleTime += deltaTime;
+    if (_checkUnusedBundleTime > kUnusedCheckSeconds) {
+        UnloadUnusedBundle(false);
+        _checkUnusedBundleTime = 0;
+    }
+}
+
+void AssetBundleSystem::CheckNewLoaders() {
+    if (_nonCompleteLoaderSet.Empty()) return;
+    auto& loaders = Kestrel::ListPool<LoaderPtr>::Get();
+    _nonCompleteLoaderSet.ForEach([&loaders](const LoaderPtr& loader) { loaders.push_back(loader); });
+    _nonCompleteLoaderSet.Clear();
+    // A loader still loading from an earlier request stands in the batch once; the new request only
+    // added its handler.
+    for (const LoaderPtr& loader : loaders)
+        if (std::find(_currentLoadQueue.begin(), _currentLoadQueue.end(), loader) == _currentLoadQueue.end())
+            _currentLoadQueue.push_back(loader);
+    _progress = AssetBundleLoadProgress{};
+    _progress.total = static_cast<int>(_currentLoadQueue.size());
+    for (const LoaderPtr& loader : loaders) loader->Start();
+    Kestrel::ListPool<LoaderPtr>::Release(loaders);
+}
+
+void AssetBundleSystem::CheckQueue() {
+    if (_requestRemain <= 0) return;
+    std::sort(_requestQueue.begin(), _requestQueue.end(),
+              [](const LoaderPtr& a, const LoaderPtr& b) { return a->CompareTo(*b) < 0; });
+    while (_requestRemain > 0 && !_requestQueue.empty()) {
+        const LoaderPtr loader = std::move(_requestQueue.front());
+        _requestQueue.pop_front();
+        LoadBundle(*loader);
+    }
+}
+
+void AssetBundleSystem::LoadBundle(AssetBundleLoader& loader) {
+    if (loader.isComplete()) return;
+    --_requestRemain;
+    loader.LoadBundle();
+}
+
+void AssetBundleSystem::Enqueue(std::shared_ptr<AssetBundleLoader> loader) {
+    if (_requestRemain < 0) _requestRemain = 0;
+    _requestQueue.push_back(std::move(loader));
+}
+
+void AssetBundleSystem::LoadComplete(AssetBundleLoader& loader) {
+    ++_requestRemain;
+    const auto it = std::find_if(_currentLoadQueue.begin(), _currentLoadQueue.end(),
+                                 [&loader](const LoaderPtr& l) { return l.get() == &loader; });
+    if (it != _currentLoadQueue.end()) _currentLoadQueue.erase(it);
+    if (onProgress) {
+        _progress.loader = &loader;
+        _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
+        onProgress(_progress);
+        _progress.loader = nullptr;
+    }
+    if (!_currentLoadQueue.empty() || !_nonCompleteLoaderSet.Empty()) return;
+    _isCurrentLoading = false;
+    _thisTimeLoaderSet.ForEach([](const LoaderPtr& l) {
+        if (l->bundleInfo) l->bundleInfo->ResetLifeTime();
+    });
+    _thisTimeLoaderSet.Clear();
+}
+
+void AssetBundleSystem::LoadError(AssetBundleLoader& loader) {
+    Engine::Log::Warning("Can't load AB : " + loader.bundleName);
+    LoadComplete(loader);
+}
+
+std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
+    AssetBundleLoader& loader, std::shared_ptr<Engine::AssetBundle> bundle) {
+    std::string name = AssetBundlePathResolver::LowerCase(loader.bundleName);
+    if (const auto* earlier = _loadedAssetBundle.Find(name)) RemoveBundleInfo(std::shared_ptr(*earlier));
+    auto info = std::make_shared<AssetBundleInfo>(name, std::move(bundle), loader.bundleData);
+    _loadedAssetBundle[name] = info;
+    return info;
+}
+
+void AssetBundleSystem::RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info) {
+    info->Dispose();
+    if (const auto* stored = _loadedAssetBundle.Find(info->bundleName); stored && *stored == info)
+        _loadedAssetBundle.Remove(info->bundleName);
+}
+
+void AssetBundleSystem::UnloadUnusedBundle(bool force) {
+    if (_isCurrentLoading && !force) return;
+    auto& names = Kestrel::ListPool<std::string>::Get();
+    _loadedAssetBundle.ForEach([&names](const std::string& name, const auto&) { names.push_back(name); });
+    int removed = 0;
+    // Disposing a record lowers its dependencies' counts, so they may be unused by the next pass.
+    for (int before = -1;
+         removed > before && removed < kMaxUnloadsPerCheck && !_isCurrentLoading && !names.empty();) {
+        before = removed;
+        for (size_t i = 0; i < names.size() && removed < kMaxUnloadsPerCheck && !_isCurrentLoading;) {
+            const auto* info = _loadedAssetBundle.Find(names[i]);
+            if (info && (*info)->isUnused()) {
+                RemoveBundleInfo(std::shared_ptr(*info));
+                names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+                ++removed;
+            } else {
+                ++i;
+            }
+        }
+    }
+    Kestrel::ListPool<std::string>::Release(names);
+}
+
+std::shared_ptr<AssetBundleInfo> AssetBundleSystem::GetBundleInfo(const std::string& key) {
+    const auto* info =
+        _loadedAssetBundle.Find(HashUtil::Get(AssetBundlePathResolver::LowerCase(key)) + ".ab");
+    return info ? *info : nullptr;
+}
+
+void AssetBundleSystem::RemoveBundle(const std::string& key) {
+    if (auto info = GetBundleInfo(key)) RemoveBundleInfo(info);
+}
+
+void AssetBundleSystem::RemoveAll() {
+    _requestQueue.clear();
+    _currentLoadQueue.clear();
+    std::vector<std::shared_ptr<AssetBundleInfo>> infos;
+    _loadedAssetBundle.ForEach([&infos](const std::string&, const auto& info) { infos.push_back(info); });
+    for (const auto& info : infos) info->Dispose();
+    _loadedAssetBundle.Clear();
+    // Loaders of bundles that depend on each other would otherwise keep each other alive.
+    for (const auto& [name, loader] : _loaderCache) loader->depLoaders.clear();
+    _loaderCache.clear();
+}
+
+const std::string* AssetBundleSystem::GetAssetBundleFullName(const std::string& shortName) const {
+    return _depInfoReader ? _depInfoReader->GetFullName(shortName) : nullptr;
+}
+
+}  // namespace Zeph

@@ -1,0 +1,113 @@
+#pragma once
+// The bundle system of the game loop: the dependency table read from "dep.all", the records of the
+// loaded bundles, the loaders kept for reuse, and the queue that limits how many bundle reads run at
+// once. Bundles nobody uses any more are unloaded every five seconds while no batch of loads is under
+// way. Main thread only.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/loop/GameSubSystem.h"
+#include "data/bundles/AssetBundleDataReader.h"
+#include "data/bundles/AssetBundleInfo.h"
+#include "data/bundles/AssetBundleLoadProgress.h"
+#include "data/bundles/AssetBundleLoader.h"
+#include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/AssetBundleRoutine.h"
+#include "engine/reflect/Containers.h"
+#include "engine/routine/Routine.h"
+
+namespace Zeph {
+
+class AssetBundleSystem final : public Kestrel::GameSubSystem {
+public:
+    static constexpr std::string_view NAME = "AssetBundleSystem";
+    static constexpr int MAX_REQUEST = 100;
+
+    AssetBundleSystem();
+    ~AssetBundleSystem() override;
+
+    static AssetBundleSystem* Instance() { return instance_; }
+
+    // Starts reading the dependency file from the package; the completion callback runs when it ends,
+    // whether or not the file could be read.
+    void init() override;
+    void update(float deltaTime) override;
+
+    // Called once, when the first read of the dependency file has ended.
+    void setInitCallback(std::function<void()> callback) { _initCallback = std::move(callback); }
+    // Installs the table the bytes hold when they start with "ABD"; otherwise the table stays.
+    void Init(std::span<const uint8_t> data, const std::function<void()>& done = nullptr);
+    void InitComplete();
+
+    // The handler runs in a later frame with the record, or null when the bundle is unknown or failed.
+    std::shared_ptr<AssetBundleLoader> LoadAsync(const std::string& path, LoadAssetCompleteHandler handler);
+    std::shared_ptr<AssetBundleLoader> LoadAsync(const std::string& path, int priority,
+                                                 LoadAssetCompleteHandler handler);
+    // Loads the bundle and its dependencies at once; null for an unknown bundle.
+    std::shared_ptr<AssetBundleInfo> LoadSync(const std::string& path);
+    std::shared_ptr<AssetBundleInfo> LoadABSync(const std::string& bundleName);
+
+    // The kept loader of the name, else a new one; `requestedPath`, a short name (lower case, separators
+    // '\'), names the record when the hashed name has none.
+    std::shared_ptr<AssetBundleLoader> CreateLoader(const std::string& name, const std::string* requestedPath,
+                                                    bool keep);
+    std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(const std::string& name);
+
+    // Loader-facing steps.
+    void Enqueue(std::shared_ptr<AssetBundleLoader> loader);
+    void LoadBundle(AssetBundleLoader& loader);
+    void LoadComplete(AssetBundleLoader& loader);
+    void LoadError(AssetBundleLoader& loader);
+    // Stored under the loader's name in lower case. A record already there is disposed first, so its
+    // dependencies and its loader are let go rather than forgotten.
+    std::shared_ptr<AssetBundleInfo> CreateBundleInfo(AssetBundleLoader& loader,
+                                                      std::shared_ptr<Engine::AssetBundle> bundle);
+    void RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info);
+
+    // At most 20 records per call, none while a batch is under way.
+    void UnloadUnusedBundle(bool force);
+    // By the hash of the key in lower case, separators as given.
+    std::shared_ptr<AssetBundleInfo> GetBundleInfo(const std::string& key);
+    void RemoveBundle(const std::string& key);
+    void RemoveAll();
+    const std::string* GetAssetBundleFullName(const std::string& shortName) const;
+
+    AssetBundleDataReader* depInfoReader() const { return _depInfoReader.get(); }
+    bool isCurrentLoading() const { return _isCurrentLoading; }
+
+    LoadProgressHandler onProgress;
+    AssetBundlePathResolver pathResolver;
+
+private:
+    using LoaderPtr = std::shared_ptr<AssetBundleLoader>;
+
+    Engine::Routine LoadDepInfo();
+    void CheckNewLoaders();
+    void CheckQueue();
+
+    inline static AssetBundleSystem* instance_ = nullptr;
+
+    int _requestRemain = MAX_REQUEST;
+    std::deque<LoaderPtr> _requestQueue;
+    std::vector<LoaderPtr> _currentLoadQueue;
+    Engine::HashSet<LoaderPtr> _nonCompleteLoaderSet;
+    Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
+    Engine::Dictionary<std::string, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
+    std::unordered_map<std::string, LoaderPtr> _loaderCache;
+    bool _isCurrentLoading = false;
+    AssetBundleLoadProgress _progress;
+    std::unique_ptr<AssetBundleDataReader> _depInfoReader;
+    std::function<void()> _initCallback;
+    float _checkUnusedBundleTime = 0;
+    AssetBundleRoutine depInfoRoutine_;
+};
+
+}  // namespace Zeph

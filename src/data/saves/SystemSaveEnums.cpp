@@ -1,0 +1,20 @@
+#include "data/saves/SystemSaveEnums.h"
+
+#include <string>
+
+#include "data/DataEncoding.h"
+#include "engine/reflect/Record.h"
+
+namespace Zeph {
+
+const Engine::ClassInfo& ReflectEnum(ENoteBookDay) {
+    static const auto info = Engine::EnumClass("Zeph.ENoteBookDay", std::string(kGameLibrary));
+    return *info;
+}
+
+const Engine::ClassInfo& ReflectEnum(ERadioDay) {
+    static const auto info = Engine::EnumClass("Zeph.ERadioDay", std::string(kGameLibrary));
+    return *info;
+}
+
+}  // namespace Zeph

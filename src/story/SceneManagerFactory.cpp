@@ -1,7 +1,0 @@
-#include "story/SceneManagerFactory.h"
-
-namespace Zeph {
-
-std::shared_ptr<SceneManager> SceneManagerFactory::CreateSceneManager(SceneType) { return nullptr; }
-
-}  // namespace Zeph

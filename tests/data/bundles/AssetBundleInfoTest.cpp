@@ -1,0 +1,127 @@
+// Records of loaded bundles: main objects, Root bundles, copies and owners, and what keeps a bundle in use.
+
+#include <gtest/gtest.h>
+
+#include "data/bundles/BundleFixture.h"
+#include "data/bundles/AssetBundleInfo.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/TemplateAsset.h"
+
+namespace BundleTest {
+namespace {
+
+using InfoPtr = std::shared_ptr<Zeph::AssetBundleInfo>;
+
+struct BundleInfoTest : BundleFixture {
+    void SetUp() override {
+        PackStandard();
+        Boot();
+    }
+    InfoPtr Sync(const std::string& path) {
+        return system->LoadSync(std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + path);
+    }
+    Engine::AssetManager& Assets() { return engine->GetRuntime().GetAssets(); }
+};
+
+TEST_F(BundleInfoTest, TheMainObjectIsTheFirstAssetAndTheOthersLoadByPath) {
+    const InfoPtr page = Sync("Texts/Page.txt");
+    ASSERT_TRUE(page);
+    auto main = std::dynamic_pointer_cast<Engine::TextAsset>(page->mainObject());
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->Text(), "page one");
+    EXPECT_EQ(page->mainObject(), main);
+    auto second = Assets().Load<Engine::TextAsset>("Texts/Page2.txt");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Text(), "page two");
+    Engine::SceneObject& owner = engine->GetWorld().CreateObject("Owner");
+    EXPECT_EQ(page->LoadAsset<Engine::TemplateAsset>(&owner), nullptr) << "not of the kind asked for";
+    EXPECT_TRUE(page->references->empty());
+    EXPECT_EQ(page->LoadAsset<Engine::TextAsset>(&owner), main);
+    EXPECT_EQ(page->references->size(), 1u);
+    EXPECT_EQ(page->Instantiate(true), nullptr) << "a text is no object template";
+
+    EXPECT_TRUE(Assets().Exists("Texts/Page.txt"));
+    page->UnloadBundle();
+    EXPECT_FALSE(Assets().Exists("Texts/Page.txt")) << "a closed bundle is no source any more";
+    EXPECT_EQ(page->mainObject(), main) << "what was loaded stays";
+}
+
+TEST_F(BundleInfoTest, ARootBundleClosesOnceItsMainObjectIsLoaded) {
+    const InfoPtr hall = Sync("Scenes/Hall.template");
+    ASSERT_TRUE(hall);
+    ASSERT_NE(hall->bundle(), nullptr);
+    const auto main = hall->mainObject();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(hall->bundle(), nullptr);
+    EXPECT_EQ(hall->mainObject(), main);
+    Engine::SceneObject* copy = hall->Instantiate(false);
+    ASSERT_NE(copy, nullptr) << "the template outlives its bundle";
+    EXPECT_EQ(copy->Name(), "Hall");
+    EXPECT_FALSE(copy->ActiveSelf());
+    Engine::SceneObject* placed = hall->Instantiate({1, 2, 3}, Engine::Quaternion::Euler({0, 90, 0}), true);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetTransform().Position(), Engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(placed->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(hall->references->size(), 2u);
+}
+
+TEST_F(BundleInfoTest, OwnersAreKeptWeaklyOnceEachAndAreAllThatKeepsACopiedBundle) {
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
+    ASSERT_TRUE(lamp);
+    Engine::SceneObject& owner = engine->GetWorld().CreateObject("Owner");
+    lamp->Retain(&owner);
+    lamp->Retain(&owner);
+    EXPECT_EQ(lamp->references->size(), 1u);
+    FrameTime(6.0f);
+    Frames();
+    EXPECT_FALSE(lamp->isUnused());
+    EXPECT_NE(lamp->bundle(), nullptr);
+
+    lamp->Retain(nullptr);
+    EXPECT_TRUE(EngineLogged(Engine::LogType::Error, "Please set the user!"));
+    EXPECT_EQ(lamp->references->size(), 1u);
+
+    engine->GetWorld().DestroyImmediate(owner);
+    EXPECT_EQ(lamp->UpdateReference(), 0);
+    Frames();
+    EXPECT_EQ(lamp->bundle(), nullptr);
+    EXPECT_EQ(lamp->deps, nullptr) << "disposed";
+}
+
+TEST_F(BundleInfoTest, ARecordIsUnusedOnlyFiveSecondsAfterABatchMadeItReady) {
+    std::shared_ptr<Zeph::AssetBundleInfo> note;
+    system->LoadAsync(std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + "Texts/Note.txt",
+                      [&note](const InfoPtr& info) { note = info; });
+    ASSERT_TRUE(FramesUntil([&] { return note != nullptr; }));
+    FrameTime(3.0f);
+    Frames();
+    EXPECT_FALSE(note->isUnused());
+    Frames();
+    EXPECT_TRUE(note->isUnused());
+}
+
+TEST_F(BundleInfoTest, ADependencyIsCountedOnceAndLetGoOnDispose) {
+    const InfoPtr chime = Sync("Prefabs/Chime.template");
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
+    const InfoPtr sound = Sync("Sounds/Chime.wav");
+    ASSERT_TRUE(chime && lamp && sound);
+    chime->AddDependency(sound);
+    chime->AddDependency(nullptr);
+    EXPECT_EQ(sound->refCount, 2) << "the chime and the lamp";
+    EXPECT_EQ(sound->depChildren->size(), 2u);
+
+    int unloaded = 0;
+    const auto keep = chime->onUnloaded;
+    chime->onUnloaded = [&](Zeph::AssetBundleInfo& info) {
+        ++unloaded;
+        keep(info);
+    };
+    chime->Dispose();
+    chime->Dispose();
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_EQ(sound->refCount, 1);
+    EXPECT_EQ(*sound->depChildren, std::vector<std::string>{lamp->bundleName});
+}
+
+}  // namespace
+}  // namespace BundleTest
