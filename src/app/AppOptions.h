@@ -11,7 +11,7 @@ namespace App {
 
 struct AppOptions {
     bool headless = false;
-    std::string dataPath;        // folder holding assets/; default: the package folder beside the binary
+    std::string dataPath;        // folder holding assets/; default: the packaged folder the build made
     std::string persistentPath;  // default: $XDG_DATA_HOME/zeph
     std::optional<uint64_t> frameLimit;
     float frameTime = 1.0f / 60.0f;  // headless frame time

@@ -14,11 +14,13 @@
 
 namespace {
 
+// The build lays the packaged folder out at a fixed place relative to the binary, so the game finds it
+// whatever the working directory is.
 std::string DefaultDataPath(const char* argv0) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
-    return (exe.parent_path() / "package").string();
+    return (exe.parent_path() / ZEPH_PACKAGE_FROM_BINARY).lexically_normal().string();
 }
 
 bool DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -48,6 +50,13 @@ int main(int argc, char** argv) {
     std::error_code ec;
     paths.applicationData =
         options.dataPath.empty() ? DefaultDataPath(argv[0]) : std::filesystem::absolute(options.dataPath, ec).string();
+    if (!std::filesystem::is_directory(std::filesystem::path(paths.applicationData) / "assets", ec)) {
+        std::fprintf(stderr,
+                     "zeph-game: no packaged data in %s (it has no assets/ folder); pass --data with the "
+                     "folder that holds assets/\n",
+                     paths.applicationData.c_str());
+        return 2;
+    }
     if (options.persistentPath.empty()) {
         auto persistent = Engine::Paths::DefaultPersistent();
         if (!persistent) {
