@@ -59,7 +59,7 @@ bool Game::Register(std::type_index type, const std::string& typeName, IGameSubS
         KSLogger::LogError((pending ? "Already exist an Object " : "already exist a Object ") + typeName);
         return false;
     }
-    gameSubSystemList_.push_back(Entry{type, typeName, s});
+    gameSubSystemList_.push_back(Entry{type, typeName, s, isInit});
     if (isInit && !pending) {
         if (initList_)
             initList_->push_back(s);
@@ -71,6 +71,17 @@ bool Game::Register(std::type_index type, const std::string& typeName, IGameSubS
     if (isFixUpdate) gameSubSystemFixUpdateList_.push_back(s);
     if (isLateUpdate) gameSubSystemLateUpdateList_.push_back(s);
     return true;
+}
+
+std::vector<Game::Registration> Game::Registrations() const {
+    auto listed = [](const std::vector<IGameSubSystem*>& list, IGameSubSystem* s) {
+        return std::find(list.begin(), list.end(), s) != list.end();
+    };
+    std::vector<Registration> result;
+    for (const Entry& e : gameSubSystemList_)
+        result.push_back({e.typeName, e.isInit, listed(gameSubSystemUpdateList_, e.obj),
+                          listed(gameSubSystemFixUpdateList_, e.obj), listed(gameSubSystemLateUpdateList_, e.obj)});
+    return result;
 }
 
 void Game::Queue(IGameSubSystem* s, bool isInit, bool isUpdate, bool isFixUpdate, bool isLateUpdate) {

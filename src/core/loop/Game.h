@@ -78,6 +78,16 @@ public:
         return nullptr;
     }
 
+    // What is registered, in registry order, with the calls each one asked for.
+    struct Registration {
+        std::string typeName;
+        bool isInit = false;
+        bool isUpdate = false;
+        bool isFixUpdate = false;
+        bool isLateUpdate = false;
+    };
+    std::vector<Registration> Registrations() const;
+
     bool IsPause() const { return isPause_; }
     void SetIsPause(bool pause);
 
@@ -102,6 +112,7 @@ private:
         std::type_index type;
         std::string typeName;
         IGameSubSystem* obj;
+        bool isInit = false;
     };
 
     IGameSubSystem* Keep(std::unique_ptr<IGameSubSystem> subsystem);

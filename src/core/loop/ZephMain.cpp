@@ -26,8 +26,15 @@ std::unique_ptr<Kestrel::Game> ZephMain::CreateGame(const std::string& type) {
 void ZephMain::OnCreated() {
     Main::OnCreated();
     Engine::World& world = GetSceneObject().GetWorld();
-    if (Engine::SceneObject* audio = world.FindRootObject("Audio")) audioParent = &audio->GetTransform();
-    if (Engine::SceneObject* cache = world.FindRootObject("GoCache")) goParent = &cache->GetTransform();
+    // Sound sources and pooled objects live under these for the whole run, across every scene change.
+    if (Engine::SceneObject* audio = world.FindRootObject("Audio")) {
+        world.KeepAlive(*audio);
+        audioParent = &audio->GetTransform();
+    }
+    if (Engine::SceneObject* cache = world.FindRootObject("GoCache")) {
+        world.KeepAlive(*cache);
+        goParent = &cache->GetTransform();
+    }
     // The gamepad library's input-test display (setup flag testInput) has no counterpart on this platform.
 }
 

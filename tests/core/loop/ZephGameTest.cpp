@@ -16,6 +16,7 @@
 #include "data/saves/SceneProxy.h"
 #include "data/bundles/UpdateSystem.h"
 #include "diagnostics/LogOutService.h"
+#include "diagnostics/ZephCrashReport.h"
 #include "engine/crash/CrashHandler.h"
 #include "engine/scene/SceneObject.h"
 #include "net/NetSystem.h"
@@ -100,6 +101,68 @@ TEST_F(ZephGameTest, InitCompletionCreatesTheServicesAndTheStartUpWalksToStart) 
     engine->Step(2);
     EXPECT_EQ(Leaf(), "Start");
     EXPECT_TRUE(EngineLogged("OpenUI:UIAnimationLogo"));
+}
+
+TEST_F(ZephGameTest, TheEightSubsystemsRegisterInTheirOrderWithTheirCalls) {
+    engine->Step();
+    // Every one of them ticks each frame; none asks for physics steps or after-frame calls.
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"Zeph.GameStateSystem", true}, {"Zeph.TaskSystem", false},   {"Zeph.AssetBundleSystem", true},
+        {"Zeph.NetSystem", true},       {"Zeph.SceneLoader", true},   {"Zeph.AudioSystem", true},
+        {"Zeph.ResourcePoolSystem", true}, {"Zeph.UpdateSystem", true}};
+    const auto registered = Game().Registrations();
+    ASSERT_EQ(registered.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(registered[i].typeName, expected[i].first);
+        EXPECT_EQ(registered[i].isInit, expected[i].second);
+        EXPECT_TRUE(registered[i].isUpdate);
+        EXPECT_FALSE(registered[i].isFixUpdate);
+        EXPECT_FALSE(registered[i].isLateUpdate);
+    }
+}
+
+TEST_F(ZephGameTest, TheServicesAreCreatedInTheirOrder) {
+    ASSERT_TRUE(engine->StepUntil([&] { return main->GetGame() && Game().isReady(); }, 20));
+    const std::vector<std::string> services = {"LogOutService", "LocalizationService", "SaveService",
+                                               "UIService", "FlipService"};
+    std::vector<std::string> created;
+    for (const Engine::SceneObject* root : engine->GetWorld().KeepAliveScene().RootObjects())
+        if (std::find(services.begin(), services.end(), root->Name()) != services.end())
+            created.push_back(root->Name());
+    EXPECT_EQ(created, services);
+}
+
+TEST_F(ZephGameTest, AudioAndGoCacheLiveThroughSceneChanges) {
+    Engine::World& world = engine->GetWorld();
+    Engine::Ref<Engine::SceneObject> sound(&world.CreateObject("sound", Zeph::ZephMain::audioParent.Get()));
+    Engine::Ref<Engine::SceneObject> pooled(&world.CreateObject("pooled", Zeph::ZephMain::goParent.Get()));
+    Engine::Runtime::Get().GetScenes().Register("other", [](Engine::Scene&) { return true; });
+    auto load = Engine::Runtime::Get().GetScenes().LoadAsync("other");
+    ASSERT_TRUE(engine->StepUntil([&] { return load->IsDone(); }, 10));
+    engine->Step();
+    EXPECT_TRUE(Zeph::ZephMain::audioParent);
+    EXPECT_TRUE(Zeph::ZephMain::goParent);
+    EXPECT_TRUE(sound);
+    EXPECT_TRUE(pooled);
+}
+
+TEST_F(ZephGameTest, MobileModeStartsCrashReportingWithTheServiceSettings) {
+    // Crash reporting starts once per process, so this runs in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ZephConfig::setupConfig->mobileMode = true;
+            Zeph::ZephCrashReport::settings.appId_Android = "android-id";
+            Zeph::ZephCrashReport::settings.appId_IOS = "ios-id";
+            const bool ready = engine->StepUntil([&] { return main->GetGame() && Game().isReady(); }, 20);
+            const Zeph::ZephFaultAgent* agent = Zeph::ZephCrashReport::Agent();
+            std::_Exit(ready && agent && Engine::CrashHandler::Installed() && !agent->DebugMode() &&
+                               agent->AppId() == "android-id"
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ZephGameTest, PauseOfTheApplicationReachesTheGame) {
