@@ -12,11 +12,13 @@ namespace Zeph {
 namespace {
 
 // One data file, read whole and decoded; the error names the file.
+// A null root reads as null: a valid stream with nothing in it, not a failure.
 template <class T>
 Engine::Result<std::shared_ptr<T>> ReadDataFile(const std::string& url,
                                                 const Engine::ClassRegistry& classes) {
-    auto record = Kestrel::KSUtils::ReadRecordFile(url, classes);
+    auto record = Kestrel::KSUtils::ReadRecordFile(url, classes, true);
     if (!record) return Engine::Error{record.error()};
+    if (!*record) return std::shared_ptr<T>();
     auto typed = std::dynamic_pointer_cast<T>(*record);
     if (!typed)
         return Engine::Error{url + ": the stream holds a " + (*record)->GetClassInfo().Name() + ", not a " +
@@ -62,7 +64,7 @@ void ZephConfig::ImportConfig(const std::string& dataPath) {
         Engine::Log::Error(read.error());
         return;
     }
-    setupConfig = std::move(read).value();
+    if (*read) setupConfig = std::move(read).value();
 }
 
 void ZephConfig::PartialInit() {
@@ -72,7 +74,7 @@ void ZephConfig::PartialInit() {
         reasoningData = std::make_shared<ReasoningData>();
         return;
     }
-    reasoningData = std::move(read).value();
+    reasoningData = *read ? std::move(read).value() : std::make_shared<ReasoningData>();
 }
 
 Engine::Result<std::shared_ptr<ReasoningData>> ZephConfig::ImportReasoning(const std::string& name) {

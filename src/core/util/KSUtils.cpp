@@ -181,11 +181,12 @@ std::optional<std::vector<uint8_t>> KSUtils::WWWReadStream(const std::string& pa
 }
 
 Engine::Result<std::shared_ptr<Engine::Record>> KSUtils::ReadRecordFile(
-    const std::string& url, const Engine::ClassRegistry& classes) {
+    const std::string& url, const Engine::ClassRegistry& classes, bool acceptNullRoot) {
     auto bytes = WWWReadStream(url);
     if (!bytes) return Engine::Error{url + ": the file cannot be read"};
     Engine::Nrbf::ReadOptions options;
     options.registry = &classes;
+    options.acceptNullRoot = acceptNullRoot;
     auto record = Engine::Nrbf::ReadObject(*bytes, options);
     if (!record) return Engine::Error{url + ": " + record.error()};
     return record;

@@ -43,8 +43,9 @@ public:
     // fall back. The stream form logs the path it reads.
     static std::optional<std::vector<uint8_t>> WWWReadStream(const std::string& path);
     // A stored record graph read whole from a URL and decoded with the classes; the error names the URL.
+    // A null root is an error unless accepted, when it reads as a null record.
     static Engine::Result<std::shared_ptr<Engine::Record>> ReadRecordFile(
-        const std::string& url, const Engine::ClassRegistry& classes);
+        const std::string& url, const Engine::ClassRegistry& classes, bool acceptNullRoot = false);
     // The text after a three-byte UTF-8 byte-order mark, which is dropped unexamined.
     static std::optional<std::string> WWWReadText(const std::string& path);
 

@@ -995,13 +995,22 @@ private:
     std::vector<Step> steps_;
 };
 
+// A header, one null record and the end: the stored form of "nothing", which a null check on the
+// read object stands for. Record values never hold a null outside a member, so this is its only shape.
+bool IsNullRootStream(std::span<const uint8_t> bytes) {
+    return bytes.size() == 19 && bytes[0] == static_cast<uint8_t>(RecordType::SerializedStreamHeader) &&
+           bytes[9] == 1 && bytes[13] == 0 && bytes[17] == static_cast<uint8_t>(RecordType::ObjectNull) &&
+           bytes[18] == static_cast<uint8_t>(RecordType::MessageEnd);
+}
+
 }  // namespace
 
 Result<std::shared_ptr<Record>> ReadObject(std::span<const uint8_t> bytes, const ReadOptions& options) {
+    if (options.acceptNullRoot && IsNullRootStream(bytes)) return std::shared_ptr<Record>();
     std::shared_ptr<Record> root;
     StreamReader reader(bytes, options);
     if (auto s = reader.Read(Slot{&root, &AnyRecord()}); !s) return Error{s.error()};
-    if (!root) return Error{"the root object is null"};
+    if (!root && !options.acceptNullRoot) return Error{"the root object is null"};
     return root;
 }
 

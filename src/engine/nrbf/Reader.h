@@ -24,9 +24,11 @@ struct ReadOptions {
     uint32_t maxDepth = 256;
     // Array slots that null runs may cover beyond one slot per remaining stream byte, over the whole read.
     uint64_t maxSparseSlots = uint64_t{1} << 22;
+    // A stream whose root is null reads as a null record instead of failing.
+    bool acceptNullRoot = false;
 };
 
-// The root must be a record.
+// The root must be a record (or null, when the options accept that).
 Result<std::shared_ptr<Record>> ReadObject(std::span<const uint8_t> bytes, const ReadOptions& options);
 
 // The root must be a record of class T (or derived from it).

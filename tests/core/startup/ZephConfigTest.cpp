@@ -64,6 +64,7 @@ TEST_F(InitTest, ReadsTheSetupFileAndTheReasoningFromThePackage) {
 struct BadSetup {
     const char* name;
     std::function<std::vector<uint8_t>()> bytes;  // null: no file
+    bool logged = true;                           // a null root is no failure and is not logged
 };
 
 class SetupFallbackTest : public InitTest, public ::testing::WithParamInterface<BadSetup> {};
@@ -81,8 +82,10 @@ TEST_P(SetupFallbackTest, KeepsTheDefaultsLogsWhyAndCarriesOn) {
     EXPECT_FALSE(ZephConfig::EnableTest());
     EXPECT_FALSE(ZephConfig::logDebug);
     const auto errors = Lines(Engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("config.gdata"), std::string::npos) << errors[0];
+    ASSERT_EQ(errors.size(), GetParam().logged ? 1u : 0u);
+    if (GetParam().logged) {
+        EXPECT_NE(errors[0].find("config.gdata"), std::string::npos) << errors[0];
+    }
     const auto lines = Lines(Engine::LogType::Log);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "版本："), lines.end());
     // Start-up went on to the screen size and the reasoning.
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SetupFallbackTest,
     ::testing::Values(BadSetup{"Missing", nullptr},
                       BadSetup{"OtherRootClass", [] { return Stored(*Zeph::Test::SampleReasoning()); }},
-                      BadSetup{"NullRoot", NullRoot},
+                      BadSetup{"NullRoot", NullRoot, false},
                       BadSetup{"Truncated", [] { return Truncated(Stored(*Zeph::Test::SampleSetup())); }},
                       BadSetup{"NotAStream",
                                [] {
@@ -115,14 +118,17 @@ TEST_P(ReasoningFallbackTest, LeavesAnEmptyReasoningAndLogsWhy) {
     EXPECT_EQ(ZephConfig::reasoningData->dic.Count(), 0u);
     EXPECT_TRUE(ZephConfig::reasoningData->GetConfig(Zeph::EDay::第一天)->parts.empty());
     const auto errors = Lines(Engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Reasonings/Prd.grea"), std::string::npos) << errors[0];
+    ASSERT_EQ(errors.size(), GetParam().logged ? 1u : 0u);
+    if (GetParam().logged) {
+        EXPECT_NE(errors[0].find("Reasonings/Prd.grea"), std::string::npos) << errors[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReasoningFallbackTest,
     ::testing::Values(BadSetup{"Missing", nullptr},
                       BadSetup{"OtherRootClass", [] { return Stored(*Zeph::Test::SampleSetup()); }},
+                      BadSetup{"NullRoot", NullRoot, false},
                       BadSetup{"Truncated",
                                [] { return Truncated(Stored(*Zeph::Test::SampleReasoning())); }}),
     [](const auto& info) { return info.param.name; });
