@@ -2,6 +2,7 @@
 // A plain object made with its default constructor on first use. Main thread only.
 
 #include <memory>
+#include <vector>
 
 namespace Kestrel {
 
@@ -19,14 +20,18 @@ public:
         sInstance = std::make_unique<T>();
     }
 
-    // The next read makes a fresh object. References taken from the old one must not be used after this.
+    // The next read makes a fresh object. The old one is not torn down: whoever still holds a reference
+    // to it keeps a live object until the end of the run.
     static void ReleaseInstance() {
-        sInstance.reset();
+        if (sInstance) released_.push_back(std::move(sInstance));
         IsCreate = false;
     }
 
     inline static std::unique_ptr<T> sInstance;
     inline static bool IsCreate = false;
+
+private:
+    inline static std::vector<std::unique_ptr<T>> released_;
 };
 
 }  // namespace Kestrel

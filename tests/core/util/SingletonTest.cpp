@@ -127,11 +127,15 @@ struct Counter {
 };
 
 TEST(SingletonTest, MadeOnFirstReadAndFreshAfterARelease) {
-    Kestrel::Singleton<Counter>::Instance().value = 5;
+    Counter& held = Kestrel::Singleton<Counter>::Instance();
+    held.value = 5;
     EXPECT_EQ(Kestrel::Singleton<Counter>::Instance().value, 5);
     Kestrel::Singleton<Counter>::ReleaseInstance();
     EXPECT_FALSE(Kestrel::Singleton<Counter>::IsCreate);
     EXPECT_EQ(Kestrel::Singleton<Counter>::Instance().value, 0);
+    // A reference taken before the release still names a live object (ASan would catch a freed one).
+    EXPECT_EQ(held.value, 5);
+    EXPECT_NE(&held, &Kestrel::Singleton<Counter>::Instance());
     Kestrel::Singleton<Counter>::ReleaseInstance();
 }
 
