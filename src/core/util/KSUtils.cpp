@@ -13,6 +13,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/nrbf/Reader.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateAsset.h"
@@ -351,6 +352,38 @@ Engine::SceneObject* KSUtils::loadTemplate(const std::string& name, const std::s
     transform.SetLocalScale(Engine::Vector3::One());
     if (!name.empty()) instance->SetName(name);
     return instance;
+}
+
+void KSUtils::set3DObjectVisible(bool visible) {
+    for (const char* tag : {"Scene", "NPC", "Player", "netPlayer"}) set3DObjectVisibleWithTag(tag, visible);
+}
+
+void KSUtils::set3DObjectVisibleWithTag(const std::string& tag, bool visible) {
+    for (Engine::SceneObject* object : Engine::Runtime::Get().GetWorld().FindAllWithTag(tag))
+        for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>())
+            renderer->SetEnabled(visible);
+}
+
+std::string KSUtils::getScriptSerializeFields(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string extension = file.extension().string();
+    if (extension != ".h" && extension != ".H") return {};
+    const std::string className = file.stem().string();
+    const auto* entry = Engine::Runtime::Get().GetComponents().FindByShortName(className);
+    if (!entry) {
+        Engine::Log::Error("can't get class " + path);
+        return {};
+    }
+    std::string fields;
+    if (!entry->fields) return fields;
+    // Every template field is public; a field kept out of stored trees carries the non-serialised mark.
+    for (const Engine::FlatMember& member : entry->fields->Members()) {
+        const bool serialized = member.member->serialized;
+        Engine::Log::Info(fmt::format("{} public:True attributes:{}", member.storedName,
+                                      serialized ? "" : "NonSerialized"));
+        if (serialized) fields += member.storedName + ";";
+    }
+    return fields;
 }
 
 }  // namespace Kestrel

@@ -116,6 +116,15 @@ public:
     // An instance of the packaged template at path, at the origin with scale one, renamed to name unless
     // it is empty. Null, logged, when the template is missing or cannot be instantiated.
     static Engine::SceneObject* loadTemplate(const std::string& name, const std::string& path);
+
+    // Shows or hides what the scene draws of the objects tagged "Scene", "NPC", "Player" and "netPlayer".
+    static void set3DObjectVisible(bool visible);
+    // Switches every renderer of the active objects with the tag, and of their active children.
+    static void set3DObjectVisibleWithTag(const std::string& tag, bool visible);
+    // Editor aid: for the header that declares a component class (".h", named after the class), the
+    // class's template fields, each followed by ";", with every field written to the log. Empty for any
+    // other path; an unknown class is logged and gives what was gathered so far.
+    static std::string getScriptSerializeFields(const std::string& path);
 };
 
 }  // namespace Kestrel

@@ -18,4 +18,15 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) c
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+const ComponentRegistry::Entry* ComponentRegistry::FindByShortName(std::string_view shortName) const {
+    const Entry* found = nullptr;
+    for (const auto& [name, entry] : entries_) {
+        const size_t dot = name.rfind('.');
+        if (std::string_view(name).substr(dot == std::string::npos ? 0 : dot + 1) != shortName) continue;
+        if (found) return nullptr;
+        found = &entry;
+    }
+    return found;
+}
+
 }  // namespace Engine

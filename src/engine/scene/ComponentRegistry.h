@@ -35,6 +35,8 @@ public:
 
     const Entry* Find(std::string_view name) const;
     const Entry* FindByType(std::type_index type) const;
+    // The class whose name after its namespace is `shortName`; null when none or several match.
+    const Entry* FindByShortName(std::string_view shortName) const;
 
 private:
     template <class T>

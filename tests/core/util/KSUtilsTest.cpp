@@ -15,6 +15,8 @@
 
 #include "core/startup/ZephConfigFixture.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -309,6 +311,58 @@ TEST_F(KSUtilsTest, TemplateInstanceAtTheOriginRenamed) {
     const auto errors = Lines(Engine::LogType::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Crate Templates/None.template load error!!!");
+}
+
+
+struct Mesh : Engine::Renderer {};
+
+struct Probe : Engine::Component {
+    int32_t speed = 0;
+    std::string label;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info =
+            Engine::ComponentClass<Probe>("Test.Probe").Field<&Probe::speed>("speed").Field<&Probe::label>("label").Build();
+        return *info;
+    }
+};
+
+TEST_F(KSUtilsTest, TaggedObjectsShowAndHideTheirActiveRenderers) {
+    Engine::World& world = engine.GetWorld();
+    auto tagged = [&](const char* name, const char* tag, Engine::Transform* parent = nullptr) {
+        Engine::SceneObject& object = world.CreateObject(name, parent);
+        object.SetTag(tag);
+        return &object.AddComponent<Mesh>();
+    };
+    Mesh* npc = tagged("npc", "NPC");
+    Mesh* child = tagged("child", "", &npc->GetSceneObject().GetTransform());
+    Mesh* hiddenChild = tagged("hidden", "", &npc->GetSceneObject().GetTransform());
+    hiddenChild->GetSceneObject().SetActive(false);
+    Mesh* player = tagged("player", "Player");
+    Mesh* other = tagged("other", "Untagged");
+
+    KSUtils::set3DObjectVisible(false);
+    EXPECT_FALSE(npc->Enabled());
+    EXPECT_FALSE(child->Enabled());
+    EXPECT_FALSE(player->Enabled());
+    EXPECT_TRUE(hiddenChild->Enabled()) << "an inactive child is left alone";
+    EXPECT_TRUE(other->Enabled());
+
+    KSUtils::set3DObjectVisibleWithTag("NPC", true);
+    EXPECT_TRUE(npc->Enabled());
+    EXPECT_TRUE(child->Enabled());
+    EXPECT_FALSE(player->Enabled());
+}
+
+TEST_F(KSUtilsTest, ScriptSerializeFieldsOfAComponentHeader) {
+    engine.GetRuntime().GetComponents().Register<Probe>();
+    EXPECT_EQ(KSUtils::getScriptSerializeFields("src/test/Probe.h"), "speed;label;");
+    EXPECT_EQ(KSUtils::getScriptSerializeFields("Probe.H"), "speed;label;");
+    EXPECT_EQ(KSUtils::getScriptSerializeFields("src/test/Probe.cpp"), "");
+    EXPECT_TRUE(Lines(Engine::LogType::Error).empty());
+    EXPECT_EQ(KSUtils::getScriptSerializeFields("src/test/Missing.h"), "");
+    const auto errors = Lines(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "can't get class src/test/Missing.h");
 }
 
 }  // namespace
