@@ -11,18 +11,19 @@
 #include "diagnostics/KSConsole.h"
 #include "diagnostics/KSLogger.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 void BM_KSLoggerLogWithFileLogging(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "zeph-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary folder");
+    const Engine::ScratchFolder folder;
+    if (folder.Path().empty()) {
+        state.SkipWithError(("no temporary folder from " + folder.Pattern()).c_str());
         return;
     }
     Engine::RuntimeOptions options;
     options.echoLog = false;
-    options.paths.persistentData = folder;
+    options.paths.persistentData = folder.Path().string();
     auto engine = std::make_unique<Engine::HeadlessEngine>(1.0f / 60.0f, options);
     Kestrel::KSConsole* console = Kestrel::KSConsole::Instance();
     if (!console || !console->IsAsyncWritingLog()) state.SkipWithError("file logging is not on");
@@ -31,7 +32,6 @@ void BM_KSLoggerLogWithFileLogging(benchmark::State& state) {
 
     // Past the timed loop: the writer's shutdown drain is not part of the call.
     engine.reset();
-    std::filesystem::remove_all(folder);
     Kestrel::KSConsole::ResetForTest();
 }
 BENCHMARK(BM_KSLoggerLogWithFileLogging)->Iterations(100000)->Repetitions(5)->Unit(benchmark::kNanosecond);

@@ -15,6 +15,7 @@
 #include "data/saves/SaveService.h"
 #include "data/tables/TableRecords.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 
 namespace {
@@ -73,7 +74,7 @@ public:
             node->day = id / 6;
             nodes.push_back(node);
         }
-        ready_ = !folder_.empty() &&
+        ready_ = !folder_.Path().empty() &&
                  Kestrel::ConfigDataManager::addConfigData(PlotTreeTable::StaticClass(), nodes);
         auto proxy = std::make_shared<SceneProxy>();
         game_.RegisterProxy(proxy);
@@ -88,10 +89,7 @@ public:
         for (int32_t node = 1; node <= kSlots; ++node) ready_ = SaveGame(node) && ready_;
     }
     bool Ready() const { return ready_; }
-    ~PlayThrough() {
-        Kestrel::ConfigDataManager::ResetForTest();
-        std::filesystem::remove_all(folder_);
-    }
+    ~PlayThrough() { Kestrel::ConfigDataManager::ResetForTest(); }
 
     // Returns whether the slot reached the file.
     bool SaveGame(int32_t node) {
@@ -106,16 +104,15 @@ public:
     }
 
 private:
-    static Engine::RuntimeOptions Options(std::string& folder) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zeph-save-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    static Engine::RuntimeOptions Options(const Engine::ScratchFolder& folder) {
         Engine::RuntimeOptions options;
         options.echoLog = false;
-        options.paths.persistentData = folder;
+        options.paths.persistentData = folder.Path().string();
         return options;
     }
 
-    std::string folder_;
+    // First, so it outlives the engine, whose shutdown still writes the settings file.
+    Engine::ScratchFolder folder_;
     Engine::HeadlessEngine engine_;
     Kestrel::Game game_;
     bool ready_ = false;

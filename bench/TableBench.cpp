@@ -25,6 +25,7 @@
 #include "data/tables/TableService.h"
 #include "diagnostics/KSConsole.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/ScratchFolder.h"
 #include "engine/json/MemberNames.h"
 
 namespace {
@@ -111,10 +112,11 @@ nlohmann::json Rows(const Engine::ClassInfo& table, Writer& writer) {
 
 struct FullSizePackage {
     FullSizePackage() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zeph-table-bench-XXXXXX";
-        if (!::mkdtemp(pattern.data())) return;
-        root = pattern;
+        if (scratch.Path().empty()) {
+            problems.push_back("no temporary folder from " + scratch.Pattern());
+            return;
+        }
+        root = scratch.Path();
         const fs::path content = root / "content";
         fs::create_directories(content / "Tables");
         fs::create_directories(content / "DataAsset");
@@ -130,11 +132,7 @@ struct FullSizePackage {
         for (const auto& entry : fs::recursive_directory_iterator(root / "package"))
             if (entry.is_regular_file()) packageBytes += entry.file_size();
     }
-    ~FullSizePackage() {
-        std::error_code error;
-        if (!root.empty()) fs::remove_all(root, error);
-    }
-
+    Engine::ScratchFolder scratch;
     fs::path root;
     std::vector<std::string> problems;
     size_t rowCount = 0;
