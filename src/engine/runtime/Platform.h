@@ -46,9 +46,13 @@ public:
     virtual AudioDevice& Audio() = 0;
     // The wall clock in UTC.
     virtual DateTime UtcNow() const = 0;
-    // Seconds since start-up on the machine's monotonic clock at the moment of the call, for measuring
-    // work done within a frame.
+    // Seconds since start-up at the moment of the call, for measuring work done within a frame: the
+    // machine's monotonic clock, or the stepped clock where frames are stepped.
     virtual double MonotonicNow() const = 0;
+    // Whether each frame, before it hands completions to the game, waits for the asynchronous I/O
+    // started before it, so that I/O completes at a frame fixed by the order of requests rather than by
+    // the machine's speed. Real-time backends do not wait.
+    virtual bool FramesWaitForIo() const = 0;
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

@@ -26,7 +26,9 @@ std::filesystem::path PrefsFile(const Paths& paths) {
 Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     : platform_(std::move(platform)),
       paths_(options.paths),
-      workers_(std::make_unique<WorkerPool>("io", options.ioThreads)),
+      framesWaitForIo_(platform_->FramesWaitForIo()),
+      workers_(std::make_unique<WorkerPool>("io", options.ioThreads,
+                                            framesWaitForIo_ ? WorkerStart::OnWait : WorkerStart::AtOnce)),
       assets_(*workers_, mainQueue_),
       prefs_(PrefsFile(options.paths)) {
     if (gCurrent) {
@@ -81,6 +83,7 @@ void Runtime::RunFrame() {
     const FrameTiming timing = platform_->BeginFrame();
     clock_.BeginFrame(timing.delta, timing.realtime);
     platform_->Audio().Advance(timing.delta);
+    if (framesWaitForIo_) workers_->WaitIdle();
     mainQueue_.Drain();
     log_.Dispatch();
     InputState devices;

@@ -61,7 +61,8 @@ public:
     Input& GetInput() { return input_; }
     Templates& GetTemplates() { return templates_; }
 
-    // One frame, in the engine's fixed order.
+    // One frame, in the engine's fixed order. Where the platform asks for it, the frame first waits for
+    // the I/O started before it, then hands the completions over in the order the I/O was asked for.
     void RunFrame();
     // Frames until a quit request, the platform's close request or the frame limit; then shuts down.
     void Run(std::optional<uint64_t> frameLimit = std::nullopt);
@@ -78,6 +79,7 @@ private:
     LogStream log_;
     FrameClock clock_;
     MainThreadQueue mainQueue_;
+    const bool framesWaitForIo_;
     std::unique_ptr<WorkerPool> workers_;
     RoutineScheduler routines_{clock_};
     World world_{clock_, routines_};

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-WorkerPool::WorkerPool(std::string name, int threads) {
+WorkerPool::WorkerPool(std::string name, int threads, WorkerStart start) : start_(start) {
     threads_.reserve(threads);
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back(name + "-" + std::to_string(i), [this](std::stop_token stop) { Work(stop); });
@@ -13,6 +13,7 @@ WorkerPool::~WorkerPool() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         jobs_.clear();
+        held_.clear();
     }
     wake_.notify_all();
     threads_.clear();  // joins
@@ -22,14 +23,21 @@ void WorkerPool::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        jobs_.push_back(std::move(job));
+        (start_ == WorkerStart::OnWait ? held_ : jobs_).push_back(std::move(job));
     }
-    wake_.notify_one();
+    if (start_ == WorkerStart::AtOnce) wake_.notify_one();
 }
 
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    for (;;) {
+        idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+        // A held job starts only once the one before it has finished, whichever worker takes it.
+        if (held_.empty()) return;
+        jobs_.push_back(std::move(held_.front()));
+        held_.pop_front();
+        wake_.notify_one();
+    }
 }
 
 void WorkerPool::Work(std::stop_token) {
@@ -42,6 +50,7 @@ void WorkerPool::Work(std::stop_token) {
         ++running_;
         lock.unlock();
         job();
+        job = nullptr;  // what it captured goes before a waiter is told the pool is idle
         lock.lock();
         --running_;
         if (jobs_.empty() && running_ == 0) idle_.notify_all();

@@ -1,6 +1,6 @@
 #pragma once
 // Background workers for blocking I/O. Jobs run in submission order per worker; WaitIdle lets a test
-// (or a shutdown) wait until every submitted job has run.
+// (or a shutdown, or a frame that must not outrun its I/O) wait until every submitted job has run.
 
 #include <condition_variable>
 #include <deque>
@@ -13,21 +13,31 @@
 
 namespace Engine {
 
+enum class WorkerStart {
+    AtOnce,  // a job starts as soon as a worker is free
+    // Jobs are held until WaitIdle, which hands them out one at a time in submission order: what they
+    // do and post then happens in the same order on every run, while the waiting thread does nothing.
+    OnWait,
+};
+
 class WorkerPool {
 public:
-    WorkerPool(std::string name, int threads);
+    WorkerPool(std::string name, int threads, WorkerStart start = WorkerStart::AtOnce);
     ~WorkerPool();  // runs no further jobs; waits for running ones
 
     void Submit(std::function<void()> job);
+    // Returns once every job submitted before, and every job those submitted, has run.
     void WaitIdle();
 
 private:
     void Work(std::stop_token stop);
 
+    const WorkerStart start_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<std::function<void()>> jobs_;  // for the workers to take
+    std::deque<std::function<void()>> held_;  // OnWait: until WaitIdle hands them out
     int running_ = 0;
     bool stopping_ = false;
     std::vector<Thread> threads_;

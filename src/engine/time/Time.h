@@ -17,7 +17,8 @@ void SetFixedDeltaTime(float step);
 float TimeScale();
 void SetTimeScale(float scale);  // 0 stops scaled time, scaled waits and physics steps
 double RealtimeSinceStartup();  // as of the frame's start
-double RealtimeNow();           // at the moment of the call: for timing work inside a frame
+double RealtimeNow();           // at the moment of the call: for timing work inside a frame (headless:
+                                // the stepped clock, so such work measures 0)
 uint64_t FrameCount();
 
 DateTime LocalNow();

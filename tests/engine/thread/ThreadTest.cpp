@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/thread/Thread.h"
@@ -39,6 +43,30 @@ TEST(ThreadTest, WorkPostedFromAWorkerRunsOnTheMainThreadAtTheNextFrame) {
     engine.Step();
     EXPECT_EQ(ranOn, mainId);
     EXPECT_EQ(ranInFrame, 1u);
+}
+
+// Two workers, a slow job first: held jobs still run one after the other in submission order, the ones a
+// job submits after those before them, all within one wait.
+TEST(ThreadTest, HeldJobsRunOnlyWhenWaitedForOneAtATimeInSubmissionOrder) {
+    Engine::WorkerPool pool("held", 2, Engine::WorkerStart::OnWait);
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    auto note = [&](const char* name) {
+        std::lock_guard lock(mutex);
+        ran.emplace_back(name);
+    };
+    pool.Submit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        note("slow");
+        pool.Submit([&] { note("submitted by slow"); });
+    });
+    pool.Submit([&] { note("fast"); });
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(ran.empty());
+    }
+    pool.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"slow", "fast", "submitted by slow"}));
 }
 
 }  // namespace

@@ -19,13 +19,11 @@ public:
     // Runs `frames` frames; with a frame time given, every one of them lasts that long from now on.
     void Step(int frames = 1);
     void Step(int frames, float frameTime);
-    // Steps until `done` holds or `maxFrames` passed; returns whether it held. Between frames it waits
-    // for the I/O workers to go idle, so completions posted from them are seen deterministically.
+    // Steps until `done` holds or `maxFrames` passed; returns whether it held.
     template <class F>
     bool StepUntil(F&& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            runtime_.GetWorkers().WaitIdle();
             Step();
         }
         return done();

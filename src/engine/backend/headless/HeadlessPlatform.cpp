@@ -1,19 +1,18 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
-#include "engine/time/SystemClock.h"
-
 namespace Engine {
+
+HeadlessPlatform::HeadlessPlatform(float frameTime) : frameTime_(frameTime), wallClock_(DefaultWallClock()) {}
+
+// A fixed instant, so time stamps repeat from run to run.
+DateTime HeadlessPlatform::DefaultWallClock() {
+    return DateTime::FromFields({2026, 1, 1, 0, 0, 0, 0}, DateTimeKind::Utc);
+}
 
 FrameTiming HeadlessPlatform::BeginFrame() {
     realtime_ += frameTime_;
-    if (wallClock_) wallClock_->ticks += static_cast<int64_t>(static_cast<double>(frameTime_) * DateTime::kTicksPerSecond);
+    wallClock_.ticks += static_cast<int64_t>(static_cast<double>(frameTime_) * DateTime::kTicksPerSecond);
     return FrameTiming{frameTime_, realtime_};
-}
-
-DateTime HeadlessPlatform::UtcNow() const { return wallClock_ ? *wallClock_ : SystemClock::UtcNow(); }
-
-double HeadlessPlatform::MonotonicNow() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 // Nothing to open without a desktop; the request is remembered for tests.

@@ -1,9 +1,8 @@
 #pragma once
 // The headless backend: no window, a stepped clock, scripted input and a fixed screen. Every answer is
-// a harmless constant unless a test sets it.
+// a harmless constant unless a test sets it, and nothing depends on the machine's speed or clock: the
+// monotonic and wall clocks move with the stepped frames only, and frames wait for their I/O.
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@ class HeadlessPlatform final : public Platform {
 public:
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 
-    explicit HeadlessPlatform(float frameTime = kDefaultFrameTime) : frameTime_(frameTime) {}
+    explicit HeadlessPlatform(float frameTime = kDefaultFrameTime);
 
     // The time every following frame lasts.
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
@@ -29,7 +28,9 @@ public:
     void SchedulePause(bool paused) { pauseChange_ = paused ? 1 : -1; }
     void SetScreenSize(Resolution size) { screen_ = size; }
     void SetResolutions(std::vector<Resolution> list) { resolutions_ = std::move(list); }
-    // From now on the wall clock starts at `utc` and moves on with the stepped frames only.
+    // Where the wall clock stands before the first frame unless set.
+    static DateTime DefaultWallClock();
+    // From now on the wall clock starts at `utc`, moving on with the stepped frames.
     void SetWallClock(DateTime utc) { wallClock_ = utc; }
     int PresentedFrames() const { return presented_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
@@ -40,8 +41,10 @@ public:
     void ApplyOutput(const Input&) override {}
     void Present() override { ++presented_; }
     AudioDevice& Audio() override { return audio_; }
-    DateTime UtcNow() const override;
-    double MonotonicNow() const override;
+    DateTime UtcNow() const override { return wallClock_; }
+    // The stepped time: work inside a frame measures 0.
+    double MonotonicNow() const override { return realtime_; }
+    bool FramesWaitForIo() const override { return true; }
     SilentAudio& Silent() { return audio_; }
     bool CloseRequested() override { return closeRequested_; }
     int PollPauseChange() override { return std::exchange(pauseChange_, 0); }
@@ -69,8 +72,7 @@ private:
     std::vector<std::string> openedUrls_;
     ScriptedInput input_;
     SilentAudio audio_;
-    std::optional<DateTime> wallClock_;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    DateTime wallClock_;
 };
 
 }  // namespace Engine

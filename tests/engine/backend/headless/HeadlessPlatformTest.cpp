@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "support/Quiet.h"
 
 namespace {
@@ -48,6 +49,27 @@ TEST(HeadlessPlatformTest, PauseReachesComponentsAndCloseEndsTheRun) {
     engine.GetRuntime().Run(1000);
     EXPECT_EQ(engine.GetRuntime().GetClock().FrameCount(), 3u);
     EXPECT_TRUE(quitSeen);
+}
+
+// Nothing read from the machine's clocks: a run measures and stamps the same every time.
+TEST(HeadlessPlatformTest, TheMonotonicAndWallClocksMoveWithTheSteppedFramesOnly) {
+    struct Timer : Engine::Component {
+        double began = -1, ended = -1;
+        void OnFrame() override {
+            began = Engine::Time::RealtimeNow();
+            Engine::Log::Info("some work");
+            ended = Engine::Time::RealtimeNow();
+        }
+    };
+    Engine::HeadlessEngine engine(0.5f, EngineTest::Quiet());
+    EXPECT_EQ(Engine::Time::RealtimeNow(), 0.0);
+    EXPECT_EQ(Engine::Time::UtcNow(), Engine::HeadlessPlatform::DefaultWallClock());
+    auto& timer = engine.GetWorld().CreateObject("t").AddComponent<Timer>();
+    engine.Step(3);
+    EXPECT_EQ(timer.began, 1.5);
+    EXPECT_EQ(timer.ended, 1.5);
+    EXPECT_EQ(Engine::Time::UtcNow().ticks - Engine::HeadlessPlatform::DefaultWallClock().ticks,
+              15 * Engine::DateTime::kTicksPerSecond / 10);
 }
 
 }  // namespace
