@@ -28,6 +28,9 @@ bool WantsTrace(LogType type) { return type == LogType::Error || type == LogType
 // "module(mangled+0x1f) [0x...]" → "demangled+0x1f"; other lines are kept as they are.
 std::string Demangle(const char* line) {
     std::string s(line);
+    // The absolute address moves with every run (address randomisation); the offset in the module or
+    // symbol does not, so only that is kept and traces repeat run to run.
+    if (const auto address = s.rfind(" [0x"); address != std::string::npos) s.erase(address);
     const auto open = s.find('(');
     const auto plus = s.find('+', open == std::string::npos ? 0 : open);
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;

@@ -23,6 +23,8 @@ TEST_F(LogStreamTest, MainThreadEntriesArriveAtOnceWithTypeAndTrace) {
     EXPECT_TRUE(seen[0].stackTrace.empty());
     EXPECT_EQ(seen[1].type, Engine::LogType::Error);
     EXPECT_FALSE(seen[1].stackTrace.empty());
+    // Absolute addresses move with every run; traces must not carry them.
+    EXPECT_EQ(seen[1].stackTrace.find(" [0x"), std::string::npos) << seen[1].stackTrace;
 }
 
 TEST_F(LogStreamTest, WorkerEntriesArriveOnTheMainThreadNextFrame) {
