@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kCostLine = "load All Config Complete!cost time = ";
 
 size_t RowsOf(const std::string& table) {
     if (table == "DialogTable" || table.starts_with("DialogTable_")) return 30'000;
@@ -139,7 +139,8 @@ struct FullSizePackage {
     uintmax_t packageBytes = 0;
 };
 
-// Boots the game on the package up to "Login"; answers the seconds "Init_Load" logged, or -1.
+// Boots the game on the package up to "Login"; answers the seconds of the frame that ran "Init_Load",
+// or -1 when the tables did not all load.
 double BootToLogin(const FullSizePackage& package) {
     Kestrel::KSConsole::ResetForTest();
     Engine::RuntimeOptions options;
@@ -150,10 +151,14 @@ double BootToLogin(const FullSizePackage& package) {
     {
         Engine::HeadlessEngine engine(1.0f / 60.0f, options);
         Zeph::CreateBootObjects(engine.GetWorld());
-        engine.StepUntil([] { return Zeph::ZephConfig::loadedTable; }, 30);
-        for (const auto& message : Kestrel::KSConsole::Instance()->GetAllCurrentTypeMessages())
-            if (const auto at = message.text.find(kCostLine); at != std::string::npos)
-                cost = std::stod(message.text.substr(at + kCostLine.size()));
+        // Headless, the game measures its own work on the stepped clock (as 0), so the frame that runs
+        // "Init_Load" is timed here on the machine's clock.
+        for (int frame = 0; frame < 30 && !Zeph::ZephConfig::loadedTable; ++frame) {
+            const auto begin = std::chrono::steady_clock::now();
+            engine.Step();
+            if (Zeph::ZephConfig::loadedTable)
+                cost = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        }
         // Every table must have loaded in full for the time to count.
         for (const Engine::ClassInfo* table : Zeph::ConfigCollect::CONFIG_ARRAY) {
             const auto* ids = Kestrel::ConfigDataManager::GetDataDictionary(*table);
@@ -176,7 +181,7 @@ void BM_InitLoadFullSizeTables(benchmark::State& state) {
     for (auto _ : state) {
         const double cost = BootToLogin(package);
         if (cost < 0) {
-            state.SkipWithError("the tables did not all load, or Init_Load logged no cost line");
+            state.SkipWithError("the tables did not all load");
             return;
         }
         state.SetIterationTime(cost);
