@@ -1,5 +1,6 @@
 #pragma once
-// A content source file parsed as JSON; the error is the reader's or the parser's own text.
+// A content source file parsed as JSON, within the nesting every JSON file keeps to; the error does not
+// name the file, which the caller adds.
 
 #include <filesystem>
 

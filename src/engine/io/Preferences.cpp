@@ -3,14 +3,23 @@
 #include <limits>
 
 #include "engine/io/FileSystem.h"
+#include "engine/json/JsonDocument.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     auto text = FileSystem::ReadText(file_);
     if (!text) return;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) values_ = std::move(parsed);
+    auto parsed = Json::ParseObject(*text);
+    if (parsed)
+        values_ = std::move(parsed.value());
+    else
+        RefuseDamaged(parsed.error());
+}
+
+void Preferences::RefuseDamaged(const std::string& reason) {
+    Log::Warning("Preferences file '" + file_.string() + "' is damaged, starting from defaults: " + reason);
 }
 
 const nlohmann::json* Preferences::Find(std::string_view key) const {

@@ -15,8 +15,9 @@ namespace Engine {
 
 class Preferences {
 public:
-    // A missing or damaged file reads as empty; a damaged one is left alone until the next change. An
-    // empty path keeps the values in memory only.
+    // A missing or damaged file reads as empty; a damaged one (not JSON, not an object, nested deeper
+    // than JSON files may be) is logged and left alone until the next change. An empty path keeps the
+    // values in memory only.
     explicit Preferences(std::filesystem::path file);
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -31,6 +32,8 @@ public:
     Status DeleteAll();
 
 private:
+    // Every damaged file is refused here; the values stay at their defaults for this session.
+    void RefuseDamaged(const std::string& reason);
     const nlohmann::json* Find(std::string_view key) const;
     Status Commit(nlohmann::json next);
 

@@ -1,13 +1,10 @@
 #pragma once
-// Paths of values inside a JSON document for error messages ("rows[3].name"), and the nesting limit
-// both directions share.
+// Paths of values inside a JSON document for error messages ("rows[3].name").
 
 #include <string>
 #include <string_view>
 
 namespace Engine::Json {
-
-inline constexpr int kMaxDepth = 512;
 
 inline std::string Member(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : path + "." + std::string(name);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/JsonDateTime.h"
+#include "engine/json/JsonDocument.h"
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"

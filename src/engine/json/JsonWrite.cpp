@@ -4,6 +4,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/json/JsonDateTime.h"
+#include "engine/json/JsonDocument.h"
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"

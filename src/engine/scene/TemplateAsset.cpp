@@ -1,13 +1,14 @@
 #include "engine/scene/TemplateAsset.h"
 
+#include <string_view>
+
+#include "engine/json/JsonDocument.h"
+
 namespace Engine {
 
 namespace {
 Result<nlohmann::json> Parse(const std::vector<uint8_t>& bytes) {
-    auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded()) return Error{"not valid JSON"};
-    if (!json.is_object()) return Error{"the top level is not an object"};
-    return json;
+    return Json::ParseObject(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 }  // namespace
 

@@ -38,11 +38,50 @@ Result<Vector3> ReadVector(const json& node, const char* key, Vector3 fallback) 
 
 json WriteVector(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 
+std::string TooDeep() {
+    return "objects nest more than " + std::to_string(Templates::kMaxTreeDepth) + " levels deep";
+}
+
+// Where each object of a tree sits ("root.children[2].children[0]"), kept as links to the parent so no
+// level carries a copy of its parent's path; the text is made only for an error.
+class Places {
+public:
+    static constexpr size_t kRoot = 0;
+
+    size_t Child(size_t parent, size_t index) {
+        links_.push_back({parent, index});
+        return links_.size() - 1;
+    }
+
+    std::string Where(size_t place) const {
+        std::vector<size_t> indices;
+        for (; place != kRoot; place = links_[place].parent) indices.push_back(links_[place].index);
+        std::string where = "root";
+        for (auto i = indices.rbegin(); i != indices.rend(); ++i)
+            where += ".children[" + std::to_string(*i) + "]";
+        return where;
+    }
+
+private:
+    struct Link {
+        size_t parent;
+        size_t index;
+    };
+    std::vector<Link> links_{{kRoot, 0}};
+};
+
+std::string ComponentAt(const Places& places, size_t place, size_t index) {
+    return places.Where(place) + ".components[" + std::to_string(index) + "]";
+}
+
 // Checks the shape of a tree before anything is built, so a bad tree leaves nothing behind.
-Status Validate(const json& node, const ComponentRegistry& registry, const std::string& where) {
-    if (!node.is_object()) return Error{where + ": an object tree must be a JSON object"};
+Status Validate(const json& node, const ComponentRegistry& registry, Places& places, size_t place,
+                int depth) {
+    if (depth > Templates::kMaxTreeDepth) return Error{"root: " + TooDeep()};
+    auto where = [&] { return places.Where(place); };
+    if (!node.is_object()) return Error{where() + ": an object tree must be a JSON object"};
     auto typed = [&](const char* key, bool (json::*is)() const noexcept, const char* what) -> Status {
-        if (node.contains(key) && !(node[key].*is)()) return Error{where + ": \"" + key + "\" must be " + what};
+        if (node.contains(key) && !(node[key].*is)()) return Error{where() + ": \"" + key + "\" must be " + what};
         return Ok();
     };
     for (auto s : {typed("name", &json::is_string, "text"), typed("tag", &json::is_string, "text"),
@@ -50,31 +89,31 @@ Status Validate(const json& node, const ComponentRegistry& registry, const std::
                    typed("components", &json::is_array, "an array"), typed("children", &json::is_array, "an array")})
         if (!s) return s;
     if (node.contains("layer") && (node["layer"].get<int64_t>() < 0 || node["layer"].get<int64_t>() > 31))
-        return Error{where + ": \"layer\" must lie in 0..31"};
+        return Error{where() + ": \"layer\" must lie in 0..31"};
     for (const char* key : {"position", "rotation", "scale"})
-        if (auto v = ReadVector(node, key, {}); !v) return Error{where + ": " + v.error()};
+        if (auto v = ReadVector(node, key, {}); !v) return Error{where() + ": " + v.error()};
     if (node.contains("components")) {
         const json& list = node["components"];
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = where + ".components[" + std::to_string(i) + "]";
             const json& c = list[i];
+            auto at = [&] { return ComponentAt(places, place, i); };
             if (!c.is_object() || !c.contains("class") || !c["class"].is_string())
-                return Error{at + ": a component needs a \"class\" name"};
+                return Error{at() + ": a component needs a \"class\" name"};
             const auto* entry = registry.Find(c["class"].get<std::string>());
-            if (!entry) return Error{at + ": unknown component class '" + c["class"].get<std::string>() + "'"};
-            if (c.contains("enabled") && !c["enabled"].is_boolean()) return Error{at + ": \"enabled\" must be true or false"};
+            if (!entry) return Error{at() + ": unknown component class '" + c["class"].get<std::string>() + "'"};
+            if (c.contains("enabled") && !c["enabled"].is_boolean()) return Error{at() + ": \"enabled\" must be true or false"};
             if (c.contains("fields")) {
-                if (!c["fields"].is_object()) return Error{at + ": \"fields\" must be an object"};
+                if (!c["fields"].is_object()) return Error{at() + ": \"fields\" must be an object"};
                 for (const auto& [key, value] : c["fields"].items())
                     if (!entry->fields || !entry->fields->FindMember(key))
-                        return Error{at + ": class '" + entry->name + "' has no field '" + key + "'"};
+                        return Error{at() + ": class '" + entry->name + "' has no field '" + key + "'"};
             }
         }
     }
     if (node.contains("children")) {
         const json& list = node["children"];
         for (size_t i = 0; i < list.size(); ++i)
-            if (auto s = Validate(list[i], registry, where + ".children[" + std::to_string(i) + "]"); !s) return s;
+            if (auto s = Validate(list[i], registry, places, places.Child(place, i), depth + 1); !s) return s;
     }
     return Ok();
 }
@@ -144,11 +183,12 @@ struct Pending {
     Component* component;
     const ClassInfo* fields;
     const json* values;
-    std::string where;
+    size_t place;
+    size_t index;  // among its object's components
 };
 
 void BuildNode(World& world, const ComponentRegistry& registry, const json& node, SceneObject& object,
-               std::vector<Pending>& pending, const std::string& where) {
+               std::vector<Pending>& pending, Places& places, size_t place) {
     object.SetTag(node.value("tag", std::string("Untagged")));
     object.SetLayer(node.value("layer", 0));
     Transform& t = object.GetTransform();
@@ -163,7 +203,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
             Component& comp = object.Attach(entry->create(), entry->callbacks);
             if (!c.value("enabled", true)) comp.SetEnabled(false);
             if (c.contains("fields") && entry->fields)
-                pending.push_back({&comp, entry->fields, &c["fields"], where + ".components[" + std::to_string(i) + "]"});
+                pending.push_back({&comp, entry->fields, &c["fields"], place, i});
         }
     }
     if (node.contains("children")) {
@@ -172,7 +212,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
             const json& childNode = list[i];
             SceneObject& child = world.CreateObject(childNode.value("name", std::string("Object")), &t);
             child.SetActive(childNode.value("active", true));
-            BuildNode(world, registry, childNode, child, pending, where + ".children[" + std::to_string(i) + "]");
+            BuildNode(world, registry, childNode, child, pending, places, places.Child(place, i));
         }
     }
 }
@@ -181,7 +221,8 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
 
 SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene, std::string_view source,
                               std::vector<Object*>* externals) {
-    if (auto valid = Validate(tree, components_, "root"); !valid) {
+    Places checked;
+    if (auto valid = Validate(tree, components_, checked, Places::kRoot, 1); !valid) {
         Log::Error("Template " + std::string(source) + " is malformed: " + valid.error());
         return nullptr;
     }
@@ -189,14 +230,16 @@ SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene,
     SceneObject& root = world_.CreateObject(tree.value("name", std::string("Object")), parent, scene);
     root.SetActive(false);
     std::vector<Pending> pending;
-    BuildNode(world_, components_, tree, root, pending, "root");
+    Places places;
+    BuildNode(world_, components_, tree, root, pending, places, Places::kRoot);
     TreeContext context(root.GetTransform(), assets_, std::string(source), externals);
     for (const Pending& p : pending) {
         for (const auto& [key, value] : p.values->items()) {
             const FlatMember* member = p.fields->FindMember(key);
             auto read = Json::ReadJsonValue(value, *member->member->type, member->Address(static_cast<Component*>(p.component)), context);
             if (!read) {
-                Log::Error("Template " + std::string(source) + " is malformed: " + p.where + ".fields." + key + ": " + read.error());
+                Log::Error("Template " + std::string(source) + " is malformed: " +
+                           ComponentAt(places, p.place, p.index) + ".fields." + key + ": " + read.error());
                 world_.DestroyImmediate(root);
                 return nullptr;
             }
@@ -233,10 +276,11 @@ Result<json> Templates::Describe(SceneObject& root) { return Describe(root, null
 
 Result<json> Templates::Describe(SceneObject& root, std::vector<Object*>* externals) {
     TreeContext context(root.GetTransform(), assets_, root.Name(), externals);
-    return DescribeNode(root, context);
+    return DescribeNode(root, context, 1);
 }
 
-Result<json> Templates::DescribeNode(SceneObject& o, Json::JsonWriteContext& context) {
+Result<json> Templates::DescribeNode(SceneObject& o, Json::JsonWriteContext& context, int depth) {
+    if (depth > kMaxTreeDepth) return Error{TooDeep()};
     json node{{"name", o.Name()}, {"active", o.ActiveSelf()}, {"tag", o.Tag()}, {"layer", o.Layer()}};
     const Transform& t = o.GetTransform();
     node["position"] = WriteVector(t.LocalPosition());
@@ -262,7 +306,7 @@ Result<json> Templates::DescribeNode(SceneObject& o, Json::JsonWriteContext& con
     node["components"] = std::move(list);
     json children = json::array();
     for (Transform* child : t.Children()) {
-        auto d = DescribeNode(child->GetSceneObject(), context);
+        auto d = DescribeNode(child->GetSceneObject(), context, depth + 1);
         if (!d) return d;
         children.push_back(std::move(d.value()));
     }

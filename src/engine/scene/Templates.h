@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Result.h"
+#include "engine/json/JsonDocument.h"
 
 namespace Engine {
 
@@ -29,14 +30,20 @@ class World;
 
 class Templates {
 public:
+    // Deepest object tree built or copied, counting the root. A stored object takes two levels of its
+    // file (the object and its "children" array), so every tree a readable file holds fits.
+    static constexpr int kMaxTreeDepth = Json::kMaxDepth / 2;
+
     Templates(World& world, ComponentRegistry& components, AssetManager& assets)
         : world_(world), components_(components), assets_(assets) {}
 
-    // Null, with a logged error naming the problem, for a malformed tree or an unknown component class.
+    // Null, with a logged error naming the problem, for a malformed tree (one deeper than kMaxTreeDepth
+    // included) or an unknown component class.
     // A missing asset leaves its field empty (logged) and does not stop the instantiation.
     SceneObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr);
     SceneObject* Instantiate(const nlohmann::json& tree, Transform* parent, std::string_view source);
-    // A copy of a live object tree (registered components only), under `parent` or beside the original.
+    // A copy of a live object tree (registered components only, at most kMaxTreeDepth deep), under
+    // `parent` or beside the original.
     SceneObject* Clone(SceneObject& original, Transform* parent = nullptr);
 
     // Fills `scene` from a scene file's "objects"; false (logged) when a tree is malformed.
@@ -51,7 +58,8 @@ private:
     SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
                        std::vector<Object*>* externals);
     Result<nlohmann::json> Describe(SceneObject& root, std::vector<Object*>* externals);
-    Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context);
+    // depth: the object's level in the described tree, its root being 1.
+    Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context, int depth);
 
     World& world_;
     ComponentRegistry& components_;

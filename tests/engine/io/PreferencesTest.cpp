@@ -4,8 +4,13 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/json/JsonDocument.h"
+#include "engine/json/NestedJson.h"
+#include "support/Quiet.h"
 #include "support/TempFolder.h"
 
 namespace Engine {
@@ -92,29 +97,86 @@ TEST(PreferencesTest, MissingFileIsEmptyAndOnlyAChangeCreatesIt) {
     EXPECT_TRUE(FileSystem::FileExists(dir / "prefs.json"));
 }
 
-class PreferencesDamagedFileTest : public testing::TestWithParam<std::string> {};
+struct Damage {
+    const char* name;
+    std::string text;
+    std::string named;  // what the warning names besides the file
+};
 
-TEST_P(PreferencesDamagedFileTest, ReadsAsEmptyAndStaysUntilTheNextSet) {
+void PrintTo(const Damage& damage, std::ostream* os) {
+    *os << damage.name;
+}
+
+// A running engine, whose log receives the warnings.
+class PreferencesDamagedFileTest : public testing::TestWithParam<Damage> {
+protected:
+    PreferencesDamagedFileTest() {
+        engine.GetRuntime().GetLog().Subscribe([this](const LogEntry& e) {
+            if (e.type == LogType::Warning) warnings.push_back(e.text);
+        });
+    }
+
+    static RuntimeOptions Options(const TempFolder& dir) {
+        RuntimeOptions options = EngineTest::Quiet();
+        options.paths.persistentData = dir / "persistent";
+        return options;
+    }
+
     TempFolder dir;
+    HeadlessEngine engine{0.1f, Options(dir)};
+    std::vector<std::string> warnings;
+};
+
+TEST_P(PreferencesDamagedFileTest, ReadsAsEmptyWithAWarningAndStaysUntilTheNextSet) {
     const std::string file = dir / "prefs.json";
-    ASSERT_TRUE(FileSystem::Write(file, GetParam()));
+    ASSERT_TRUE(FileSystem::Write(file, GetParam().text));
     Preferences prefs(file);
     EXPECT_FALSE(prefs.HasKey("a"));
     EXPECT_EQ(prefs.GetInt("a", 4), 4);
     ASSERT_TRUE(prefs.DeleteKey("a"));
     ASSERT_TRUE(prefs.DeleteAll());
-    EXPECT_EQ(FileSystem::ReadText(file).value(), GetParam());
+    EXPECT_EQ(FileSystem::ReadText(file).value(), GetParam().text);
 
     ASSERT_TRUE(prefs.SetInt("b", 2));
     Preferences reloaded(file);
     EXPECT_EQ(reloaded.GetInt("b"), 2);
     EXPECT_FALSE(reloaded.HasKey("a"));
+    ASSERT_EQ(warnings.size(), 1u);  // the rewritten file reads cleanly
+    EXPECT_NE(warnings[0].find(file), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(GetParam().named), std::string::npos) << warnings[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, PreferencesDamagedFileTest,
-                         testing::Values(std::string(R"({"a": 1)"), std::string("[1, 2]"),
-                                         std::string("\"a\""), std::string("{\"a\": \"\xff\"}"),
-                                         std::string("\0\0\0", 3), std::string()));
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PreferencesDamagedFileTest,
+    testing::Values(Damage{"Truncated", R"({"a": 1)", "not valid JSON"},
+                    Damage{"Array", "[1, 2]", "not an object"}, Damage{"String", "\"a\"", "not an object"},
+                    Damage{"NotUtf8", "{\"a\": \"\xff\"}", "not valid JSON"},
+                    Damage{"Zeros", std::string("\0\0\0", 3), "not valid JSON"},
+                    Damage{"Empty", "", "not valid JSON"},
+                    // Deep values would bring down the next save, which copies and writes them.
+                    Damage{"DeepArrays", "{\"a\": " + EngineTest::NestedArrays(100000) + "}",
+                           std::to_string(Json::kMaxDepth)},
+                    Damage{"DeepObjects", "{\"a\": " + EngineTest::NestedObjects(100000) + "}",
+                           std::to_string(Json::kMaxDepth)},
+                    Damage{"PastTheCap", "{\"a\": " + EngineTest::NestedArrays(Json::kMaxDepth) + "}",
+                           std::to_string(Json::kMaxDepth)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferencesTest, AFileNestedUpToTheCapIsKept) {
+    TempFolder dir;
+    const std::string file = dir / "prefs.json";
+    const std::string deep = EngineTest::NestedArrays(Json::kMaxDepth - 1);
+    ASSERT_TRUE(FileSystem::Write(file, "{\"deep\": " + deep + ", \"a\": 1}"));
+    {
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("a"), 1);
+        ASSERT_TRUE(prefs.SetInt("b", 2));
+    }
+    Preferences reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("a"), 1);
+    EXPECT_EQ(reloaded.GetInt("b"), 2);
+    EXPECT_TRUE(reloaded.HasKey("deep"));
+}
 
 TEST(PreferencesTest, TextThatIsNotUtf8IsRefusedAndChangesNothing) {
     TempFolder dir;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/FolderSource.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/json/NestedJson.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/TemplateAsset.h"
@@ -70,6 +71,22 @@ struct TemplatesTest : ::testing::Test {
                                                {"children", json::array({{{"name", "Bulb"},
                                                                           {"position", {1, 2, 3}},
                                                                           {"components", json::array({{{"class", "Lamp"}, {"fields", {{"level", 4}}}}})}}})}}})}};
+    }
+
+    // A chain of objects all named "n", `levels` deep counting the root; `deepest` adds members to the last.
+    static std::string Chain(int levels, const std::string& deepest = "") {
+        std::string text;
+        for (int i = 1; i < levels; ++i) text += R"({"name": "n", "children": [)";
+        text += R"({"name": "n")" + deepest + "}";
+        for (int i = 1; i < levels; ++i) text += "]}";
+        return text;
+    }
+
+    // The path of names from a chain's root to its object `levels` deep.
+    static std::string ChainPath(int levels) {
+        std::string path = "n";
+        for (int i = 2; i < levels; ++i) path += "/n";
+        return path;
     }
 };
 
@@ -166,6 +183,86 @@ TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsReferencesInsideTheTree) {
     EXPECT_EQ(copied->target.Get(), &outside);  // outside the tree: the same object
     EXPECT_EQ(copied->lamp.Get(), copy->GetTransform().Find("Frame/Bulb")->GetSceneObject().GetComponent<Lamp>());
     EXPECT_NE(copied->lamp.Get(), door->lamp.Get());
+}
+
+TEST_F(TemplatesTest, HostileFilesAreRefusedWhenLoaded) {
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;
+    };
+    const std::string cap = std::to_string(Engine::Json::kMaxDepth);
+    const std::vector<Case> cases = {
+        {"children.template", Chain(5000), cap},
+        {"past-the-cap.template", Chain(Engine::Templates::kMaxTreeDepth + 1), cap},
+        {"arrays.template",
+         R"({"components": [{"class": "Door", "fields": {"codes": )" + EngineTest::NestedArrays(100000) + "}}]}",
+         cap},
+        {"objects.template", R"({"tag": )" + EngineTest::NestedObjects(100000) + "}", cap},
+        {"town.scene", R"({"objects": )" + EngineTest::NestedArrays(100000) + "}", cap},
+        {"truncated.template", Chain(3).substr(0, 30), "not valid JSON"},
+        {"words.template", "a gate", "not valid JSON"},
+        {"list.template", "[]", "not an object"},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        std::ofstream(folder.Path() / c.file) << c.text;
+        EXPECT_FALSE(runtime.GetAssets().Load<Engine::TemplateAsset>(c.file)) << c.file;
+        ASSERT_EQ(errors.size(), 1u) << c.file;
+        EXPECT_NE(errors[0].text.find(c.file), std::string::npos) << errors[0].text;
+        EXPECT_NE(errors[0].text.find(c.expected), std::string::npos) << errors[0].text;
+    }
+}
+
+TEST_F(TemplatesTest, TreesPastTheCapAreRefusedWithoutOverflowing) {
+    const std::string cap = std::to_string(Engine::Templates::kMaxTreeDepth);
+    const size_t before = engine.GetWorld().ActiveScene().ObjectCount();
+    for (int levels : {10000, Engine::Templates::kMaxTreeDepth + 1}) {
+        errors.clear();
+        EXPECT_EQ(templates.Instantiate(json::parse(Chain(levels)), nullptr, "chain"), nullptr) << levels;
+        ASSERT_EQ(errors.size(), 1u) << levels;
+        EXPECT_NE(errors[0].text.find(cap), std::string::npos) << errors[0].text;
+    }
+    EXPECT_EQ(engine.GetWorld().ActiveScene().ObjectCount(), before);
+
+    errors.clear();
+    Engine::SceneObject& live = engine.GetWorld().CreateObject("n");
+    Engine::Transform* at = &live.GetTransform();
+    for (int i = 1; i <= Engine::Templates::kMaxTreeDepth; ++i)
+        at = &engine.GetWorld().CreateObject("n", at).GetTransform();
+    EXPECT_EQ(templates.Clone(live), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find(cap), std::string::npos) << errors[0].text;
+}
+
+TEST_F(TemplatesTest, DeepTreesUpToTheCapInstantiateAndCopy) {
+    struct Case {
+        const char* file;
+        int levels;
+    };
+    const std::string lamp = R"(, "components": [{"class": "Lamp", "fields": {"level": 9}}])";
+    std::ofstream(folder.Path() / "200.template") << Chain(200, lamp);
+    std::ofstream(folder.Path() / "cap.template") << Chain(Engine::Templates::kMaxTreeDepth);
+    for (const Case& c :
+         {Case{"200.template", 200}, Case{"cap.template", Engine::Templates::kMaxTreeDepth}}) {
+        auto file = runtime.GetAssets().Load<Engine::TemplateAsset>(c.file);
+        ASSERT_TRUE(file) << c.file;
+        auto* tree = templates.Instantiate(*file);
+        ASSERT_NE(tree, nullptr) << c.file;
+        auto* copy = templates.Clone(*tree);
+        ASSERT_NE(copy, nullptr) << c.file;
+        for (Engine::SceneObject* root : {tree, copy}) {
+            Engine::Transform* deepest = root->GetTransform().Find(ChainPath(c.levels));
+            ASSERT_NE(deepest, nullptr) << c.file;
+            EXPECT_TRUE(deepest->Children().empty()) << c.file;
+            if (c.levels == 200) {
+                auto* deepLamp = deepest->GetSceneObject().GetComponent<Lamp>();
+                ASSERT_NE(deepLamp, nullptr) << c.file;
+                EXPECT_EQ(deepLamp->level, 9);
+            }
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front().text;
 }
 
 }  // namespace
