@@ -47,6 +47,15 @@ public:
     }
     static bool CheckSaveFileExist(const std::string& fileName);
 
+    // Deletes what writes of the two save files killed midway left in the save folder; nothing else in it
+    // is touched. Before the files are read at start-up.
+    static void RemoveTemporaryFiles();
+    // Moves a save file that could not be read out of the way of the write that would replace it, to
+    // fileName + ".damaged-" + the local time (yyyyMMdd-HHmmss), keeping the newest kDamagedCopies of
+    // each file. True when nothing is left to overwrite (also when the file is gone already).
+    static bool SetAsideUnreadable(const std::string& fileName);
+    static constexpr size_t kDamagedCopies = 3;
+
     // The developers' stored slot "Save/" + name + ".gsave" of the data folder, found through the
     // data-file table while data files are on; null, logged, when it cannot be read.
     static std::shared_ptr<SaveData> ImportSaveEntry(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/loop/Game.h"
@@ -95,6 +96,9 @@ void SaveService::OnCreated() {
 }
 
 void SaveService::OnApplicationQuit() {
+    // A quit inside the moment before a slot is written, or while game time stands still, would lose the
+    // slot the settings already count on.
+    for (auto& slot : std::exchange(pendingSlots_, {})) StoreSlot(std::move(slot));
     ExportSystemSave(false);
     SingletonSceneComponent::OnApplicationQuit();
 }
@@ -110,10 +114,15 @@ bool SaveService::IsBoxLanguage() {
 }
 
 void SaveService::LoadSave() {
+    SaveFiles::RemoveTemporaryFiles();
+    const auto noteUnreadable = [this](bool read, const std::string& fileName) {
+        if (!read && SaveFiles::CheckSaveFileExist(fileName)) unreadableFiles_.insert(fileName);
+    };
     systemSave = SaveFiles::ImportSaveData<Zeph::SystemSave>(SystemFileName());
+    noteUnreadable(systemSave != nullptr, SystemFileName());
     // A settings file that is there but unreadable stays on disk until the player changes something: the
     // defaults standing in for it are not written on their own account.
-    const bool keepUnreadableSettings = !systemSave && SaveFiles::CheckSaveFileExist(SystemFileName());
+    const bool keepUnreadableSettings = unreadableFiles_.contains(SystemFileName());
     if (systemSave)
         systemSave->AdditionalInfo();
     else
@@ -130,6 +139,7 @@ void SaveService::LoadSave() {
     SetKeyMapInput();
 
     manualSave = SaveFiles::ImportSaveData<Zeph::ManualSave>(ManualFileName());
+    noteUnreadable(manualSave != nullptr, ManualFileName());
     if (!manualSave) {
         manualSave = std::make_shared<Zeph::ManualSave>();
     } else if (manualSave->HasSave() && !systemSave->OpenUIPlotTree) {
@@ -151,7 +161,7 @@ void SaveService::ExportSystemSave(bool showUI) {
     if (!saveSystemFlag) return;
     saveSystemFlag = false;
     systemSave->time = Engine::Time::LocalNow();
-    const bool ok = SaveFiles::ExportSaveData(*systemSave, SystemFileName());
+    const bool ok = Export(*systemSave, SystemFileName());
     if (ok && showUI) UIService::Instance().OpenUI(UIName::UIAnimationSave);
     Engine::Log::Info(std::string("游戏系统存档") + Outcome(ok));
     // The change is written at the next moment instead, at quit at the latest.
@@ -439,13 +449,33 @@ std::vector<std::string> SaveService::GetSaveFileList(ESaveDir folder) {
 }
 
 Engine::Routine SaveService::WriteSlot(std::shared_ptr<SaveData> slot) {
+    pendingSlots_.push_back(slot);
     UIService::Instance().OpenUI(UIName::UIAnimationSave);
     co_await Engine::WaitForSeconds{0.1f};
+    if (TakePendingSlot(slot)) StoreSlot(std::move(slot));
+}
+
+bool SaveService::TakePendingSlot(const std::shared_ptr<SaveData>& slot) {
+    const auto pending = std::find(pendingSlots_.begin(), pendingSlots_.end(), slot);
+    if (pending == pendingSlots_.end()) return false;
+    pendingSlots_.erase(pending);
+    return true;
+}
+
+void SaveService::StoreSlot(std::shared_ptr<SaveData> slot) {
     manualSave->SetSave(std::move(slot));
     manualSave->time = Engine::Time::LocalNow();
-    const bool ok = SaveFiles::ExportSaveData(*manualSave, ManualFileName());
+    const bool ok = Export(*manualSave, ManualFileName());
     if (!ok) manualSave->RecoverSave();
     Engine::Log::Info(std::string("游戏剧情存档") + Outcome(ok));
+}
+
+bool SaveService::Export(const Engine::Record& record, const std::string& fileName) {
+    if (unreadableFiles_.contains(fileName)) {
+        if (!SaveFiles::SetAsideUnreadable(fileName)) return false;
+        unreadableFiles_.erase(fileName);
+    }
+    return SaveFiles::ExportSaveData(record, fileName);
 }
 
 void SaveService::Notify(const std::string& name, std::any body) {

@@ -8,6 +8,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,9 @@ public:
     void AddCard(int32_t cardId);
     bool CheckCard(int32_t cardId) const { return systemSave->cardIdSet.Contains(cardId); }
 
-    // Makes the slot of a plot-tree node from the live game and writes the slots file a moment later.
-    // Without a live save, a loaded map or a plot-tree row the previous slot stays, with the reason logged.
+    // Makes the slot of a plot-tree node from the live game and writes the slots file a moment later, at
+    // quit at the latest. Without a live save, a loaded map or a plot-tree row the previous slot stays,
+    // with the reason logged.
     void SaveGame(int32_t plotId, int32_t taskId);
     // Writes a slot made elsewhere as SaveGame writes its own.
     void SaveFixed(std::shared_ptr<SaveData> save) { StartRoutine(WriteSlot(std::move(save))); }
@@ -107,12 +109,23 @@ public:
 
 private:
     void MarkDirty() { saveSystemFlag = true; }
-    // Stores the slot and writes the slots file after 0.1 s of game time; a failed write undoes the slot.
+    // Stores the slot and writes the slots file after 0.1 s of game time, unless quit wrote it first.
     Engine::Routine WriteSlot(std::shared_ptr<SaveData> slot);
+    // False when the slot was written already.
+    bool TakePendingSlot(const std::shared_ptr<SaveData>& slot);
+    // A failed write undoes the slot.
+    void StoreSlot(std::shared_ptr<SaveData> slot);
+    // An unreadable file of the save folder is set aside before the first write over it.
+    bool Export(const Engine::Record& record, const std::string& fileName);
     // A collection's achievement, once it holds more than `above` items.
     void GrantWhenMoreThan(int32_t achievement, size_t count, size_t above);
     static void Notify(const std::string& name, std::any body = {});
     void ShowRedDotsOfCollection(std::initializer_list<std::string> keys);
+
+    // Slots requested and not yet written, oldest first.
+    std::vector<std::shared_ptr<SaveData>> pendingSlots_;
+    // The save files that were there at start-up but could not be read, until they are set aside.
+    std::set<std::string> unreadableFiles_;
 };
 
 }  // namespace Zeph

@@ -1,12 +1,53 @@
 #include "engine/assets/AssetBundle.h"
 
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
 #include "engine/assets/AssetManager.h"
+#include "engine/io/ReadableFile.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/thread/MainThreadQueue.h"
 #include "engine/thread/WorkerPool.h"
 
 namespace Engine {
+namespace {
+namespace fs = std::filesystem;
+
+std::optional<fs::path> PackagedAssets() {
+    const Runtime* runtime = Runtime::TryGet();
+    if (!runtime || runtime->GetPaths().applicationData.empty()) return std::nullopt;
+    return fs::path(runtime->GetPaths().applicationData) / "assets";
+}
+
+// Whether the name, as written, starts in the folder; where its ".." parts and links lead is for the
+// resolved path to tell.
+bool NamedIn(const fs::path& file, const fs::path& folder) {
+    const auto parts = [](const fs::path& path) {
+        std::error_code ec;
+        std::vector<fs::path> kept;
+        for (const fs::path& part : fs::absolute(path, ec))
+            if (!part.empty() && part != ".") kept.push_back(part);
+        return kept;
+    };
+    const std::vector<fs::path> inFile = parts(file);
+    const std::vector<fs::path> inFolder = parts(folder);
+    return inFile.size() > inFolder.size() && std::equal(inFolder.begin(), inFolder.end(), inFile.begin());
+}
+
+// A bundle's name comes from data: named in the package, it must lie in the package, or a "../" in the
+// name or a link in the package would open any file on the machine.
+Result<std::unique_ptr<ZipArchive>> OpenArchive(const fs::path& file,
+                                                const std::optional<fs::path>& package) {
+    if (!package || !NamedIn(file, *package)) return ZipArchive::Open(file);
+    auto checked = ReadableFile::OpenInside(*package, file);
+    if (!checked) return Error{checked.error()};
+    return ZipArchive::Open(std::move(checked).value());
+}
+
+}  // namespace
 
 AssetBundle::AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
     : name_(std::move(name)), archive_(std::move(archive)), decoders_(decoders) {
@@ -18,7 +59,7 @@ AssetBundle::~AssetBundle() = default;
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
                                                        AssetManager& decoders) {
-    auto archive = ZipArchive::Open(file);
+    auto archive = OpenArchive(file, PackagedAssets());
     if (!archive) return Error{archive.error()};
     return std::shared_ptr<AssetBundle>(
         new AssetBundle(file.filename().string(), std::move(archive.value()), decoders));
@@ -35,9 +76,9 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path file, AssetManager& decoders,
                                                           WorkerPool& workers, MainThreadQueue& mainQueue) {
     auto request = std::make_shared<BundleOpenRequest>();
-    workers.Submit([request, file = std::move(file), &decoders, &mainQueue] {
+    workers.Submit([request, file = std::move(file), package = PackagedAssets(), &decoders, &mainQueue] {
         // Shared so the hand-over to the main thread stays copyable.
-        auto archive = std::make_shared<Result<std::unique_ptr<ZipArchive>>>(ZipArchive::Open(file));
+        auto archive = std::make_shared<Result<std::unique_ptr<ZipArchive>>>(OpenArchive(file, package));
         mainQueue.Post([request, file, &decoders, archive] {
             if (!*archive) {
                 request->Finish(archive->error());

@@ -1,7 +1,8 @@
 #pragma once
 // A bundle file: a zip archive of assets stored under their paths. Opened from a file or from bytes,
 // at once or on a worker thread; assets decode through the asset manager's decoders and stay with the
-// bundle. Unloading closes the archive and, when asked, drops the assets already loaded from it.
+// bundle. Unloading closes the archive and, when asked, drops the assets already loaded from it. A file
+// named inside the running engine's packaged assets folder is only opened when it resolves inside it.
 
 #include <filesystem>
 #include <memory>

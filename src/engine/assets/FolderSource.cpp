@@ -1,6 +1,7 @@
 #include "engine/assets/FolderSource.h"
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/ReadableFile.h"
 
 namespace Engine {
 
@@ -10,7 +11,9 @@ bool FolderSource::Contains(std::string_view path) const {
 
 Result<std::vector<uint8_t>> FolderSource::Read(std::string_view path) const {
     if (!FileSystem::StaysInside(path)) return Error{"asset path leaves its folder: " + std::string(path)};
-    return FileSystem::ReadBytes(root_ / path);
+    auto file = ReadableFile::OpenInside(root_, root_ / path);
+    if (!file) return Error{file.error()};
+    return file->ReadBytes();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
-// Assets read from a folder on disk (the packaged folder, a test fixture).
+// Assets read from a folder on disk (the packaged folder, a test fixture). Reads stay in the folder
+// whatever the path or the links in the folder say.
 
 #include <filesystem>
 

@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+
+#include "engine/io/ReadableFile.h"
+#include "engine/log/Log.h"
 
 namespace Engine::FileSystem {
 namespace fs = std::filesystem;
@@ -53,30 +57,6 @@ struct TemporaryFile {
     }
 };
 
-template <class Buffer>
-Result<Buffer> ReadWhole(const Path& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) return Fail("cannot open", path, errno);
-    Buffer data;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
-    // The size is only a hint: the file may grow or shrink while it is read.
-    constexpr size_t kChunk = 64 * 1024;
-    size_t filled = 0;
-    for (;;) {
-        data.resize(filled + kChunk);
-        ssize_t got = ::read(fd.Get(), data.data() + filled, kChunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return Fail("cannot read", path, errno);
-        }
-        if (got == 0) break;
-        filled += static_cast<size_t>(got);
-    }
-    data.resize(filled);
-    return data;
-}
-
 int WriteAll(int fd, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
         ssize_t put = ::write(fd, bytes.data(), bytes.size());
@@ -87,6 +67,38 @@ int WriteAll(int fd, std::span<const uint8_t> bytes) {
         bytes = bytes.subspan(static_cast<size_t>(put));
     }
     return 0;
+}
+
+// A file-size limit would otherwise kill the process in the middle of a write; ignored, the write fails
+// with EFBIG and the caller keeps its old file. A handler someone installed on purpose stays.
+void SurviveFileSizeLimit() {
+    static const bool once = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+            current.sa_handler == SIG_DFL) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &ignore, nullptr);
+        }
+        return true;
+    }();
+    (void)once;
+}
+
+// "." + name + "." + writer thread id + ".tmp": hidden, and told apart from every other file by its shape.
+std::string TemporaryName(const std::string& fileName, pid_t writer) {
+    return "." + fileName + "." + std::to_string(writer) + ".tmp";
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view fileName) {
+    constexpr std::string_view kEnd = ".tmp";
+    const size_t head = fileName.size() + 2;
+    if (name.size() <= head + kEnd.size() || name[0] != '.' || name.substr(1, fileName.size()) != fileName ||
+        name[head - 1] != '.' || !name.ends_with(kEnd))
+        return false;
+    const std::string_view writer = name.substr(head, name.size() - head - kEnd.size());
+    return std::all_of(writer.begin(), writer.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Makes a rename in the folder durable. Some file systems cannot sync a folder and say so with EINVAL;
@@ -118,14 +130,19 @@ bool FolderExists(const Path& path) {
 }
 
 Result<std::vector<uint8_t>> ReadBytes(const Path& path) {
-    return ReadWhole<std::vector<uint8_t>>(path);
+    auto file = ReadableFile::Open(path);
+    if (!file) return Error{file.error()};
+    return file->ReadBytes();
 }
 
 Result<std::string> ReadText(const Path& path) {
-    return ReadWhole<std::string>(path);
+    auto file = ReadableFile::Open(path);
+    if (!file) return Error{file.error()};
+    return file->ReadText();
 }
 
 Status Write(const Path& path, std::span<const uint8_t> bytes) {
+    SurviveFileSizeLimit();
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot create", path, errno);
     if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", path, err);
@@ -134,6 +151,7 @@ Status Write(const Path& path, std::span<const uint8_t> bytes) {
 }
 
 Status Append(const Path& path, std::span<const uint8_t> bytes) {
+    SurviveFileSizeLimit();
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot open for appending", path, errno);
     if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", path, err);
@@ -144,15 +162,11 @@ Status Append(const Path& path, std::span<const uint8_t> bytes) {
 Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
                          const std::function<void()>& beforeRename) {
     if (!path.has_filename()) return Fail("cannot replace", path, EISDIR);
+    SurviveFileSizeLimit();
     Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
     // The thread id keeps concurrent writers of one file apart; a stale file of that name can only be
     // left by a dead thread, so truncating it is safe.
-    std::string name = ".";
-    name += path.filename().string();
-    name += '.';
-    name += std::to_string(::gettid());
-    name += ".tmp";
-    TemporaryFile temp{folder / name};
+    TemporaryFile temp{folder / TemporaryName(path.filename().string(), ::gettid())};
     UniqueFd fd(::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot create temporary file", temp.path, errno);
     struct stat old {};
@@ -165,8 +179,27 @@ Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
     if (beforeRename) beforeRename();
     if (::rename(temp.path.c_str(), path.c_str()) != 0) return Fail("cannot replace", path, errno);
     temp.committed = true;
-    if (int err = SyncFolder(folder)) return Fail("replaced but cannot flush folder", folder, err);
+    // The new content is in place and readers see it; failing now would make the caller undo a change
+    // that is already on disk.
+    if (int err = SyncFolder(folder))
+        Log::Warning(Fail("replaced '" + path.string() + "' but cannot flush folder", folder, err).message);
     return Ok();
+}
+
+Result<size_t> RemoveTemporaryFilesOf(const Path& path) {
+    if (!path.has_filename()) return Fail("cannot clean up after", path, EISDIR);
+    const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+    if (!FolderExists(folder)) return size_t{0};
+    auto names = List(folder, ".*.tmp", EntryKind::Files);
+    if (!names) return Error{names.error()};
+    const std::string fileName = path.filename().string();
+    size_t removed = 0;
+    for (const std::string& name : *names) {
+        if (!IsTemporaryNameOf(name, fileName)) continue;
+        if (auto deleted = DeleteFile(folder / name); !deleted) return Error{deleted.error()};
+        ++removed;
+    }
+    return removed;
 }
 
 Status DeleteFile(const Path& path) {

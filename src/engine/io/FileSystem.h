@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders. Every failure comes back as an error naming the path and the system's reason;
-// nothing here throws.
+// nothing here throws. The first write makes the process ignore SIGXFSZ (unless a handler is installed),
+// so a file-size limit fails that write with its error instead of ending the game.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,14 +45,19 @@ inline Status Append(const Path& path, std::string_view text) {
 }
 
 // Readers see the old content or the new, never a mix, and after a crash the old file is still there.
-// The new file keeps the old one's permissions. beforeRename runs once the temporary file is on disk and
-// exists for tests that interrupt the replace at its most delicate point.
+// The new file keeps the old one's permissions. Once the new file is in place the replace has succeeded:
+// a folder that cannot be flushed afterwards is only logged as a warning. beforeRename runs once the
+// temporary file is on disk and exists for tests that interrupt the replace at its most delicate point.
 Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
                          const std::function<void()>& beforeRename = nullptr);
 inline Status ReplaceAtomically(const Path& path, std::string_view text,
                                 const std::function<void()>& beforeRename = nullptr) {
     return ReplaceAtomically(path, AsBytes(text), beforeRename);
 }
+
+// Deletes the temporary files that replaces of `path` killed midway left in its folder, and nothing else;
+// the number deleted (0 without the folder). Only while no replace of `path` runs, as at start-up.
+Result<size_t> RemoveTemporaryFilesOf(const Path& path);
 
 // A missing path is an error for both, so a typo does not pass for a deletion.
 Status DeleteFile(const Path& path);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/ReadableFile.h"
 
 namespace Engine {
 namespace {
@@ -40,8 +41,12 @@ Result<std::vector<uint8_t>> UrlReader::Read(std::string_view url) {
     std::string_view suffix = rest.substr(marker + kAssets.size());
     if (!FileSystem::StaysInside(suffix)) return Error{"URL names no file inside its package: " + std::string(url)};
 
-    if (FileSystem::FolderExists(*package))
-        return FileSystem::ReadBytes(*package + "/assets/" + std::string(suffix));
+    if (FileSystem::FolderExists(*package)) {
+        const std::filesystem::path assets = std::filesystem::path(*package) / "assets";
+        auto file = ReadableFile::OpenInside(assets, assets / suffix);
+        if (!file) return Error{file.error()};
+        return file->ReadBytes();
+    }
     auto archive = Archive(*package);
     if (!archive) return Error{archive.error()};
     return (*archive)->Read("assets/" + std::string(suffix));

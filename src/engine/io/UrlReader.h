@@ -3,7 +3,9 @@
 //   file:///absolute/path
 //   jar:file:///package!/assets/suffix  -> package/assets/suffix when the package is a folder, or the
 //                                          entry assets/suffix when it is a zip file
-// A suffix may not leave the package (no "..", not absolute). Zip packages stay open for later reads.
+// A suffix may not leave the package (no "..", not absolute), nor may a link in a folder package lead
+// out of its assets folder. Only regular files are read, and none larger than a whole read may take.
+// Zip packages stay open for later reads.
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
-#include <algorithm>
+#include <array>
+
+#include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
@@ -14,16 +16,24 @@ struct ZipFileCloser {
 }  // namespace
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path& path) {
+    auto file = ReadableFile::Open(path);
+    if (!file) return Error{file.error()};
+    return Open(std::move(file).value());
+}
+
+Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(ReadableFile file) {
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    zip_t* archive = zip_fdopen(file.Descriptor(), ZIP_RDONLY, &code);
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        std::string message = "cannot open zip '" + path.string() + "': " + zip_error_strerror(&error);
+        std::string message = "cannot open zip '" + file.Path().string() + "': " + zip_error_strerror(&error);
         zip_error_fini(&error);
         return Error{std::move(message)};
     }
-    return std::unique_ptr<ZipArchive>(new ZipArchive(path.string(), archive));
+    // The archive has closed the descriptor and reads through a copy of its own.
+    file.Release();
+    return std::unique_ptr<ZipArchive>(new ZipArchive(file.Path().string(), archive));
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string label) {
@@ -74,6 +84,32 @@ Error ZipArchive::Fail(std::string_view name, const std::string& reason) const {
 }
 
 Result<std::vector<uint8_t>> ZipArchive::Read(std::string_view name) const {
+    std::vector<uint8_t> bytes;
+    const auto fits = [&](uint64_t declared) -> Status {
+        const uint64_t limit = entryLimit_;
+        if (declared > limit) {
+            Error refused = Fail(name, "it declares " + std::to_string(declared) + " bytes, more than the " +
+                                           std::to_string(limit) + " one whole read may take");
+            Log::Warning(refused.message);
+            return refused;
+        }
+        // The stream stops at the declared size, so within the limit the declaration bounds memory too.
+        bytes.reserve(static_cast<size_t>(declared));
+        return Ok();
+    };
+    const auto keep = [&](std::span<const uint8_t> chunk) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+        return Ok();
+    };
+    if (auto streamed = Stream(name, fits, keep); !streamed) return Error{streamed.error()};
+    return bytes;
+}
+
+Status ZipArchive::ReadChunks(std::string_view name, const ChunkSink& sink) const {
+    return Stream(name, nullptr, sink);
+}
+
+Status ZipArchive::Stream(std::string_view name, const SizeCheck& check, const ChunkSink& sink) const {
     std::lock_guard lock(mutex_);
     int64_t index = Locate(name);
     if (index < 0) return Fail(name, "no such entry");
@@ -81,30 +117,26 @@ Result<std::vector<uint8_t>> ZipArchive::Read(std::string_view name) const {
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
         !(info.valid & ZIP_STAT_SIZE))
         return Fail(name, zip_strerror(archive_));
+    if (check)
+        if (auto accepted = check(info.size); !accepted) return accepted;
     std::unique_ptr<zip_file_t, ZipFileCloser> file(
         zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
     if (!file) return Fail(name, zip_strerror(archive_));
 
-    // A damaged header may declare any size, so memory grows with the data that actually arrives.
-    constexpr zip_uint64_t kChunk = 1 << 20;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(std::min(info.size, kChunk)));
-    while (bytes.size() < info.size) {
-        size_t filled = bytes.size();
-        size_t want = static_cast<size_t>(std::min(info.size - filled, kChunk));
-        bytes.resize(filled + want);
-        zip_int64_t got = zip_fread(file.get(), bytes.data() + filled, want);
+    // A damaged header may declare any size, so the data that actually arrives is counted against it.
+    // The checksum is only verified once the stream reaches its end.
+    std::array<uint8_t, 64 * 1024> chunk;
+    zip_uint64_t total = 0;
+    for (;;) {
+        zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size());
         if (got < 0) return Fail(name, zip_file_strerror(file.get()));
-        if (got == 0) return Fail(name, "data shorter than declared");
-        bytes.resize(filled + static_cast<size_t>(got));
+        if (got == 0) break;
+        total += static_cast<zip_uint64_t>(got);
+        if (total > info.size) return Fail(name, "data longer than declared");
+        if (auto taken = sink({chunk.data(), static_cast<size_t>(got)}); !taken) return taken;
     }
-    // The checksum is only verified once the stream reaches its end, and data beyond the declared size
-    // means the entry is damaged.
-    uint8_t extra = 0;
-    zip_int64_t beyond = zip_fread(file.get(), &extra, 1);
-    if (beyond < 0) return Fail(name, zip_file_strerror(file.get()));
-    if (beyond > 0) return Fail(name, "data longer than declared");
-    return bytes;
+    if (total < info.size) return Fail(name, "data shorter than declared");
+    return Ok();
 }
 
 }  // namespace Engine

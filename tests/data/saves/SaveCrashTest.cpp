@@ -1,4 +1,5 @@
-// A writer killed at any moment leaves a slots file that is one of the versions it wrote, whole.
+// A writer killed at any moment leaves a slots file that is one of the versions it wrote, whole, and
+// temporary files that are told apart by their names.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -87,6 +88,10 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesAWrittenVersion) {
             << "kill " << kill << ": the file holds version " << (*read)->newestSaveId << ", last finished "
             << last;
     }
+    // What the kills left besides the file is theirs alone, and goes by its name.
+    ASSERT_TRUE(Engine::FileSystem::RemoveTemporaryFilesOf(folder + "FullManual.gsave"));
+    EXPECT_EQ(Engine::FileSystem::List(folder, "*", Engine::FileSystem::EntryKind::Both).value(),
+              std::vector<std::string>{"FullManual.gsave"});
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // unreadable files left as they are, and writes that fail without harming the previous file.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -113,36 +114,42 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"Empty", [] { return std::vector<uint8_t>{}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Files may grow to `bytes` at most while alive: a write beyond fails as on a full disk.
+// Files may grow to `bytes` at most while alive: a write beyond fails as on a full disk, once the signal
+// the kernel sends with it no longer ends the process.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
-    sighandler_t previous_{};
 };
 
+// The process keeps its signal dispositions as the engine set them; the write runs in a child, so a limit
+// that kills it fails this test alone.
 TEST_F(SaveFilesTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
     SystemSave save;
     ASSERT_TRUE(SaveFiles::ExportSaveData(save, SystemFile()));
     const auto old = fs::ReadBytes(SystemPath()).value();
     for (uint32_t topic = 0; topic < 2000; ++topic) save.TopicIdList.push_back(topic);
-    {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
         FileSizeLimit full(old.size() + 100);
-        EXPECT_FALSE(SaveFiles::ExportSaveData(save, SystemFile()));
+        const bool written = SaveFiles::ExportSaveData(save, SystemFile());
+        ::_exit(written ? 100 : static_cast<int>(errors.size()));
     }
-    ASSERT_EQ(errors.size(), 1u);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "a failed write, with one error logged";
     EXPECT_EQ(fs::ReadBytes(SystemPath()).value(), old);
     EXPECT_EQ(SaveDirEntries(), std::vector<std::string>{SystemFile()});
 }

@@ -82,6 +82,31 @@ TEST_F(SaveGameTest, ASaveWhileGameTimeIsPausedIsWrittenWhenTimeResumes) {
     EXPECT_TRUE(OnDisk());
 }
 
+// Quit inside the moment before a write, and while game time stands still: the waiting slots are
+// written then, and the waits that end after it write nothing more.
+TEST_F(SaveGameTest, AQuitWritesTheSlotsStillWaitingAndOnlyOnce) {
+    LoadMap();
+    service->SaveGame(101, 1);
+    engine->Step(1);
+    TimerService::Instance().GamePause(true);
+    service->SaveGame(105, 2);
+    engine->Step(30);
+    EXPECT_EQ(OnDisk(), nullptr);
+
+    service->OnApplicationQuit();
+    const auto disk = OnDisk();
+    ASSERT_TRUE(disk);
+    EXPECT_TRUE(disk->CheckSave(101));
+    EXPECT_EQ(disk->newestSaveId, 105u);
+    EXPECT_TRUE(SaveFiles::ImportSaveData<SystemSave>(SystemFile())->OpenUIPlotTree);
+    const auto written = fs::ReadBytes(SaveFiles::SaveFolder() + ManualFile()).value();
+
+    TimerService::Instance().GamePause(false);
+    engine->Step(10);
+    EXPECT_EQ(Logged("游戏剧情存档成功"), 2);
+    EXPECT_EQ(fs::ReadBytes(SaveFiles::SaveFolder() + ManualFile()).value(), written);
+}
+
 TEST_F(SaveGameTest, AFailedWriteUndoesTheSlotAndKeepsTheFile) {
     LoadMap();
     service->SaveGame(101, 1);

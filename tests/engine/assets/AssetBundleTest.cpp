@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/HostileFiles.h"
 #include "engine/io/ZipWriter.h"
 #include "engine/scene/TemplateAsset.h"
 #include "support/Quiet.h"
@@ -69,6 +72,64 @@ TEST_F(AssetBundleTest, OpensFromBytesAndOnAWorkerThread) {
     EXPECT_EQ(request->Bundle()->GetAllAssetNames().size(), 2u);
     EXPECT_FALSE(missing->Bundle());
     EXPECT_FALSE(missing->ErrorText().empty());
+}
+
+// A bundle name comes from data; the bundle system puts it after the packaged folder and "/assets/".
+Engine::RuntimeOptions WithPackage(const Engine::Testing::HostilePackage& package) {
+    Engine::RuntimeOptions options = EngineTest::Quiet();
+    options.paths.applicationData = package.Package().string();
+    return options;
+}
+
+class AssetBundlePackagedTest
+    : public ::testing::TestWithParam<std::tuple<Engine::Testing::PackagedName, bool>> {};
+
+TEST_P(AssetBundlePackagedTest, OpensOnlyBundlesThatLieInsideThePackage) {
+    const auto& [name, throughLink] = GetParam();
+    Engine::Testing::HostilePackage package(throughLink);
+    Engine::HeadlessEngine engine{0.1f, WithPackage(package)};
+    auto& rt = engine.GetRuntime();
+    std::vector<std::string> warnings;
+    rt.GetLog().Subscribe([&](const Engine::LogEntry& e) {
+        if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+    });
+
+    const std::string file = package.Package().string() + "/assets/" + name.name;
+    auto opened = Engine::AssetBundle::Open(file, rt.GetAssets());
+    auto request = Engine::AssetBundle::OpenAsync(file, rt.GetAssets(), rt.GetWorkers(), rt.GetMainQueue());
+    ASSERT_TRUE(engine.StepUntil([&] { return request->IsDone(); }, 10));
+    engine.Step();
+    if (!name.target) {
+        EXPECT_FALSE(opened) << name.name;
+        EXPECT_FALSE(request->Bundle());
+        ASSERT_EQ(warnings.size(), 2u);
+        for (const std::string& warning : warnings)
+            EXPECT_NE(warning.find(name.name), std::string::npos) << warning;
+        return;
+    }
+    const std::vector<std::string> entries{name.target};
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ((*opened)->GetAllAssetNames(), entries);
+    ASSERT_TRUE(request->Bundle()) << request->ErrorText();
+    EXPECT_EQ(request->Bundle()->GetAllAssetNames(), entries);
+    EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AssetBundlePackagedTest,
+                         ::testing::Combine(::testing::ValuesIn(Engine::Testing::PackagedNames()),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "ThroughLink" : "");
+                         });
+
+// Cached bundles live under the persistent folder, named by their own paths.
+TEST(AssetBundleOutsideTest, BundlesOutsideThePackageOpenByTheirOwnPath) {
+    Engine::Testing::HostilePackage package;
+    Engine::HeadlessEngine engine{0.1f, WithPackage(package)};
+    auto opened = Engine::AssetBundle::Open(package.Root() / "outside.ab", engine.GetRuntime().GetAssets());
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ((*opened)->GetAllAssetNames(), std::vector<std::string>{"outside.ab"});
 }
 
 }  // namespace

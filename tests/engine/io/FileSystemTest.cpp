@@ -1,6 +1,7 @@
 #include "engine/io/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "support/TempFolder.h"
 
 namespace Engine {
@@ -201,6 +205,65 @@ TEST(FileSystemTest, ReplaceInterruptedBeforeTheRenameKeepsTheOldFile) {
     std::set<std::string> after(entries.begin(), entries.end());
     after.erase("save.json");
     EXPECT_EQ(after, strays);
+
+    // What the killed writer left is found by its name alone.
+    EXPECT_EQ(FS::RemoveTemporaryFilesOf(dir / "save.json").value(), 1u);
+    EXPECT_EQ(AllEntries(dir), std::vector<std::string>{"save.json"});
+}
+
+TEST(FileSystemTest, RemoveTemporaryFilesOfAFileTouchesNothingElse) {
+    TempFolder dir;
+    for (const char* name : {".other.json.12.tmp", ".save.json..tmp", ".save.json.12.tmp.old",
+                             ".save.json.12a.tmp", ".save.json.tmp", "save.json", "save.json.12.tmp"})
+        ASSERT_TRUE(FS::Write(dir / name, "x"));
+    ASSERT_TRUE(FS::CreateFolders(dir / ".save.json.77.tmp"));
+    const auto kept = AllEntries(dir);
+    for (const char* name : {".save.json.123.tmp", ".save.json.9.tmp"})
+        ASSERT_TRUE(FS::Write(dir / name, "x"));
+
+    EXPECT_EQ(FS::RemoveTemporaryFilesOf(dir / "save.json").value(), 2u);
+    EXPECT_EQ(AllEntries(dir), kept);
+    EXPECT_EQ(FS::RemoveTemporaryFilesOf(dir / "missing/save.json").value(), 0u);
+}
+
+// Lowers the open-file limit so that not one more file can be opened, until destroyed.
+class NoMoreFiles {
+public:
+    NoMoreFiles() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoMoreFiles() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoMoreFiles(const NoMoreFiles&) = delete;
+    NoMoreFiles& operator=(const NoMoreFiles&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// The folder cannot be opened for its flush once the new file is in place: the caller must not take the
+// replace for failed and undo what is already on disk.
+TEST(FileSystemTest, AFolderFlushThatFailsAfterTheRenameIsAWarningNotAFailure) {
+    TempFolder dir;
+    HeadlessEngine engine(HeadlessPlatform::kDefaultFrameTime, EngineTest::Quiet());
+    std::vector<LogEntry> logged;
+    engine.GetRuntime().GetLog().Subscribe([&](const LogEntry& e) { logged.push_back(e); });
+    ASSERT_TRUE(FS::Write(dir / "save", "old"));
+
+    std::optional<NoMoreFiles> full;
+    auto replaced = FS::ReplaceAtomically(dir / "save", "new", [&] { full.emplace(); });
+    full.reset();
+    EXPECT_TRUE(replaced) << replaced.error();
+    EXPECT_EQ(FS::ReadText(dir / "save").value(), "new");
+    EXPECT_EQ(AllEntries(dir), std::vector<std::string>{"save"});
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].type, LogType::Warning);
+    EXPECT_NE(logged[0].text.find(dir / "save"), std::string::npos) << logged[0].text;
+    EXPECT_NE(logged[0].text.find("Too many open files"), std::string::npos) << logged[0].text;
 }
 
 TEST(FileSystemTest, FailedReplaceRemovesItsTemporaryFileAndKeepsTheTarget) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/HostileFiles.h"
 #include "support/TempFolder.h"
 #include "engine/io/ZipFixture.h"
 #include "engine/thread/MainThreadQueue.h"
@@ -74,6 +76,60 @@ TEST_P(UrlReaderPackageTest, RefusesSuffixesThatLeaveThePackage) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, UrlReaderPackageTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Zip" : "Folder"; });
+
+// Reads one URL as the game would, blocking or on a worker; an empty text means the read succeeded.
+std::string ReadUrl(UrlReader& reader, const std::string& url, bool async, std::vector<uint8_t>& bytes) {
+    if (!async) {
+        auto read = reader.Read(url);
+        if (!read) return read.error();
+        bytes = std::move(read).value();
+        return "";
+    }
+    WorkerPool workers("url", 1);
+    MainThreadQueue mainQueue;
+    auto request = reader.ReadAsync(url, workers, mainQueue);
+    workers.WaitIdle();
+    mainQueue.Drain();
+    EXPECT_TRUE(request->IsDone());
+    bytes = request->bytes;
+    return request->ErrorText();
+}
+
+class UrlReaderHostileTest : public testing::TestWithParam<std::tuple<PackagedName, bool>> {};
+
+TEST_P(UrlReaderHostileTest, AFolderPackageGivesOnlyRegularFilesInsideItsAssets) {
+    const auto& [name, async] = GetParam();
+    HostilePackage package;
+    UrlReader reader;
+    std::vector<uint8_t> bytes;
+    const std::string url = "jar:file://" + package.Package().string() + "!/assets/" + name.name;
+    const std::string error = ReadUrl(reader, url, async, bytes);
+    if (!name.target) {
+        EXPECT_NE(error.find(name.name), std::string::npos) << error;
+        return;
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(bytes, package.Content(name.target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UrlReaderHostileTest,
+                         testing::Combine(testing::ValuesIn(PackagedNames()), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "Async" : "");
+                         });
+
+TEST(UrlReaderTest, FileUrlsOfWhatIsNoRegularFileAreRefused) {
+    HostilePackage package;
+    UrlReader reader;
+    for (bool async : {false, true})
+        for (const std::string& name : SpecialNames()) {
+            std::vector<uint8_t> bytes;
+            const std::string url = "file://" + (package.Assets() / name).string();
+            const std::string error = ReadUrl(reader, url, async, bytes);
+            EXPECT_NE(error.find("not a regular file"), std::string::npos) << name << ": " << error;
+        }
+}
 
 TEST(UrlReaderTest, ReadsFileUrls) {
     TempFolder dir;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "support/Quiet.h"
 #include "support/TempFolder.h"
 #include "engine/io/ZipFixture.h"
 
@@ -70,6 +73,23 @@ void PutU32(std::vector<uint8_t>& zip, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// 0, harmless to write at, when there is none.
+size_t CentralOf(const std::vector<uint8_t>& zip) {
+    const char kCentral[] = "PK\x01\x02";
+    auto found = std::search(zip.begin(), zip.end(), kCentral, kCentral + 4);
+    if (found == zip.end()) {
+        ADD_FAILURE() << "no central directory";
+        return 0;
+    }
+    return static_cast<size_t>(found - zip.begin());
+}
+
+// In the local header and the central directory alike, as a forger would.
+void DeclareSize(std::vector<uint8_t>& zip, uint32_t size) {
+    PutU32(zip, 22, size);
+    PutU32(zip, CentralOf(zip) + 24, size);
+}
+
 class ZipDamageTest : public testing::TestWithParam<std::tuple<Damage, Compression>> {};
 
 TEST_P(ZipDamageTest, DamagedEntryIsAnError) {
@@ -79,16 +99,14 @@ TEST_P(ZipDamageTest, DamagedEntryIsAnError) {
     MakeZip(dir / "z.zip", {{"assets/e", content, compression}});
     auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
     const size_t data = 30 + std::strlen("assets/e");
-    const char kCentral[] = "PK\x01\x02";
-    auto found = std::search(zip.begin(), zip.end(), kCentral, kCentral + 4);
-    ASSERT_NE(found, zip.end());
-    damage.apply(zip, data, static_cast<size_t>(found - zip.begin()));
+    damage.apply(zip, data, CentralOf(zip));
     ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
 
     auto archive = ZipArchive::Open(dir / "z.zip");
     if (!archive) return;  // refusing the archive outright is as good
     auto bytes = (*archive)->Read("assets/e");
     EXPECT_FALSE(bytes) << "read " << bytes->size() << " bytes";
+    EXPECT_FALSE((*archive)->ReadChunks("assets/e", [](std::span<const uint8_t>) { return Ok(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +135,82 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Compression::Stored ? "Stored" : "Deflated");
     });
+
+// Small archives that inflate far past the limit set on them, honestly or under a declared size that lies.
+struct Bomb {
+    const char* name;
+    std::vector<uint8_t> content;
+    Compression compression;
+    uint32_t declared;  // 0: the true size
+    bool wholeFits;
+};
+
+TEST(ZipArchiveTest, WholeReadsStopAtTheLimitAndChunksAtTheDeclaredSize) {
+    constexpr uint64_t kLimit = 64 * 1024;
+    const std::vector<Bomb> bombs = {
+        {"ZerosOverLimit", std::vector<uint8_t>(1 << 20, 0), Compression::Deflated, 0, false},
+        {"StoredOverLimit", Pattern(200000, 5), Compression::Stored, 0, false},
+        {"AtLimit", std::vector<uint8_t>(kLimit, 0), Compression::Deflated, 0, true},
+        {"ZerosDeclaredSmall", std::vector<uint8_t>(1 << 20, 0), Compression::Deflated, 1000, false},
+    };
+    HeadlessEngine engine{0.1f, EngineTest::Quiet()};
+    std::vector<std::string> warnings;
+    engine.GetRuntime().GetLog().Subscribe([&](const LogEntry& e) {
+        if (e.type == LogType::Warning) warnings.push_back(e.text);
+    });
+    for (const Bomb& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        TempFolder dir;
+        MakeZip(dir / "z.zip", {{"bomb", bomb.content, bomb.compression}});
+        if (bomb.declared) {
+            auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
+            DeclareSize(zip, bomb.declared);
+            ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
+        }
+        auto archive = ZipArchive::Open(dir / "z.zip");
+        ASSERT_TRUE(archive) << archive.error();
+        (*archive)->SetEntryLimit(kLimit);
+        warnings.clear();
+
+        auto whole = (*archive)->Read("bomb");
+        EXPECT_EQ(whole.ok(), bomb.wholeFits);
+        if (whole) {
+            EXPECT_EQ(*whole, bomb.content);
+        }
+        if (!whole && !bomb.declared) {
+            EXPECT_NE(whole.error().find("one whole read may take"), std::string::npos) << whole.error();
+            EXPECT_EQ(warnings, std::vector<std::string>{whole.error()});
+        }
+
+        std::vector<uint8_t> streamed;
+        auto chunks = (*archive)->ReadChunks("bomb", [&](std::span<const uint8_t> chunk) {
+            streamed.insert(streamed.end(), chunk.begin(), chunk.end());
+            return Ok();
+        });
+        if (bomb.declared) {
+            EXPECT_FALSE(chunks);
+            EXPECT_LE(streamed.size(), bomb.declared);
+        } else {
+            EXPECT_TRUE(chunks) << chunks.error();
+            EXPECT_EQ(streamed, bomb.content);
+        }
+    }
+}
+
+TEST(ZipArchiveTest, ASinkErrorStopsTheChunks) {
+    TempFolder dir;
+    MakeZip(dir / "z.zip", {{"big", Pattern(300000, 7), Compression::Deflated}});
+    auto archive = ZipArchive::Open(dir / "z.zip");
+    ASSERT_TRUE(archive);
+    int calls = 0;
+    auto chunks = (*archive)->ReadChunks("big", [&](std::span<const uint8_t>) -> Status {
+        ++calls;
+        return Error{"enough"};
+    });
+    ASSERT_FALSE(chunks);
+    EXPECT_EQ(chunks.error(), "enough");
+    EXPECT_EQ(calls, 1);
+}
 
 TEST(ZipArchiveTest, ThreadsShareOneArchive) {
     TempFolder dir;

@@ -1,0 +1,53 @@
+#pragma once
+// A file opened for reading and known to be a regular file: a FIFO would stall its reader for good and a
+// device such as /dev/zero would feed it without end. Opened inside a folder, it is also known to lie in
+// that folder once every link and ".." in its name is resolved, whatever the name says. Both checks look
+// at the opened file itself, so a path swapped after the check changes nothing.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/io/UniqueFd.h"
+
+namespace Engine {
+
+class ReadableFile {
+public:
+    // Whole reads into memory stop here: far above any asset, bundle or save the game has, and far below
+    // what a machine that runs it can spare, so only a damaged or hostile file reaches it.
+    static constexpr uint64_t kReadLimit = uint64_t{256} << 20;
+
+    static Result<ReadableFile> Open(const std::filesystem::path& path);
+    // `path` must resolve, links and all, to a file under `root` resolved the same way.
+    static Result<ReadableFile> OpenInside(const std::filesystem::path& root,
+                                           const std::filesystem::path& path);
+
+    const std::filesystem::path& Path() const { return path_; }
+    // The whole file. More than `limit` bytes is refused, whatever size the file gave when opened: files
+    // grow while they are read, and some (those under /proc) give none.
+    Result<std::vector<uint8_t>> ReadBytes(uint64_t limit = kReadLimit);
+    Result<std::string> ReadText(uint64_t limit = kReadLimit);
+
+    int Descriptor() const { return fd_.Get(); }
+    // Once a reader that closes the descriptor itself has taken it over.
+    void Release() { fd_.Release(); }
+
+private:
+    ReadableFile(std::filesystem::path path, UniqueFd fd, uint64_t size, dev_t device, ino_t inode)
+        : path_(std::move(path)), fd_(std::move(fd)), size_(size), device_(device), inode_(inode) {}
+    template <class Buffer>
+    Result<Buffer> ReadAll(uint64_t limit);
+
+    std::filesystem::path path_;
+    UniqueFd fd_;
+    uint64_t size_;
+    dev_t device_;
+    ino_t inode_;
+};
+
+}  // namespace Engine

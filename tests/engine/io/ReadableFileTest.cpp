@@ -1,0 +1,97 @@
+#include "engine/io/ReadableFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/HostileFiles.h"
+#include "engine/io/ZipArchive.h"
+#include "support/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+class ReadableFileInsideTest : public testing::TestWithParam<std::tuple<PackagedName, bool>> {};
+
+TEST_P(ReadableFileInsideTest, GivesOnlyWhatLiesInsideTheRoot) {
+    const auto& [name, throughLink] = GetParam();
+    HostilePackage package(throughLink);
+    auto file = ReadableFile::OpenInside(package.Assets(), package.Assets() / name.name);
+    if (!name.target) {
+        ASSERT_FALSE(file) << name.name;
+        EXPECT_NE(file.error().find(name.name), std::string::npos) << file.error();
+        return;
+    }
+    ASSERT_TRUE(file) << file.error();
+    auto bytes = file->ReadBytes();
+    ASSERT_TRUE(bytes) << bytes.error();
+    EXPECT_EQ(*bytes, package.Content(name.target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReadableFileInsideTest,
+                         testing::Combine(testing::ValuesIn(PackagedNames()), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "ThroughLink" : "");
+                         });
+
+// Each would stall, never end, or read a folder if the reader took the path for a regular file.
+TEST(ReadableFileTest, EveryReaderOfAPathRefusesWhatIsNoRegularFile) {
+    using Reader = std::function<std::string(const std::filesystem::path&)>;
+    const auto errorOf = [](const auto& result) { return result ? std::string() : result.error(); };
+    const std::vector<std::pair<const char*, Reader>> readers = {
+        {"ReadableFile", [&](const auto& path) { return errorOf(ReadableFile::Open(path)); }},
+        {"ReadBytes", [&](const auto& path) { return errorOf(FileSystem::ReadBytes(path)); }},
+        {"ReadText", [&](const auto& path) { return errorOf(FileSystem::ReadText(path)); }},
+        {"ZipArchive", [&](const auto& path) { return errorOf(ZipArchive::Open(path)); }},
+    };
+    HostilePackage package;
+    for (const auto& [reader, read] : readers)
+        for (const std::string& name : SpecialNames()) {
+            const std::string error = read(package.Assets() / name);
+            EXPECT_NE(error.find("not a regular file"), std::string::npos)
+                << reader << " " << name << ": " << error;
+        }
+}
+
+TEST(ReadableFileTest, AWholeReadStopsAtItsLimit) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::Write(dir / "ten", "0123456789"));
+    // Files under /proc claim no size and still hold more than a few bytes.
+    const struct {
+        std::string path;
+        uint64_t limit;
+        bool fits;
+    } cases[] = {
+        {dir / "ten", 10, true},
+        {dir / "ten", 9, false},
+        {dir / "ten", 0, false},
+        {"/proc/self/status", ReadableFile::kReadLimit, true},
+        {"/proc/self/status", 16, false},
+    };
+    for (const auto& c : cases) {
+        auto file = ReadableFile::Open(c.path);
+        ASSERT_TRUE(file) << file.error();
+        auto bytes = file->ReadText(c.limit);
+        EXPECT_EQ(bytes.ok(), c.fits) << c.path << " limit " << c.limit;
+        if (!bytes) {
+            EXPECT_NE(bytes.error().find("more than " + std::to_string(c.limit)), std::string::npos)
+                << bytes.error();
+        }
+    }
+
+    // Sparse, so it costs no disk; refused on its size before anything is read.
+    ASSERT_TRUE(FileSystem::Write(dir / "huge", ""));
+    std::filesystem::resize_file(dir / "huge", ReadableFile::kReadLimit + 1);
+    EXPECT_FALSE(FileSystem::ReadBytes(dir / "huge"));
+    EXPECT_FALSE(FileSystem::ReadText(dir / "huge"));
+}
+
+}  // namespace
+}  // namespace Engine
