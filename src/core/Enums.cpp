@@ -23,11 +23,11 @@ std::string NameIn(E value, std::span<const Named> names) {
     return std::to_string(number);
 }
 
+}  // namespace
+
 std::unique_ptr<const Engine::ClassInfo> GameEnum(const char* name) {
     return Engine::EnumClass(std::string("Zeph.") + name, std::string(kGameLibrary));
 }
-
-}  // namespace
 
 const Engine::ClassInfo& ReflectEnum(EDay) {
     static const auto info = GameEnum("EDay");

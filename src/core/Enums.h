@@ -4,11 +4,21 @@
 // without a name.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/reflect/ClassInfo.h"
 
 namespace Zeph {
+
+// The stored declaration of the game enumeration "Zeph." + name in the game's library.
+std::unique_ptr<const Engine::ClassInfo> GameEnum(const char* name);
+// The same, made once per enumeration type: what a one-line ReflectEnum returns.
+template <class E>
+const Engine::ClassInfo& GameEnumClass(const char* name) {
+    static const auto info = GameEnum(name);
+    return *info;
+}
 
 // Story days; the last three are task groups that join every entered day.
 enum class EDay : int32_t {
@@ -162,6 +172,35 @@ enum class ECharacterType : int32_t {
     物件 = 3,
     Vehicle = 4,
 };
+inline const Engine::ClassInfo& ReflectEnum(ECharacterType) {
+    return GameEnumClass<ECharacterType>("ECharacterType");
+}
+
+// Facing in eight steps, counter-clockwise from up; 0 faces nowhere.
+enum class EDirection : int32_t {
+    None = 0,
+    向上 = 1,
+    上左 = 2,
+    向左 = 3,
+    下左 = 4,
+    向下 = 5,
+    下右 = 6,
+    向右 = 7,
+    上右 = 8,
+};
+inline const Engine::ClassInfo& ReflectEnum(EDirection) {
+    return GameEnumClass<EDirection>("EDirection");
+}
+
+// Motion ids, numbered by posture band like the idle types (1..99 standing at 45 degrees, 101..199 at
+// 90, and so on). The characters' motion tables say which ids each one plays; the numbers are what
+// movies and models store.
+enum class EMotion : int32_t {
+    None = 0,
+};
+inline const Engine::ClassInfo& ReflectEnum(EMotion) {
+    return GameEnumClass<EMotion>("EMotion");
+}
 
 // Story characters and named extras; the names key their models, portraits and AI templates.
 enum class ERoleId : int32_t {
@@ -251,5 +290,8 @@ enum class ECountOperation : int32_t {
     判断Npc任务可执行 = 108,
     判断卡牌游戏可执行 = 110,
 };
+inline const Engine::ClassInfo& ReflectEnum(ECountOperation) {
+    return GameEnumClass<ECountOperation>("ECountOperation");
+}
 
 }  // namespace Zeph

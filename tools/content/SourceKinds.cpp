@@ -2,6 +2,7 @@
 
 #include "BundleFiles.h"
 #include "FontFiles.h"
+#include "MovieFiles.h"
 #include "RecordFiles.h"
 #include "TableFiles.h"
 #include "core/startup/SetupConfig.h"
@@ -13,6 +14,7 @@ const std::vector<SourceKind>& SourceKinds() {
     static const std::vector<SourceKind> kinds = {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
+        {"DataAsset/Movies", "*.json", MovieFiles(), true},
         {"Tables", "*.json", TableFiles()},
         {"Fonts", "fonts.json", FontFiles()},
         // Last: it packs what the kinds above staged for the bundles.

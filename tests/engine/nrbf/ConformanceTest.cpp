@@ -16,6 +16,7 @@
 #include "engine/nrbf/Writer.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/GameSamples.h"
+#include "fixtures/nrbf/MovieSamples.h"
 #include "fixtures/nrbf/Samples.h"
 #include "fixtures/nrbf/SaveSamples.h"
 
@@ -197,6 +198,44 @@ TEST_F(MonoPeer, TheStandardSerialiserReadsOurSaveFiles) {
     int status = 0;
     const std::string out =
         Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " system manual", status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+// Movies: one operation of each family, a colour record held twice and null members, each way; and the
+// flags an operation shares with the one it was copied from, as the standard serialiser stores them.
+Engine::Nrbf::ReadOptions MovieOptions() {
+    Engine::Nrbf::ReadOptions o;
+    o.registry = &EventData::FileClasses();
+    return o;
+}
+
+TEST_F(MonoPeer, ReadsTheStandardSerialisersMovies) {
+    auto movie = Engine::Nrbf::ReadObjectAs<EventData>(Load(dir_ / "movie.mono.bin"), MovieOptions());
+    ASSERT_TRUE(movie) << movie.error();
+    EXPECT_EQ(Diff(SampleMovie(), *movie), "");
+    const auto& events = (*movie)->events;
+    ASSERT_EQ(events.size(), 8u);
+    const auto dialog = std::dynamic_pointer_cast<DialogOperation>(events[2]);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->textColor, dialog->textEffectColor);
+    EXPECT_EQ(dialog->lastDialogId, 0) << "not stored";
+    EXPECT_EQ(std::dynamic_pointer_cast<CameraOperation>(events[0])->flipTextureIndex, 0) << "not stored";
+
+    auto copy = Engine::Nrbf::ReadObjectAs<EventData>(Load(dir_ / "moviecopy.mono.bin"), MovieOptions());
+    ASSERT_TRUE(copy) << copy.error();
+    EXPECT_EQ(Diff(SampleMovieCopy(), *copy), "");
+    ASSERT_EQ((*copy)->events.size(), 2u);
+    (*copy)->events[1]->bools.Set(0, true);
+    EXPECT_TRUE((*copy)->events[0]->bools[0]) << "the copy's flags are the original's";
+}
+
+TEST_F(MonoPeer, TheStandardSerialiserReadsOurMovie) {
+    auto movie = Engine::Nrbf::WriteObject(*SampleMovie());
+    ASSERT_TRUE(movie) << movie.error();
+    Save(dir_ / "movie.ours.bin", *movie);
+    int status = 0;
+    const std::string out =
+        Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " movie", status);
     EXPECT_EQ(status, 0) << out;
 }
 
