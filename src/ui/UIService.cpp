@@ -46,4 +46,14 @@ bool UIService::IsGlobalOpen() {
     return service && (service->IsOpened(UIName::UIGlobalTip) || service->IsOpened(UIName::UIGuide));
 }
 
+bool UIService::IsFunctionOpen() {
+    const UIService* service = sInstance.Get();
+    if (!service) return false;
+    for (const auto& [name, panel] : service->BaseList) {
+        const auto value = static_cast<int32_t>(name);
+        if (value >= 180 && value <= 200 && panel) return true;
+    }
+    return false;
+}
+
 }  // namespace Zeph

@@ -25,6 +25,8 @@ public:
     bool IsOpened(UIName name) const;
     // The global tip or the guide is open: the ordinary UI questions then leave the input to them.
     static bool IsGlobalOpen();
+    // A function panel (names 180 to 200) is open.
+    static bool IsFunctionOpen();
 
 private:
     std::unordered_map<UIName, Engine::Ref<Engine::SceneObject>> BaseList;
