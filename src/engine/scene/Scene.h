@@ -18,8 +18,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
-    const std::vector<SceneObject*>& RootObjects() const { return roots_; }
-    size_t RootCount() const { return roots_.size(); }
+    // The roots in order: a copy, so callers may destroy roots while they walk it.
+    std::vector<SceneObject*> RootObjects() const;
+    size_t RootCount() const { return roots_.size() - rootHoles_; }
     SceneObject* FindRoot(std::string_view name) const;
     size_t ObjectCount() const { return objects_.size(); }
     template <class F>
@@ -34,13 +35,17 @@ private:
     void Adopt(std::unique_ptr<SceneObject> object);  // takes ownership; the object is not a root yet
     std::unique_ptr<SceneObject> Release(SceneObject& object);
     void AddRoot(SceneObject& object);
-    void RemoveRoot(SceneObject& object);
-    int RootIndex(const SceneObject& object) const;
+    void RemoveRoot(SceneObject& object);  // constant time; does nothing for an object that is no root
+    int RootIndex(const SceneObject& object);
     void MoveRoot(SceneObject& object, int index);
+    void CompactRoots();
 
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // Each root knows its slot here. A removed root leaves a hole, so tearing a scene down never shifts
+    // the list; holes are squeezed out (order kept) once they are half of it, or before an index is read.
     std::vector<SceneObject*> roots_;
+    size_t rootHoles_ = 0;
 };
 
 }  // namespace Engine

@@ -122,12 +122,14 @@ private:
     World& world_;
     Scene* scene_ = nullptr;
     int32_t sceneSlot_ = -1;
+    int32_t rootSlot_ = -1;  // in the scene's root list; -1 when not a root
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set when the object joins a scene
     bool destroying_ = false;
+    bool destroyUnderWay_ = false;  // its destroy callbacks run: a further destroy of it is already covered
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -231,14 +231,16 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
-    if (!object.IsAlive()) return;
-    object.destroying_ = true;
+    if (!object.IsAlive() || object.destroyUnderWay_) return;
+    object.destroying_ = object.destroyUnderWay_ = true;
     if (object.activeInHierarchy_) Deactivate(object);
     Detach(object);
     std::vector<SceneObject*> tree;
     CollectTree(object, tree);
+    // Marked before any destroyed callback, so a callback destroying its own object, an ancestor or a
+    // sibling in this tree neither recurses nor takes that object out of its parent's list one by one.
+    for (SceneObject* o : tree) o->destroying_ = o->destroyUnderWay_ = true;
     for (SceneObject* o : tree) {
-        o->destroying_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.IsAlive()) EndComponent(c);
