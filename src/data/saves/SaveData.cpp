@@ -3,6 +3,7 @@
 #include "data/DataEncoding.h"
 #include "data/tables/TableService.h"
 #include "engine/log/Log.h"
+#include "story/movies/EventData.h"
 
 namespace Zeph {
 
@@ -48,7 +49,8 @@ const Engine::ClassInfo& SaveData::StaticClass() {
 
 const Engine::ClassRegistry& SaveData::FileClasses() {
     static const Engine::ClassRegistry registry = [] {
-        Engine::ClassRegistry r;
+        // A map snapshot keeps live movie operations.
+        Engine::ClassRegistry r = EventData::FileClasses();
         r.Add<SaveData>();
         r.Add<SaveFileInfo>();
         r.Add<TempMapData>();

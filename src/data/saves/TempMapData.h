@@ -10,6 +10,8 @@
 #include "data/saves/SVector3.h"
 #include "data/saves/TempRoleData.h"
 #include "engine/reflect/Types.h"
+#include "story/movies/CameraOperation.h"
+#include "story/movies/CharacterOperation.h"
 
 namespace Zeph {
 
@@ -26,10 +28,10 @@ public:
     EGameMap nowMap = EGameMap::None;
     EMapWeather nowWeather = EMapWeather::白天;
     EMapMotion mapMotion = EMapMotion::None;
-    // The operation that re-creates the player's follower, and the open rain effects of the camera. Held
-    // as any record until the movie operations exist as classes.
-    std::shared_ptr<Engine::Record> followOperation;
-    std::optional<Engine::List<std::shared_ptr<Engine::Record>>> cameraEffectList;
+    // The operation that re-creates the player's follower, and the open rain effects of the camera: the
+    // live operations, run again when the slot is loaded.
+    std::shared_ptr<CharacterOperation> followOperation;
+    std::optional<Engine::List<std::shared_ptr<CameraOperation>>> cameraEffectList;
 
     static const Engine::ClassInfo& StaticClass();
 };

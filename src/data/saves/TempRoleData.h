@@ -7,6 +7,7 @@
 #include "core/Enums.h"
 #include "data/saves/SVector3.h"
 #include "engine/reflect/Types.h"
+#include "story/movies/CharacterOperation.h"
 
 namespace Zeph {
 
@@ -20,9 +21,8 @@ public:
     float scale = 0;
     bool allowControl = false;
     bool forbiddenAI = false;
-    // The character operation it was walking by, resumed on load. Held as any record until the movie
-    // operations exist as classes.
-    std::shared_ptr<Engine::Record> walkingOperation;
+    // The character operation it was walking by, resumed on load.
+    std::shared_ptr<CharacterOperation> walkingOperation;
     // 0: it keeps facing nobody.
     int32_t autoFaceRoleId = 0;
 
