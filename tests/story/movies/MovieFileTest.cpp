@@ -163,7 +163,7 @@ TEST(SampleMovieTest, TheOpeningMovieLoadsFromThePackage) {
     });
     const auto movie = MovieFile::Read(ZephConfig::getDataAssetPath(MovieFile::PathOf("0-开场序幕")));
     ASSERT_TRUE(problems.empty()) << problems.front();
-    ASSERT_EQ(movie->events.size(), 7u);
+    ASSERT_EQ(movie->events.size(), 8u);
     const auto fade = std::dynamic_pointer_cast<CameraOperation>(movie->events[0]);
     ASSERT_TRUE(fade);
     EXPECT_EQ(fade->type, MyEventType::相机) << "the family of the class";
@@ -177,7 +177,10 @@ TEST(SampleMovieTest, TheOpeningMovieLoadsFromThePackage) {
     const auto pause = std::dynamic_pointer_cast<SystemOperation>(movie->events[5]);
     ASSERT_TRUE(pause);
     EXPECT_EQ(pause->Delay, 1);
-    const auto line = std::dynamic_pointer_cast<DialogOperation>(movie->events[6]);
+    const auto insert = std::dynamic_pointer_cast<SystemOperation>(movie->events[6]);
+    ASSERT_TRUE(insert);
+    EXPECT_EQ(insert->moviePath, "0-开场雷声");
+    const auto line = std::dynamic_pointer_cast<DialogOperation>(movie->events[7]);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->dialogId, 100001);
     EXPECT_EQ(line->name, "书店出事了");
