@@ -4,6 +4,7 @@
 
 #include "core/startup/ZephConfig.h"
 #include "diagnostics/LogOutService.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/AudioOperation.h"
@@ -24,10 +25,17 @@ namespace Zeph {
 
 namespace {
 
+void SkipStep(const BaseEvent& evt, std::string_view why) {
+    Engine::Log::Warning(fmt::format("GameFacade: step {} ({}) executes nothing: {}", evt.name,
+                                     static_cast<int32_t>(evt.type), why));
+}
+
 template <class Op, class Call>
 void Dispatch(const std::shared_ptr<BaseEvent>& evt, Call&& call) {
-    // A step whose class is not its family's executes nothing.
-    if (auto* op = dynamic_cast<Op*>(evt.get())) call(*op);
+    if (auto* op = dynamic_cast<Op*>(evt.get()))
+        call(*op);
+    else
+        SkipStep(*evt, "its record is a " + evt->GetClassInfo().Name() + ", not of its family");
 }
 
 }  // namespace
@@ -178,7 +186,8 @@ void GameFacade::ExecuteEvent(const std::shared_ptr<BaseEvent>& evt, RunNeed& rn
         case MyEventType::UI: Dispatch<UIOperation>(evt, [&](auto& op) { events.UIEvt(op); }); break;
         case MyEventType::系统: Dispatch<SystemOperation>(evt, [&](auto& op) { events.SystemEvt(op); }); break;
         case MyEventType::计数: Dispatch<CountOperation>(evt, [&](auto& op) { events.CountEvt(op); }); break;
-        default: break;
+        case MyEventType::None: break;
+        default: SkipStep(*evt, "no such family"); break;
     }
 }
 

@@ -220,6 +220,7 @@ TEST_F(MovieRunnerTest, StepsThatCannotRunAreSkippedWithoutStoppingTheMovie) {
     unknown->type = static_cast<MyEventType>(99);
     auto ended = Play({wrongClass, unknown, Step(0, 0)});
     EXPECT_EQ(FramesUntil([&] { return *ended; }), 3) << "the holds still apply";
+    EXPECT_EQ(Lines(Engine::LogType::Warning).size(), 2u) << "each skipped step says why";
     auto empty = Play({});
     EXPECT_TRUE(*empty) << "an empty movie ends within Play";
 }
