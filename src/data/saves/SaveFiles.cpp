@@ -1,18 +1,12 @@
 #include "data/saves/SaveFiles.h"
 
-#include <algorithm>
-#include <charconv>
-#include <filesystem>
-#include <optional>
 #include <utility>
-#include <vector>
-
-#include <fmt/format.h>
 
 #include "core/util/KSUtils.h"
 #include "core/startup/ZephConfig.h"
 #include "data/tables/TableService.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/SetAside.h"
 #include "engine/log/Log.h"
 #include "engine/nrbf/Writer.h"
 #include "engine/time/Time.h"
@@ -40,66 +34,6 @@ bool Failed(const std::string& reason) {
 }
 
 namespace FS = Engine::FileSystem;
-
-constexpr std::string_view kDamaged = ".damaged-";
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Copies sort by their time, then by the number that told apart copies of one second (none for the first).
-using CopyOrder = std::pair<std::string, uint32_t>;
-
-// The order of a copy of fileName set aside; nothing for names of any other shape.
-std::optional<CopyOrder> OrderOfCopy(std::string_view name, const std::string& fileName) {
-    const std::string head = fileName + std::string(kDamaged);
-    if (!name.starts_with(head)) return std::nullopt;
-    std::string_view rest = name.substr(head.size());
-    constexpr size_t kStamp = 15;  // yyyyMMdd-HHmmss
-    if (rest.size() < kStamp || !AllDigits(rest.substr(0, 8)) || rest[8] != '-' ||
-        !AllDigits(rest.substr(9, 6)))
-        return std::nullopt;
-    CopyOrder order{std::string(rest.substr(0, kStamp)), 0};
-    rest.remove_prefix(kStamp);
-    if (rest.empty()) return order;
-    if (rest.front() != '-') return std::nullopt;
-    const auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), order.second);
-    if (error != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
-    return order;
-}
-
-bool Taken(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
-}
-
-std::string FreeCopyName(const std::string& folder, const std::string& fileName, Engine::DateTime localNow) {
-    const auto t = localNow.Split();
-    const std::string first =
-        fileName + std::string(kDamaged) +
-        fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
-    std::string name = first;
-    for (uint32_t n = 2; Taken(folder + name); ++n) name = first + "-" + std::to_string(n);
-    return name;
-}
-
-// The copy just made stays whatever its name: a clock set back must not make it the first to go.
-void KeepNewestCopies(const std::string& folder, const std::string& fileName, const std::string& kept) {
-    const auto names = FS::List(folder, "*", FS::EntryKind::Files);
-    if (!names) {
-        Engine::Log::Warning(names.error());
-        return;
-    }
-    std::vector<std::pair<CopyOrder, std::string>> others;
-    for (const std::string& name : *names)
-        if (auto order = OrderOfCopy(name, fileName); order && name != kept)
-            others.emplace_back(std::move(*order), name);
-    std::sort(others.begin(), others.end());
-    for (size_t i = 0; i + SaveFiles::kDamagedCopies < others.size() + 1; ++i)
-        if (auto deleted = FS::DeleteFile(folder + others[i].second); !deleted)
-            Engine::Log::Warning(deleted.error());
-}
 
 }  // namespace
 
@@ -148,13 +82,11 @@ void SaveFiles::RemoveTemporaryFiles() {
 }
 
 bool SaveFiles::SetAsideUnreadable(const std::string& fileName) {
-    const std::string folder = SaveFolder();
-    const std::string path = folder + fileName;
-    if (!FS::FileExists(path)) return true;
-    const std::string copy = FreeCopyName(folder, fileName, Engine::Time::LocalNow());
-    if (auto moved = FS::Move(path, folder + copy); !moved) return Failed(moved.error());
-    Engine::Log::Warning("SaveFiles: " + fileName + " could not be read and is kept as " + folder + copy);
-    KeepNewestCopies(folder, fileName, copy);
+    const auto copy = FS::SetAside(SaveFolder() + fileName, Engine::Time::LocalNow(), kDamagedCopies);
+    if (!copy) return Failed(copy.error());
+    if (!copy->empty())
+        Engine::Log::Warning("SaveFiles: " + fileName + " could not be read and is kept as " +
+                             copy->string());
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/io/ReadableFile.h"
+#include "engine/io/UniqueFd.h"
 #include "engine/log/Log.h"
 
 namespace Engine::FileSystem {
@@ -26,27 +27,12 @@ Error Fail(std::string_view action, const Path& path, int err) {
     return Fail(action, path, std::error_code(err, std::generic_category()));
 }
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Writers must see close fail: some file systems report a lost write only there.
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
+// Writers must see close fail: some file systems report a lost write only there.
+bool CloseForWrite(UniqueFd& fd) {
+    const int raw = fd.Get();
+    fd.Release();
+    return ::close(raw) == 0;
+}
 
 // Removes the temporary file of a replace on every path that does not end in the rename.
 struct TemporaryFile {
@@ -146,7 +132,7 @@ Status Write(const Path& path, std::span<const uint8_t> bytes) {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot create", path, errno);
     if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", path, err);
-    if (!fd.Close()) return Fail("cannot write", path, errno);
+    if (!CloseForWrite(fd)) return Fail("cannot write", path, errno);
     return Ok();
 }
 
@@ -155,7 +141,7 @@ Status Append(const Path& path, std::span<const uint8_t> bytes) {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
     if (!fd.Valid()) return Fail("cannot open for appending", path, errno);
     if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", path, err);
-    if (!fd.Close()) return Fail("cannot write", path, errno);
+    if (!CloseForWrite(fd)) return Fail("cannot write", path, errno);
     return Ok();
 }
 
@@ -175,7 +161,7 @@ Status ReplaceAtomically(const Path& path, std::span<const uint8_t> bytes,
         return Fail("cannot set permissions of", temp.path, errno);
     if (int err = WriteAll(fd.Get(), bytes)) return Fail("cannot write", temp.path, err);
     if (::fsync(fd.Get()) != 0) return Fail("cannot flush", temp.path, errno);
-    if (!fd.Close()) return Fail("cannot write", temp.path, errno);
+    if (!CloseForWrite(fd)) return Fail("cannot write", temp.path, errno);
     if (beforeRename) beforeRename();
     if (::rename(temp.path.c_str(), path.c_str()) != 0) return Fail("cannot replace", path, errno);
     temp.committed = true;

@@ -27,6 +27,9 @@ Status CreateFolders(const Path& path);
 bool FileExists(const Path& path);
 bool FolderExists(const Path& path);
 
+// The whole file, which must be a regular one once links are followed: a FIFO, a device or a folder is
+// refused, and so is a file found to hold more than ReadableFile::kReadLimit (256 MiB) as it is read,
+// whatever size it gave when opened.
 Result<std::vector<uint8_t>> ReadBytes(const Path& path);
 Result<std::string> ReadText(const Path& path);
 

@@ -3,14 +3,20 @@
 #include <limits>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/SetAside.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     auto text = FileSystem::ReadText(file_);
-    if (!text) return;
+    if (!text) {
+        // Only a file that is not there reads as empty without a word; one that cannot be read is kept.
+        if (FileSystem::FileExists(file_)) RefuseDamaged(text.error());
+        return;
+    }
     auto parsed = Json::ParseObject(*text);
     if (parsed)
         values_ = std::move(parsed.value());
@@ -20,6 +26,17 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 
 void Preferences::RefuseDamaged(const std::string& reason) {
     Log::Warning("Preferences file '" + file_.string() + "' is damaged, starting from defaults: " + reason);
+    damaged_ = true;
+}
+
+Status Preferences::SetAsideDamaged() {
+    auto copy = FileSystem::SetAside(file_, Time::LocalNow(), kDamagedCopies);
+    if (!copy) return Error{copy.error()};
+    damaged_ = false;
+    if (!copy->empty())
+        Log::Warning("Preferences file '" + file_.string() + "' was damaged and is kept as '" +
+                     copy->string() + "'");
+    return Ok();
 }
 
 const nlohmann::json* Preferences::Find(std::string_view key) const {
@@ -87,6 +104,8 @@ Status Preferences::Commit(nlohmann::json next) {
     }
     values_ = std::move(next);
     if (file_.empty()) return Ok();  // kept in memory only
+    if (damaged_)
+        if (auto aside = SetAsideDamaged(); !aside) return aside;
     return FileSystem::ReplaceAtomically(file_, text + "\n");
 }
 

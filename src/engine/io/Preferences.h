@@ -2,6 +2,7 @@
 // Small settings by key, kept in one JSON file that is rewritten atomically on every change. Main thread.
 // A value keeps the type it was set with: reading it as the other type gives the default.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,10 +16,12 @@ namespace Engine {
 
 class Preferences {
 public:
-    // A missing or damaged file reads as empty; a damaged one (not JSON, not an object, nested deeper
-    // than JSON files may be) is logged and left alone until the next change. An empty path keeps the
-    // values in memory only.
+    // A missing or damaged file reads as empty. A damaged one (not JSON, not an object, nested deeper
+    // than JSON files may be, or there but unreadable) is logged and left alone until the next change,
+    // which first sets it aside as file + ".damaged-" + the local time, keeping the newest kDamagedCopies;
+    // that change reads the running engine's clock. An empty path keeps the values in memory only.
     explicit Preferences(std::filesystem::path file);
+    static constexpr size_t kDamagedCopies = 3;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
@@ -36,8 +39,11 @@ private:
     void RefuseDamaged(const std::string& reason);
     const nlohmann::json* Find(std::string_view key) const;
     Status Commit(nlohmann::json next);
+    // Before the first write over a damaged file; an error leaves the file where it is.
+    Status SetAsideDamaged();
 
     std::filesystem::path file_;
+    bool damaged_ = false;  // the file on disk is damaged and not set aside yet
     nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/ReadableFile.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/json/NestedJson.h"
+#include "engine/time/Time.h"
 #include "support/Quiet.h"
 #include "support/TempFolder.h"
 
@@ -107,10 +112,10 @@ void PrintTo(const Damage& damage, std::ostream* os) {
     *os << damage.name;
 }
 
-// A running engine, whose log receives the warnings.
-class PreferencesDamagedFileTest : public testing::TestWithParam<Damage> {
+// A running engine, whose log receives the warnings and whose clock dates the copies set aside.
+class PreferencesWithEngineTest : public testing::Test {
 protected:
-    PreferencesDamagedFileTest() {
+    PreferencesWithEngineTest() {
         engine.GetRuntime().GetLog().Subscribe([this](const LogEntry& e) {
             if (e.type == LogType::Warning) warnings.push_back(e.text);
         });
@@ -121,14 +126,26 @@ protected:
         options.paths.persistentData = dir / "persistent";
         return options;
     }
+    // The name a copy made now gets.
+    static std::string CopyName() {
+        const auto t = Time::LocalNow().Split();
+        return fmt::format("prefs.json.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day,
+                           t.hour, t.minute, t.second);
+    }
+    std::vector<std::string> Copies() const {
+        return FileSystem::List(dir.Path(), "prefs.json.damaged-*", FileSystem::EntryKind::Files).value();
+    }
 
     TempFolder dir;
     HeadlessEngine engine{0.1f, Options(dir)};
     std::vector<std::string> warnings;
+    const std::string file = dir / "prefs.json";
 };
 
-TEST_P(PreferencesDamagedFileTest, ReadsAsEmptyWithAWarningAndStaysUntilTheNextSet) {
-    const std::string file = dir / "prefs.json";
+class PreferencesDamagedFileTest : public PreferencesWithEngineTest,
+                                   public testing::WithParamInterface<Damage> {};
+
+TEST_P(PreferencesDamagedFileTest, ReadsAsEmptyWithAWarningAndIsSetAsideByTheNextSet) {
     ASSERT_TRUE(FileSystem::Write(file, GetParam().text));
     Preferences prefs(file);
     EXPECT_FALSE(prefs.HasKey("a"));
@@ -136,14 +153,24 @@ TEST_P(PreferencesDamagedFileTest, ReadsAsEmptyWithAWarningAndStaysUntilTheNextS
     ASSERT_TRUE(prefs.DeleteKey("a"));
     ASSERT_TRUE(prefs.DeleteAll());
     EXPECT_EQ(FileSystem::ReadText(file).value(), GetParam().text);
+    EXPECT_TRUE(Copies().empty());
 
     ASSERT_TRUE(prefs.SetInt("b", 2));
+    const std::string copy = dir / CopyName();
+    EXPECT_EQ(FileSystem::ReadText(copy).value(), GetParam().text);
     Preferences reloaded(file);
     EXPECT_EQ(reloaded.GetInt("b"), 2);
     EXPECT_FALSE(reloaded.HasKey("a"));
-    ASSERT_EQ(warnings.size(), 1u);  // the rewritten file reads cleanly
+    ASSERT_EQ(warnings.size(), 2u);  // the rewritten file reads cleanly
     EXPECT_NE(warnings[0].find(file), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find(GetParam().named), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[1], "Preferences file '" + file + "' was damaged and is kept as '" + copy + "'");
+
+    // Only the first write moves the file away.
+    ASSERT_TRUE(prefs.SetInt("b", 3));
+    EXPECT_EQ(Copies(), std::vector<std::string>{CopyName()});
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(Preferences(file).GetInt("b"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,6 +188,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"PastTheCap", "{\"a\": " + EngineTest::NestedArrays(Json::kMaxDepth) + "}",
                            std::to_string(Json::kMaxDepth)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Too large to read is as lost as unparsable once overwritten; the size alone refuses it, so the sparse
+// file costs nothing.
+TEST_F(PreferencesWithEngineTest, AFileTooLargeToReadIsSetAsideToo) {
+    ASSERT_TRUE(FileSystem::Write(file, "{}"));
+    std::filesystem::resize_file(file, ReadableFile::kReadLimit + 1);
+    Preferences prefs(file);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back().find("Preferences file '" + file + "' is damaged"), 0u) << warnings.back();
+
+    ASSERT_TRUE(prefs.SetInt("b", 2));
+    EXPECT_EQ(FileSystem::FileSize(dir / CopyName()).value(), ReadableFile::kReadLimit + 1);
+    EXPECT_EQ(Preferences(file).GetInt("b"), 2);
+}
+
+TEST_F(PreferencesWithEngineTest, OnlyTheNewestCopiesAreKept) {
+    const std::vector<std::string> old = {"prefs.json.damaged-20200101-000000",
+                                          "prefs.json.damaged-20200101-000001",
+                                          "prefs.json.damaged-20200101-000002"};
+    for (const std::string& name : old) ASSERT_TRUE(FileSystem::Write(dir / name, "older"));
+    ASSERT_TRUE(FileSystem::Write(file, "[]"));
+    ASSERT_TRUE(Preferences(file).SetInt("b", 2));
+    EXPECT_EQ(Copies(), (std::vector<std::string>{old[1], old[2], CopyName()}));
+}
+
+// Writing anyway would lose the file the set-aside was for.
+TEST_F(PreferencesWithEngineTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
+    const std::string longFile = dir / (std::string(236, 'p') + ".json");
+    ASSERT_TRUE(FileSystem::Write(longFile, "[]"));
+    Preferences prefs(longFile);
+    EXPECT_FALSE(prefs.SetInt("b", 2));
+    EXPECT_EQ(prefs.GetInt("b"), 2);
+    EXPECT_EQ(FileSystem::ReadText(longFile).value(), "[]");
+}
 
 TEST(PreferencesTest, AFileNestedUpToTheCapIsKept) {
     TempFolder dir;
