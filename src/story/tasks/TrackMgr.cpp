@@ -14,12 +14,11 @@ namespace Zeph {
 std::shared_ptr<EventData> TrackMgr::ImportEvent(const std::string& name, bool /*log*/) {
     std::string path = MovieFile::PathOf(name);
     if (ZephConfig::useDataFile) {
-        const auto row = TableService::Instance().GetDataFileTable(name + ".gmov");
-        if (!row) {
-            Engine::Log::Error("TrackMgr: the data-file table has no movie " + name);
-            return std::make_shared<EventData>();
-        }
-        path = row->filePath;
+        // A movie the table does not know is looked for in its folder rather than given up.
+        if (const auto row = TableService::Instance().GetDataFileTable(name + ".gmov"))
+            path = row->filePath;
+        else
+            Engine::Log::Error("TrackMgr: the data-file table has no movie " + name + "; reading " + path);
     }
     Engine::Log::Info("读取演出文件：" + path);
     return MovieFile::Read(ZephConfig::getDataAssetPath(path));

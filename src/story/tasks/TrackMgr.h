@@ -12,7 +12,8 @@ namespace Zeph {
 class TrackMgr : public SubMgr {
 public:
     // The movie of that name from the data asset folder, through the data-file table when data files are
-    // on. Never null: a movie that cannot be found or read is logged and reads as an empty movie.
+    // on (a name the table lacks is logged and read from its folder). Never null: a movie that cannot be
+    // read is logged and reads as an empty movie.
     // `log` changes nothing.
     static std::shared_ptr<EventData> ImportEvent(const std::string& name, bool log);
     // Writes a movie under the local data folder: an authoring aid.

@@ -25,7 +25,9 @@
 #include "story/movies/EventMgr.h"
 #include "story/movies/EventNeed.h"
 #include "story/movies/SceneOperation.h"
+#include "story/movies/MovieFile.h"
 #include "story/movies/SystemOperation.h"
+#include "story/tasks/TrackMgr.h"
 
 namespace StoryTest {
 namespace {
@@ -201,6 +203,19 @@ TEST_F(MovieRunnerTest, AnInsertedMovieTakesThePlaceOfItsStepWithTheDelaysAdded)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "插入系统演出-inner"), lines.end());
     // 1 s of hold, then 2 s of delay.
     EXPECT_EQ(FramesUntil([&] { return *ended; }), 8 + 1 + 16);
+}
+
+TEST_F(MovieRunnerTest, AMovieTheDataFileTableLacksIsReadFromItsFolder) {
+    StoreMovie("listed", {Step(0, 0)});
+    EventData movie;
+    movie.events.push_back(Step(0, 0));
+    movie.events.push_back(Step(0, 0));
+    WriteAsset("DataAsset/" + MovieFile::PathOf("0-回声"), Engine::Nrbf::WriteObject(movie).value());
+    EXPECT_EQ(TrackMgr::ImportEvent("0-回声", true)->events.size(), 2u);
+    const auto errors = Lines(Engine::LogType::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "TrackMgr: the data-file table has no movie 0-回声; reading Movies/开场/0-回声.gmov"),
+              errors.end());
 }
 
 TEST_F(MovieRunnerTest, ForceStopEndsMoviesBrokenAtTheirNextStep) {
