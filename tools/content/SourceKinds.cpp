@@ -5,6 +5,7 @@
 #include "MovieFiles.h"
 #include "RecordFiles.h"
 #include "TableFiles.h"
+#include "TaskFiles.h"
 #include "core/startup/SetupConfig.h"
 #include "story/reasoning/ReasoningData.h"
 
@@ -15,6 +16,7 @@ const std::vector<SourceKind>& SourceKinds() {
         {"DataAsset", "config.json", RecordFiles<Zeph::SetupConfig>(".gdata")},
         {"DataAsset/Reasonings", "*.json", RecordFiles<Zeph::ReasoningData>(".grea")},
         {"DataAsset/Movies", "*.json", MovieFiles(), true},
+        {"DataAsset/Tasks", "*.json", TaskFiles()},
         {"Tables", "*.json", TableFiles()},
         {"Fonts", "fonts.json", FontFiles()},
         // Last: it packs what the kinds above staged for the bundles.

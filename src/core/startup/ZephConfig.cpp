@@ -6,6 +6,7 @@
 #include "core/util/ZephHelper.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "story/tasks/TaskData.h"
 
 namespace Zeph {
 
@@ -80,6 +81,20 @@ void ZephConfig::PartialInit() {
 Engine::Result<std::shared_ptr<ReasoningData>> ZephConfig::ImportReasoning(const std::string& name) {
     return ReadDataFile<ReasoningData>(getDataAssetPath("Reasonings/" + name + ".grea"),
                                        ReasoningData::FileClasses());
+}
+
+std::shared_ptr<TaskData> ZephConfig::ImportTask(const std::string& name) {
+    const std::string url = getDataAssetPath("Tasks/" + name + ".gtsk");
+    auto read = ReadDataFile<TaskData>(url, TaskData::FileClasses());
+    if (!read) {
+        Engine::Log::Error(read.error());
+        return std::make_shared<TaskData>();
+    }
+    if (!*read) {
+        Engine::Log::Error(url + ": the stream holds null, not a " + TaskData::StaticClass().Name());
+        return std::make_shared<TaskData>();
+    }
+    return std::move(read).value();
 }
 
 std::string ZephConfig::getDataAssetPath(const std::string& suffix) {

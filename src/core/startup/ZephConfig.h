@@ -20,6 +20,8 @@
 
 namespace Zeph {
 
+class TaskData;
+
 // How the story runs: normal play, or one of the developers' test runs.
 enum class ERunningMode : int32_t {
     None = 0,
@@ -104,6 +106,7 @@ public:
     static inline float WeatherTime = 3.0f;
     static inline float englishStyleRate = 0.8f;
     static inline std::shared_ptr<ReasoningData> reasoningData;
+    static inline std::shared_ptr<TaskData> taskData;
 
     // UI look.
     static inline float uiScaleTime = 0.15f;
@@ -137,6 +140,9 @@ public:
     // reasoning, so start-up carries on.
     static void PartialInit();
     static Engine::Result<std::shared_ptr<ReasoningData>> ImportReasoning(const std::string& name);
+    // The tasks of the data set: "Tasks/" + name + ".gtsk". Never null: a file that is missing, damaged,
+    // null or holds another class is logged with its reason and reads as a file without tasks.
+    static std::shared_ptr<TaskData> ImportTask(const std::string& name);
 
     // Where every packaged data file is read from: the packaged "DataAsset/" folder, or the local data
     // folder when data files are off.

@@ -19,6 +19,7 @@
 #include "fixtures/nrbf/MovieSamples.h"
 #include "fixtures/nrbf/Samples.h"
 #include "fixtures/nrbf/SaveSamples.h"
+#include "fixtures/nrbf/TaskSamples.h"
 
 namespace Zeph::Test {
 namespace {
@@ -236,6 +237,32 @@ TEST_F(MonoPeer, TheStandardSerialiserReadsOurMovie) {
     int status = 0;
     const std::string out =
         Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " movie", status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+// The task file: a NormalTask held in a list of Task, the hidden flag stored under the base's name and
+// records left null, each way.
+TEST_F(MonoPeer, ReadsTheStandardSerialisersTaskFile) {
+    Engine::Nrbf::ReadOptions options;
+    options.registry = &TaskData::FileClasses();
+    auto tasks = Engine::Nrbf::ReadObjectAs<TaskData>(Load(dir_ / "taskfile.mono.bin"), options);
+    ASSERT_TRUE(tasks) << tasks.error();
+    EXPECT_EQ(Diff(SampleTasks(), *tasks), "");
+    const auto day = (*tasks)->GetTaskData(EDay::第一天);
+    ASSERT_EQ(day->tasks.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Zeph::NormalTask>(day->tasks[0]));
+    EXPECT_FALSE(day->tasks[0]->IsHide());
+    EXPECT_TRUE(day->tasks[1]->IsHide());
+    EXPECT_EQ(day->tasks[1]->evt, nullptr);
+}
+
+TEST_F(MonoPeer, TheStandardSerialiserReadsOurTaskFile) {
+    auto tasks = Engine::Nrbf::WriteObject(*SampleTasks());
+    ASSERT_TRUE(tasks) << tasks.error();
+    Save(dir_ / "taskfile.ours.bin", *tasks);
+    int status = 0;
+    const std::string out =
+        Shell("mono " + (dir_ / "Zeph.exe").string() + " check " + dir_.string() + " taskfile", status);
     EXPECT_EQ(status, 0) << out;
 }
 
