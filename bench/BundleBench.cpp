@@ -1,6 +1,12 @@
-// Resolving and loading 1,000 small assets from 100 bundles synchronously: each bundle through the
-// resource facade (path to bundle name, table lookups, the file opened, its main object read), the
-// other nine assets of each by path through the engine, from the open bundle.
+// Bundle loading:
+// - 1,000 small assets from 100 bundles synchronously: each bundle through the resource facade (path to
+//   bundle name, table lookups, the file opened, its main object read), the other nine assets of each by
+//   path through the engine, from the open bundle.
+// - Chains of bundles, each depending on the next, loaded asynchronously as the game loop does: the
+//   dependency file read, one request per chain, frames until every chain's handler has run. Each level
+//   waits for the one below it, so a chain costs a round of frames per level; the sizes show how the
+//   time grows with the number of records.
+// - The dependency file alone, in both forms, at three sizes.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,10 +17,14 @@
 #include <vector>
 
 #include "content/BundlePack.h"
+#include "content/DepFileWriter.h"
+#include "core/loop/Main.h"
 #include "data/bundles/AssetBundleSystem.h"
+#include "data/bundles/HashUtil.h"
 #include "data/bundles/ResourceMgr.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -22,6 +32,20 @@ namespace fs = std::filesystem;
 
 constexpr int kBundles = 100;
 constexpr int kAssetsPerBundle = 10;
+
+// A fresh temporary folder; empty on failure.
+fs::path TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "zeph-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+Engine::RuntimeOptions Options(const fs::path& root) {
+    Engine::RuntimeOptions options;
+    options.echoLog = false;
+    options.paths.applicationData = (root / "package").string();
+    options.paths.persistentData = (root / "persistent").string();
+    return options;
+}
 
 std::string AssetPath(int bundle, int asset) {
     return "Bench/B" + std::to_string(bundle) + "/A" + std::to_string(asset) + ".txt";
@@ -48,19 +72,13 @@ fs::path MakePackage(const fs::path& root, std::string& failure) {
 }
 
 void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "zeph-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return state.SkipWithError("no temporary folder");
-    const fs::path root = pattern;
+    const fs::path root = TemporaryFolder();
+    if (root.empty()) return state.SkipWithError("no temporary folder");
     std::string failure;
     const fs::path package = MakePackage(root, failure);
     if (!failure.empty()) return state.SkipWithError(failure.c_str());
-
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
-    options.paths.applicationData = package.string();
-    options.paths.persistentData = (root / "persistent").string();
     {
-        Engine::HeadlessEngine engine(1.0f / 60.0f, options);
+        Engine::HeadlessEngine engine(1.0f / 60.0f, Options(root));
         Engine::AssetManager& assets = engine.GetRuntime().GetAssets();
         Zeph::AssetBundleSystem system;
         system.Init(Engine::FileSystem::ReadBytes(package / "assets/AssetBundles/dep.all").value());
@@ -83,6 +101,111 @@ void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
     fs::remove_all(root);
 }
 BENCHMARK(BM_SyncLoadThousandAssetsFromHundredBundles)->Unit(benchmark::kMillisecond);
+
+constexpr int kChainDepth = 100;
+
+std::string ChainPath(int chain, int level) {
+    return "Chains/C" + std::to_string(chain) + "/L" + std::to_string(level) + ".txt";
+}
+
+// Chains of kChainDepth bundles, each level depending on the next. The bundles are also copied into
+// the cache folder, as after an earlier run, so loads open files and write none. Empty on success.
+std::string MakeChainPackage(const fs::path& root, int chains) {
+    const fs::path assets = root / "content";
+    std::vector<ZephContent::BundlePlan> plans;
+    for (int c = 0; c < chains; ++c) {
+        for (int l = 0; l < kChainDepth; ++l) {
+            ZephContent::BundlePlan plan;
+            plan.path = ChainPath(c, l);
+            if (l + 1 < kChainDepth) plan.dependencies.push_back(ChainPath(c, l + 1));
+            fs::create_directories((assets / plan.path).parent_path());
+            std::ofstream(assets / plan.path) << "level " << l << " of chain " << c;
+            plans.push_back(std::move(plan));
+        }
+    }
+    const fs::path bundles = root / "package/assets/AssetBundles";
+    const auto problems = ZephContent::PackBundles(assets, plans, bundles, ZephContent::DepFileForm::Binary);
+    if (!problems.empty()) return problems.front();
+    const fs::path cache = root / "persistent/AssetBundles";
+    fs::create_directories(cache);
+    for (const auto& entry : fs::directory_iterator(bundles))
+        if (entry.path().extension() == ".ab") fs::copy_file(entry.path(), cache / entry.path().filename());
+    return {};
+}
+
+void BM_AsyncLoadDependencyChains(benchmark::State& state) {
+    const int chains = static_cast<int>(state.range(0));
+    const fs::path root = TemporaryFolder();
+    if (root.empty()) return state.SkipWithError("no temporary folder");
+    if (const std::string failure = MakeChainPackage(root, chains); !failure.empty())
+        return state.SkipWithError(failure.c_str());
+    const auto depFile = Engine::FileSystem::ReadBytes(root / "package/assets/AssetBundles/dep.all").value();
+    {
+        Engine::HeadlessEngine engine(1.0f / 60.0f, Options(root));
+        engine.GetWorld().CreateObject("Main").AddComponent<Kestrel::Main>();
+        auto* system = Kestrel::Game::Get()->addObject<Zeph::AssetBundleSystem>(
+            std::make_unique<Zeph::AssetBundleSystem>(), false, true, false, false);
+        int64_t loaded = 0;
+        int64_t frames = 0;
+        for (auto _ : state) {
+            system->Init(depFile);
+            int done = 0;
+            for (int c = 0; c < chains; ++c)
+                Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded](const auto& info) {
+                    ++done;
+                    loaded += info && info->bundle() && info->deps->size() == 1;
+                });
+            // Two frames a level: the read, then the completion that lets the next level in. Each frame
+            // starts once the reads of the one before have ended, as the headless tests run.
+            for (int f = 0; done < chains && f < 4 * kChainDepth + chains; ++f, ++frames) {
+                engine.GetRuntime().GetWorkers().WaitIdle();
+                engine.Step();
+            }
+            state.PauseTiming();
+            system->RemoveAll();
+            engine.GetRuntime().GetAssets().FreeUnused();
+            state.ResumeTiming();
+        }
+        if (loaded != state.iterations() * chains) state.SkipWithError("a chain did not load");
+        state.SetItemsProcessed(state.iterations() * chains * kChainDepth);
+        state.counters["records"] = chains * kChainDepth;
+        state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_AsyncLoadDependencyChains)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDependencyFile(benchmark::State& state) {
+    const auto form = state.range(0) ? ZephContent::DepFileForm::Text : ZephContent::DepFileForm::Binary;
+    const int count = static_cast<int>(state.range(1));
+    std::vector<Zeph::AssetBundleData> records(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto& r = records[static_cast<size_t>(i)];
+        r.debugName = ChainPath(i / kChainDepth, i % kChainDepth);
+        r.fullName = Zeph::HashUtil::Get(r.debugName) + ".ab";
+        r.shortName = Zeph::AssetBundlePathResolver::ShortNameOf(r.debugName);
+        r.hash = "h";
+        r.compositeType = Zeph::AssetBundleExportType::Asset;
+        if (i > 0 && i % kChainDepth != 0)
+            records[static_cast<size_t>(i - 1)].dependencies.push_back(r.fullName);
+    }
+    const auto bytes = ZephContent::WriteDepFile(records, form);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto system = std::make_unique<Zeph::AssetBundleSystem>();
+        state.ResumeTiming();
+        system->Init(bytes);
+        state.PauseTiming();
+        if (system->depInfoReader()->infoMap.size() != records.size()) state.SkipWithError("records lost");
+        system.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReadDependencyFile)
+    ->ArgNames({"text", "records"})
+    ->ArgsProduct({{0, 1}, {25000, 50000, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,21 +26,39 @@ std::optional<std::string> String(ByteReader& in) {
     return std::string(text);
 }
 
-// A name by its index in the name table.
-const std::string* Name(const std::vector<std::string>& names, std::optional<int32_t> index) {
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= names.size()) return nullptr;
+constexpr std::string_view kCutShort = "the data ends inside it";
+
+// A name by the index read next; null with the reason when there is none.
+const std::string* Name(ByteReader& in, const std::vector<std::string>& names, std::string_view& damage) {
+    const auto index = Int32(in);
+    if (!index) {
+        damage = kCutShort;
+        return nullptr;
+    }
+    if (*index < 0 || static_cast<size_t>(*index) >= names.size()) {
+        damage = "a name index outside the name table";
+        return nullptr;
+    }
     return &names[static_cast<size_t>(*index)];
 }
 
-std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<std::string>& names) {
-    auto record = std::make_shared<AssetBundleData>();
+// One record; null with `damage` saying why it cannot be read whole.
+std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<std::string>& names,
+                                            std::string_view& damage) {
+    damage = kCutShort;
     auto debugName = String(in);
-    const std::string* fullName = debugName ? Name(names, Int32(in)) : nullptr;
+    const std::string* fullName = debugName ? Name(in, names, damage) : nullptr;
     auto shortName = fullName ? String(in) : std::nullopt;
     auto hash = shortName ? String(in) : std::nullopt;
     const auto kind = hash ? Int32(in) : std::nullopt;
     const auto count = kind ? Int32(in) : std::nullopt;
-    if (!count || *count < 0 || static_cast<size_t>(*count) > in.Remaining() / 4) return nullptr;
+    if (!count) return nullptr;
+    if (*count < 0) {
+        damage = "a negative dependency count";
+        return nullptr;
+    }
+    if (static_cast<size_t>(*count) > in.Remaining() / 4) return nullptr;
+    auto record = std::make_shared<AssetBundleData>();
     record->debugName = std::move(*debugName);
     record->fullName = *fullName;
     record->shortName = std::move(*shortName);
@@ -48,7 +66,7 @@ std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<st
     record->compositeType = static_cast<AssetBundleExportType>(*kind);
     record->dependencies.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
-        const std::string* dependency = Name(names, Int32(in));
+        const std::string* dependency = Name(in, names, damage);
         if (!dependency) return nullptr;
         record->dependencies.push_back(*dependency);
     }
@@ -61,19 +79,38 @@ void AssetBundleDataBinaryReader::Read(std::span<const uint8_t> data) {
     if (data.size() < 4 || std::memcmp(data.data(), "ABDB", 4) != 0) return;
     ByteReader in(data);
     in.Skip(4);
+    // Where a name or record starts, spelled out only when it turns out to be damaged.
+    const auto at = [&](size_t offset, const std::string& what) {
+        return what + " (byte " + std::to_string(offset) + ")";
+    };
     const auto count = Int32(in);
-    // Every name takes at least its length byte, so a larger count cannot be whole.
-    if (!count || *count < 0 || static_cast<size_t>(*count) > in.Remaining()) return;
+    if (!count || *count < 0) {
+        ReportDamage(at(4, "its name count"), count ? "a negative count" : kCutShort, 0);
+        return;
+    }
     std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(*count));
+    // Every name takes at least its length byte, so a larger count cannot be whole.
+    if (static_cast<size_t>(*count) <= in.Remaining()) names.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
+        const size_t offset = data.size() - in.Remaining();
         auto name = String(in);
-        if (!name) return;
+        if (!name) {
+            ReportDamage(at(offset, "name " + std::to_string(i + 1) + " of " + std::to_string(*count)),
+                         kCutShort, 0);
+            return;
+        }
         names.push_back(std::move(*name));
     }
-    while (in.Remaining() > 0) {
-        auto record = ReadRecord(in, names);
-        if (!record) return;
+    infoMap.reserve(names.size());
+    shortName2FullName.reserve(names.size());
+    for (size_t records = 0; in.Remaining() > 0; ++records) {
+        const size_t offset = data.size() - in.Remaining();
+        std::string_view damage;
+        auto record = ReadRecord(in, names, damage);
+        if (!record) {
+            ReportDamage(at(offset, "record " + std::to_string(records + 1)), damage, records);
+            return;
+        }
         Add(std::move(record));
     }
 }

@@ -8,6 +8,7 @@ namespace Zeph {
 
 class AssetBundleDataBinaryReader final : public AssetBundleDataReader {
 public:
+    using AssetBundleDataReader::AssetBundleDataReader;
     void Read(std::span<const uint8_t> data) override;
 };
 

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/log/Log.h"
+
 namespace Zeph {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCutShort = "the text ends inside it";
 
 // The text as a run of characters and lines; a line ends at LF, CR or CR LF.
 class TextCursor {
@@ -33,6 +36,17 @@ public:
             ++at_;
         return line;
     }
+
+    size_t Offset() const { return at_; }
+    // 1 for the first line; CR LF counts as one line end.
+    size_t LineAt(size_t offset) const {
+        size_t line = 1;
+        for (size_t i = 0; i < offset && i < text_.size(); ++i)
+            if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n')))
+                ++line;
+        return line;
+    }
+    bool RestIsBlank() const { return text_.find_first_not_of("\r\n", at_) == std::string_view::npos; }
 
 private:
     // A malformed byte counts as one character, as a decoder's replacement character would.
@@ -65,19 +79,34 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
-// One record, or null when the text ends or is damaged inside it.
-std::shared_ptr<AssetBundleData> ReadRecord(TextCursor& text) {
+// One record; null at the end of the records, or with `damage` saying why it cannot be read whole.
+std::shared_ptr<AssetBundleData> ReadRecord(TextCursor& text, std::string_view& damage) {
     const auto debugName = text.Line();
-    if (!debugName || debugName->empty()) return nullptr;
+    if (!debugName) return nullptr;
+    if (debugName->empty()) {
+        // The end of the records; text after it would otherwise be dropped unseen.
+        if (!text.RestIsBlank()) damage = "an empty line before the end of the text";
+        return nullptr;
+    }
     const auto fullName = text.Line();
     const auto shortName = text.Line();
     const auto hash = text.Line();
     const auto kindLine = text.Line();
     const auto countLine = text.Line();
-    if (!countLine) return nullptr;
+    if (!countLine) {
+        damage = kCutShort;
+        return nullptr;
+    }
     const auto kind = ParseInt(*kindLine);
     const auto count = ParseInt(*countLine);
-    if (!kind || !count || *count < 0) return nullptr;
+    if (!kind || !count) {
+        damage = !kind ? "a kind that is no number" : "a dependency count that is no number";
+        return nullptr;
+    }
+    if (*count < 0) {
+        damage = "a negative dependency count";
+        return nullptr;
+    }
 
     auto record = std::make_shared<AssetBundleData>();
     record->debugName = *debugName;
@@ -87,7 +116,10 @@ std::shared_ptr<AssetBundleData> ReadRecord(TextCursor& text) {
     record->compositeType = static_cast<AssetBundleExportType>(*kind);
     for (int32_t i = 0; i < *count; ++i) {
         const auto dependency = text.Line();
-        if (!dependency) return nullptr;
+        if (!dependency) {
+            damage = kCutShort;
+            return nullptr;
+        }
         record->dependencies.emplace_back(*dependency);
     }
     text.Line();  // the separator; a last record without one is still whole
@@ -103,7 +135,25 @@ void AssetBundleDataReader::Read(std::span<const uint8_t> data) {
     // Six characters: "ABDT" and CR LF. A header ending in a single line break takes the first character
     // of the first debug name with it.
     if (!text.Characters(6).starts_with("ABDT")) return;
-    while (auto record = ReadRecord(text)) Add(std::move(record));
+    for (size_t records = 0;; ++records) {
+        const size_t at = text.Offset();
+        std::string_view damage;
+        auto record = ReadRecord(text, damage);
+        if (!record) {
+            if (!damage.empty())
+                ReportDamage("record " + std::to_string(records + 1) + " (line " +
+                                 std::to_string(text.LineAt(at)) + ")",
+                             damage, records);
+            return;
+        }
+        Add(std::move(record));
+    }
+}
+
+void AssetBundleDataReader::ReportDamage(const std::string& where, std::string_view what, size_t kept) const {
+    Engine::Log::Warning("Dependency file " + source_ + " is damaged at " + where + ": " + std::string(what) +
+                         "; reading stopped there, keeping the " + std::to_string(kept) +
+                         " records before it");
 }
 
 void AssetBundleDataReader::Add(std::shared_ptr<AssetBundleData> record) {

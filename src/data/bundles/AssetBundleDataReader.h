@@ -1,21 +1,25 @@
 #pragma once
 // The dependency table and the reader of its text form ("ABDT"). Both forms stop at the first damaged
-// record (cut short, a count that is no number, a name index outside the table) and keep the records
-// read before it.
+// record (cut short, a count that is no number, a name index outside the table), keep the records read
+// before it and warn once, naming the file and the record.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/bundles/AssetBundleData.h"
+#include "data/bundles/AssetBundlePathResolver.h"
 
 namespace Zeph {
 
 class AssetBundleDataReader {
 public:
-    AssetBundleDataReader() = default;
+    // `source` names the file in the warning about damage.
+    explicit AssetBundleDataReader(std::string source = std::string(AssetBundlePathResolver::DependFileName))
+        : source_(std::move(source)) {}
     virtual ~AssetBundleDataReader() = default;
     AssetBundleDataReader(const AssetBundleDataReader&) = delete;
     AssetBundleDataReader& operator=(const AssetBundleDataReader&) = delete;
@@ -36,6 +40,11 @@ protected:
     // The first record with a short name keeps it; a later record with the same full name replaces the
     // earlier one.
     void Add(std::shared_ptr<AssetBundleData> record);
+    // `where`: the record (or name) at which reading stopped, and its place in the file.
+    void ReportDamage(const std::string& where, std::string_view what, size_t kept) const;
+
+private:
+    std::string source_;
 };
 
 }  // namespace Zeph

@@ -18,15 +18,25 @@ bool AssetBundleLoader::isComplete() const {
 
 void AssetBundleLoader::prority(int value) {
     if (value == _prority) return;
-    _prority = value;
+    SetPrority(value);
     RefreshPrority();
 }
 
+void AssetBundleLoader::SetPrority(int value) {
+    bundleSystem.ReorderRequest(*this, [this, value] { _prority = value; });
+}
+
 void AssetBundleLoader::RefreshPrority() {
-    for (const auto& dependency : depLoaders) {
-        if (dependency->_prority >= _prority) continue;
-        dependency->_prority = _prority;
-        dependency->RefreshPrority();
+    // Every loader raised here takes this loader's priority, so none is raised twice and a cycle ends.
+    std::vector<AssetBundleLoader*> raised{this};
+    while (!raised.empty()) {
+        const AssetBundleLoader* loader = raised.back();
+        raised.pop_back();
+        for (const auto& dependency : loader->depLoaders) {
+            if (dependency->_prority >= _prority) continue;
+            dependency->SetPrority(_prority);
+            raised.push_back(dependency.get());
+        }
     }
 }
 

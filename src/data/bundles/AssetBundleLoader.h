@@ -59,7 +59,8 @@ public:
     int prority() const { return _prority; }
     // A change is pushed down to the dependency loaders.
     void prority(int value);
-    // Raises every dependency loader below this loader's priority to it, down the tree.
+    // Raises every dependency loader below this loader's priority to it, down the tree; iterative, since
+    // dependency chains may be far deeper than the call stack.
     void RefreshPrority();
 
     inline static int idCounter = 0;
@@ -76,6 +77,8 @@ public:
 private:
     // A handler added while they run waits for the next completion.
     void FireHandlers();
+    // Through the system, whose request queue is ordered by priority.
+    void SetPrority(int value);
 
     int _prority = 0;
 };

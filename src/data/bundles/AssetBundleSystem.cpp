@@ -1,7 +1,5 @@
 #include "data/bundles/AssetBundleSystem.h"
 
-#include <algorithm>
-
 #include "core/util/ListPool.h"
 #include "data/bundles/AssetBundleDataBinaryReader.h"
 #include "data/bundles/HashUtil.h"
@@ -47,19 +45,20 @@ Engine::Routine AssetBundleSystem::LoadDepInfo() {
     const auto request = runtime.GetUrls().ReadAsync(url, runtime.GetWorkers(), runtime.GetMainQueue());
     co_await request;
     if (request->ErrorText().empty())
-        Init(request->bytes);
+        Init(request->bytes, nullptr, url);
     else
         Engine::Log::Error(url + " not exist!");
     InitComplete();
 }
 
-void AssetBundleSystem::Init(std::span<const uint8_t> data, const std::function<void()>& done) {
+void AssetBundleSystem::Init(std::span<const uint8_t> data, const std::function<void()>& done,
+                             std::string_view source) {
     const std::string_view magic = Magic(data);
     if (magic.size() == 4 && magic.starts_with("ABD")) {
         if (magic[3] == 'T')
-            _depInfoReader = std::make_unique<AssetBundleDataReader>();
+            _depInfoReader = std::make_unique<AssetBundleDataReader>(std::string(source));
         else
-            _depInfoReader = std::make_unique<AssetBundleDataBinaryReader>();
+            _depInfoReader = std::make_unique<AssetBundleDataBinaryReader>(std::string(source));
         _depInfoReader->Read(data);
     }
     if (done) done();
@@ -99,8 +98,13 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& 
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadABSync(const std::string& bundleName) {
-    if (const auto* loaded = _loadedAssetBundle.Find(bundleName)) return *loaded;
+    if (auto loaded = FindBundleInfo(bundleName)) return loaded;
     return CreateLoader(bundleName, nullptr, true)->LoadBundleSync();
+}
+
+std::shared_ptr<AssetBundleInfo> AssetBundleSystem::FindBundleInfo(const std::string& bundleName) const {
+    const auto* loaded = _loadedAssetBundle.Find(bundleName);
+    return loaded ? *loaded : nullptr;
 }
 
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
@@ -142,24 +146,15 @@ void AssetBundleSystem::CheckNewLoaders() {
     _nonCompleteLoaderSet.Clear();
     // A loader still loading from an earlier request stands in the batch once; the new request only
     // added its handler.
-    for (const LoaderPtr& loader : loaders)
-        if (std::find(_currentLoadQueue.begin(), _currentLoadQueue.end(), loader) == _currentLoadQueue.end())
-            _currentLoadQueue.push_back(loader);
+    for (const LoaderPtr& loader : loaders) _currentLoadQueue.Add(loader);
     _progress = AssetBundleLoadProgress{};
-    _progress.total = static_cast<int>(_currentLoadQueue.size());
+    _progress.total = static_cast<int>(_currentLoadQueue.Count());
     for (const LoaderPtr& loader : loaders) loader->Start();
     Kestrel::ListPool<LoaderPtr>::Release(loaders);
 }
 
 void AssetBundleSystem::CheckQueue() {
-    if (_requestRemain <= 0) return;
-    std::sort(_requestQueue.begin(), _requestQueue.end(),
-              [](const LoaderPtr& a, const LoaderPtr& b) { return a->CompareTo(*b) < 0; });
-    while (_requestRemain > 0 && !_requestQueue.empty()) {
-        const LoaderPtr loader = std::move(_requestQueue.front());
-        _requestQueue.pop_front();
-        LoadBundle(*loader);
-    }
+    while (_requestRemain > 0 && !_requestQueue.Empty()) LoadBundle(*_requestQueue.PopFirst());
 }
 
 void AssetBundleSystem::LoadBundle(AssetBundleLoader& loader) {
@@ -170,21 +165,23 @@ void AssetBundleSystem::LoadBundle(AssetBundleLoader& loader) {
 
 void AssetBundleSystem::Enqueue(std::shared_ptr<AssetBundleLoader> loader) {
     if (_requestRemain < 0) _requestRemain = 0;
-    _requestQueue.push_back(std::move(loader));
+    _requestQueue.Push(std::move(loader));
+}
+
+void AssetBundleSystem::ReorderRequest(const AssetBundleLoader& loader, const std::function<void()>& change) {
+    _requestQueue.Reorder(loader, change);
 }
 
 void AssetBundleSystem::LoadComplete(AssetBundleLoader& loader) {
     ++_requestRemain;
-    const auto it = std::find_if(_currentLoadQueue.begin(), _currentLoadQueue.end(),
-                                 [&loader](const LoaderPtr& l) { return l.get() == &loader; });
-    if (it != _currentLoadQueue.end()) _currentLoadQueue.erase(it);
+    _currentLoadQueue.Remove(loader.shared_from_this());
     if (onProgress) {
         _progress.loader = &loader;
-        _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
+        _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.Count());
         onProgress(_progress);
         _progress.loader = nullptr;
     }
-    if (!_currentLoadQueue.empty() || !_nonCompleteLoaderSet.Empty()) return;
+    if (!_currentLoadQueue.Empty() || !_nonCompleteLoaderSet.Empty()) return;
     _isCurrentLoading = false;
     _thisTimeLoaderSet.ForEach([](const LoaderPtr& l) {
         if (l->bundleInfo) l->bundleInfo->ResetLifeTime();
@@ -246,8 +243,8 @@ void AssetBundleSystem::RemoveBundle(const std::string& key) {
 }
 
 void AssetBundleSystem::RemoveAll() {
-    _requestQueue.clear();
-    _currentLoadQueue.clear();
+    _requestQueue.Clear();
+    _currentLoadQueue.Clear();
     std::vector<std::shared_ptr<AssetBundleInfo>> infos;
     _loadedAssetBundle.ForEach([&infos](const std::string&, const auto& info) { infos.push_back(info); });
     for (const auto& info : infos) info->Dispose();

@@ -5,7 +5,6 @@
 // way. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -20,6 +19,7 @@
 #include "data/bundles/AssetBundleLoadProgress.h"
 #include "data/bundles/AssetBundleLoader.h"
 #include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/AssetBundleRequestQueue.h"
 #include "data/bundles/AssetBundleRoutine.h"
 #include "engine/reflect/Containers.h"
 #include "engine/routine/Routine.h"
@@ -43,8 +43,10 @@ public:
 
     // Called once, when the first read of the dependency file has ended.
     void setInitCallback(std::function<void()> callback) { _initCallback = std::move(callback); }
-    // Installs the table the bytes hold when they start with "ABD"; otherwise the table stays.
-    void Init(std::span<const uint8_t> data, const std::function<void()>& done = nullptr);
+    // Installs the table the bytes hold when they start with "ABD"; otherwise the table stays. `source`
+    // names the file in the warning about a damaged one.
+    void Init(std::span<const uint8_t> data, const std::function<void()>& done = nullptr,
+              std::string_view source = AssetBundlePathResolver::DependFileName);
     void InitComplete();
 
     // The handler runs in a later frame with the record, or null when the bundle is unknown or failed.
@@ -54,6 +56,8 @@ public:
     // Loads the bundle and its dependencies at once; null for an unknown bundle.
     std::shared_ptr<AssetBundleInfo> LoadSync(const std::string& path);
     std::shared_ptr<AssetBundleInfo> LoadABSync(const std::string& bundleName);
+    // The loaded record of a bundle name, or null.
+    std::shared_ptr<AssetBundleInfo> FindBundleInfo(const std::string& bundleName) const;
 
     // The kept loader of the name, else a new one; `requestedPath`, a short name (lower case, separators
     // '\'), names the record when the hashed name has none.
@@ -63,6 +67,8 @@ public:
 
     // Loader-facing steps.
     void Enqueue(std::shared_ptr<AssetBundleLoader> loader);
+    // Runs `change`, which alters the loader's priority, keeping its place in the request queue right.
+    void ReorderRequest(const AssetBundleLoader& loader, const std::function<void()>& change);
     void LoadBundle(AssetBundleLoader& loader);
     void LoadComplete(AssetBundleLoader& loader);
     void LoadError(AssetBundleLoader& loader);
@@ -96,8 +102,9 @@ private:
     inline static AssetBundleSystem* instance_ = nullptr;
 
     int _requestRemain = MAX_REQUEST;
-    std::deque<LoaderPtr> _requestQueue;
-    std::vector<LoaderPtr> _currentLoadQueue;
+    AssetBundleRequestQueue _requestQueue;
+    // A set, so a batch of many requests is not walked at each request and each completion.
+    Engine::HashSet<LoaderPtr> _currentLoadQueue;
     Engine::HashSet<LoaderPtr> _nonCompleteLoaderSet;
     Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
     Engine::Dictionary<std::string, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;

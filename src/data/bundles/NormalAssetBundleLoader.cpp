@@ -1,5 +1,7 @@
 #include "data/bundles/NormalAssetBundleLoader.h"
 
+#include <algorithm>
+
 #include "data/bundles/AssetBundleInfo.h"
 #include "data/bundles/AssetBundleSystem.h"
 #include "diagnostics/KSLogger.h"
@@ -16,28 +18,52 @@ NormalAssetBundleLoader::NormalAssetBundleLoader(std::string name, AssetBundleSy
       _assetBundleSourceFileCS(system.pathResolver.GetBundleSourceFile(bundleName, false)) {}
 
 void NormalAssetBundleLoader::Start() {
+    if (!BeginStart()) return;
+    // Each dependency is started, and its own dependencies walked, before the next one, as a recursive
+    // start would.
+    Walk walk;
+    LoadDepends(walk);
+    while (!walk.empty()) {
+        WalkStep& step = walk.back();
+        if (step.next == step.waitingFor.size()) {
+            step.loader->walk_ = nullptr;
+            walk.pop_back();
+            continue;
+        }
+        const auto dependency = step.waitingFor[step.next++];
+        const auto normal = std::dynamic_pointer_cast<NormalAssetBundleLoader>(dependency);
+        if (!normal)
+            dependency->Start();
+        else if (normal->walk_ == &walk)
+            FailCycle(walk, *normal);
+        else if (normal->BeginStart())
+            normal->LoadDepends(walk);
+    }
+}
+
+bool NormalAssetBundleLoader::BeginStart() {
     if (_hasError) {
         state = LoadState::State_Error;
         Error();
-        return;
+        return false;
     }
     switch (state) {
         case LoadState::State_None:
             state = LoadState::State_Loading;
-            LoadDepends();
-            break;
+            return true;
         case LoadState::State_Loading:
-            break;
+            return false;
         case LoadState::State_Error:
             Error();
-            break;
+            return false;
         case LoadState::State_Complete:
             Complete();
-            break;
+            return false;
     }
+    return false;
 }
 
-void NormalAssetBundleLoader::LoadDepends() {
+void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
     if (depLoaders.empty() && bundleData) {
         for (const std::string& dependency : bundleData->dependencies)
             depLoaders.push_back(bundleSystem.CreateLoader(dependency, nullptr, true));
@@ -59,7 +85,27 @@ void NormalAssetBundleLoader::LoadDepends() {
         return;
     }
     for (const auto& dependency : pending) dependency->onComplete.push_back(onDepComplete_);
-    for (const auto& dependency : pending) dependency->Start();
+    walk_ = &walk;
+    walk.push_back(
+        {std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), std::move(pending)});
+}
+
+void NormalAssetBundleLoader::FailCycle(Walk& walk, const NormalAssetBundleLoader& first) {
+    // Searched from the top, so finding the cycle costs no more than leaving it.
+    const auto found = std::find_if(walk.rbegin(), walk.rend(),
+                                    [&first](const WalkStep& s) { return s.loader.get() == &first; });
+    const auto from = std::prev(found.base());
+    std::vector<std::shared_ptr<NormalAssetBundleLoader>> members;
+    std::string ring;
+    for (auto it = from; it != walk.end(); ++it) {
+        it->loader->walk_ = nullptr;
+        ring += it->loader->bundleName + " -> ";
+        members.push_back(std::move(it->loader));
+    }
+    walk.erase(from, walk.end());
+    Engine::Log::Error("Bundle dependency cycle " + ring + first.bundleName +
+                       ": none of these bundles can load");
+    for (const auto& member : members) member->Error();
 }
 
 void NormalAssetBundleLoader::OnDepComplete() {
@@ -84,12 +130,12 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     const auto request = Engine::AssetBundle::OpenAsync(_assetBundleCachedFile, runtime.GetAssets(),
                                                         runtime.GetWorkers(), runtime.GetMainQueue());
     co_await request;
-    _bundle = request->Bundle();
-    if (!_bundle) {
+    if (!request->Bundle()) {
         DropCachedFile(request->ErrorText());
         co_await LoadFromPackage();
         co_return;
     }
+    TakeBundle(request->Bundle(), _assetBundleCachedFile);
     Complete();
 }
 
@@ -98,6 +144,14 @@ void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
                          "); reading the package");
     if (auto deleted = Engine::FileSystem::DeleteFile(_assetBundleCachedFile); !deleted)
         Engine::Log::Warning(deleted.error());
+}
+
+void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle,
+                                         const std::string& source) {
+    // Opens like any other, but every load from it would fail one by one without saying why.
+    if (bundle->GetAllAssetNames().empty())
+        Engine::Log::Warning("Bundle " + bundleName + " (" + source + ") holds no assets");
+    _bundle = std::move(bundle);
 }
 
 Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
@@ -117,37 +171,70 @@ Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
             Engine::Log::Warning(written.error());
     });
     auto opened = Engine::AssetBundle::OpenMemory(std::move(request->bytes), bundleName, runtime.GetAssets());
-    if (opened)
-        _bundle = std::move(opened).value();
-    else
+    if (opened) {
+        TakeBundle(std::move(opened).value(), _assetBundleSourceFile);
+    } else {
+        // The reason on a line of its own, so the line before it stays the one the game has always logged.
         Kestrel::KSLogger::LogError("LoadFromPackage " + _assetBundleSourceFile + " Error!!!");
+        Kestrel::KSLogger::LogWarning(opened.error());
+    }
     Complete();
 }
 
 std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
-    // Already loaded under another name, or a dependency cycle that came back here.
-    if (bundleInfo || loadingSync_) return bundleInfo;
-    std::vector<std::shared_ptr<AssetBundleInfo>> dependencies;
-    loadingSync_ = true;
-    if (bundleData)
-        for (const std::string& dependency : bundleData->dependencies)
-            if (auto record = bundleSystem.LoadABSync(dependency)) dependencies.push_back(std::move(record));
-    loadingSync_ = false;
-    if (state == LoadState::State_Error) return bundleInfo;
+    // Already loaded under another name, on the stack of a walk that is under way, or failed for good:
+    // a failed loader's dependencies are not loaded for it, so no walk passes through it twice.
+    if (bundleInfo || walk_ || _hasError) return bundleInfo;
+    Walk walk;
+    walk_ = &walk;
+    walk.push_back({std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this())});
+    while (!walk.empty()) {
+        WalkStep& step = walk.back();
+        const auto& data = step.loader->bundleData;
+        if (!data || step.next == data->dependencies.size()) {
+            const WalkStep done = std::move(step);
+            walk.pop_back();
+            done.loader->walk_ = nullptr;
+            done.loader->OpenSync(done.loaded);
+            if (!walk.empty() && done.loader->bundleInfo)
+                walk.back().loaded.push_back(done.loader->bundleInfo);
+            continue;
+        }
+        const std::string& name = data->dependencies[step.next++];
+        if (auto loaded = bundleSystem.FindBundleInfo(name)) {
+            step.loaded.push_back(std::move(loaded));
+            continue;
+        }
+        const auto dependency = bundleSystem.CreateLoader(name, nullptr, true);
+        const auto normal = std::dynamic_pointer_cast<NormalAssetBundleLoader>(dependency);
+        if (normal && normal->walk_ == &walk) {
+            FailCycle(walk, *normal);
+        } else if (normal && !normal->bundleInfo && !normal->walk_ && !normal->_hasError) {
+            normal->walk_ = &walk;
+            walk.push_back({normal});
+        } else if (auto record = dependency->LoadBundleSync()) {
+            walk.back().loaded.push_back(std::move(record));
+        }
+    }
+    return bundleInfo;
+}
+
+void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
+    if (state == LoadState::State_Error) return;
     Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
-    const bool cached = Engine::FileSystem::FileExists(_assetBundleCachedFile);
-    auto opened =
-        Engine::AssetBundle::Open(cached ? _assetBundleCachedFile : _assetBundleSourceFileCS, assets);
-    if (!opened && cached) {
+    std::string source = Engine::FileSystem::FileExists(_assetBundleCachedFile) ? _assetBundleCachedFile
+                                                                                : _assetBundleSourceFileCS;
+    auto opened = Engine::AssetBundle::Open(source, assets);
+    if (!opened && source == _assetBundleCachedFile) {
         DropCachedFile(opened.error());
-        opened = Engine::AssetBundle::Open(_assetBundleSourceFileCS, assets);
+        source = _assetBundleSourceFileCS;
+        opened = Engine::AssetBundle::Open(source, assets);
     }
     if (opened)
-        _bundle = std::move(opened).value();
+        TakeBundle(std::move(opened).value(), source);
     else
         Kestrel::KSLogger::LogError(opened.error());
     Finish(dependencies);
-    return bundleInfo;
 }
 
 void NormalAssetBundleLoader::Complete() {

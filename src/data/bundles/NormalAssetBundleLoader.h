@@ -2,6 +2,10 @@
 // The loader of a known bundle: loads its dependencies first, waits for its turn in the system's
 // queue, then reads the cache copy when there is one and otherwise the package's file, which it copies
 // into the cache. The synchronous form opens the file at once and writes no cache copy.
+//
+// Both forms walk the dependencies with a stack of their own rather than the call stack, since chains
+// of dependencies may be thousands deep. A dependency met again while the walk is still below it closes
+// a cycle, which could never finish: the loaders on it fail, and the cycle is logged once.
 
 #include <memory>
 #include <string>
@@ -35,19 +39,39 @@ protected:
     std::string _assetBundleSourceFileCS;  // the same file as a path
 
 private:
-    void LoadDepends();
+    // A loader on a walk's stack: the dependencies it waits for (asynchronous walk) or the records of
+    // those already loaded (synchronous walk), and how far along its list the walk has come.
+    struct WalkStep {
+        std::shared_ptr<NormalAssetBundleLoader> loader;
+        std::vector<std::shared_ptr<AssetBundleLoader>> waitingFor{};
+        std::vector<std::shared_ptr<AssetBundleInfo>> loaded{};
+        size_t next = 0;
+    };
+    using Walk = std::vector<WalkStep>;
+
+    // Start without walking: false when the loader reported at once or is loading already.
+    bool BeginStart();
+    // Waits for the unfinished dependency loaders, made on the first call, and steps onto the walk for
+    // them; with none unfinished, joins the request queue at once.
+    void LoadDepends(Walk& walk);
     void OnDepComplete();
     void CheckDepComplete();
+    // Opens the file at once, unless the loader has failed, and completes.
+    void OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies);
+    // Leaves the walk from `first` up, failing every loader of that stretch.
+    static void FailCycle(Walk& walk, const NormalAssetBundleLoader& first);
     Engine::Routine LoadFromCachedFile();
     // A cache copy that does not open is deleted, so the package is read instead, now and from then on.
     void DropCachedFile(const std::string& reason) const;
+    // Keeps the bundle opened from `source`; one without assets is kept too, but said to be empty.
+    void TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, const std::string& source);
     // Makes the record once, with the records of the dependencies that loaded, then reports.
     void Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies);
     void OnBundleUnload();
 
     AssetBundleRoutine routine_;
     LoadAssetCompleteHandler onDepComplete_;
-    bool loadingSync_ = false;  // dependency cycles in the data end here instead of recursing forever
+    const Walk* walk_ = nullptr;  // the walk whose stack holds this loader
 };
 
 }  // namespace Zeph

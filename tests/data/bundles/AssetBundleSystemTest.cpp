@@ -97,6 +97,12 @@ TEST_F(BundleSystemTest, ADamagedDependencyFileStillCompletesTheStartUp) {
     EXPECT_EQ(initCompletions, 1);
     ASSERT_NE(system->depInfoReader(), nullptr);
     EXPECT_EQ(system->depInfoReader()->infoMap.size(), 5u) << "the records before the cut one";
+    const std::string url = "jar:file://" + package.string() + "!/assets/AssetBundles/dep.all";
+    const std::string warning = "Dependency file " + url + " is damaged at record 6 (";
+    const auto warned = std::count_if(log.begin(), log.end(), [&](const auto& e) {
+        return e.type == LogType::Warning && e.text.starts_with(warning);
+    });
+    EXPECT_EQ(warned, 1) << "once, naming the file it read and the record it stopped at";
 }
 
 TEST_F(BundleSystemTest, AnUnknownBundleGivesNullAndAWarningAndEndsTheBatch) {
@@ -243,6 +249,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueOrderTest,
                          ::testing::Values(QueueCase{"HigherPriorityFirst", 0, 5, false},
                                            QueueCase{"EqualPrioritiesOlderFirst", 0, 0, true}),
                          [](const auto& info) { return info.param.name; });
+
+// The youngest of 101 waiting reads would go last, but a dependent of priority 5 asked for in the same
+// frame raises it while it waits; the queue follows.
+TEST_F(BundleSystemTest, ALoaderRaisedWhileItWaitsMovesUpTheQueue) {
+    std::vector<Source> sources;
+    for (int i = 0; i < Zeph::AssetBundleSystem::MAX_REQUEST + 1; ++i)
+        sources.push_back({"Texts/T" + std::to_string(i) + ".txt", "text"});
+    const std::string youngest = sources.back().path;
+    sources.push_back({"Prefabs/P.template", Template("P")});
+    Pack(sources, {{"bundles", {{{"path", "Prefabs/P.template"}, {"dependencies", {youngest}}}}}});
+    CacheAll();
+    Boot();
+    std::vector<InfoPtr> infos(sources.size());
+    std::vector<int> calls(sources.size());
+    for (size_t i = 0; i + 1 < sources.size(); ++i) Async(sources[i].path, infos[i], calls[i]);
+    Async(sources.back().path, infos.back(), calls.back(), 5);
+    Frames(2);  // the reads start, then the first hundred complete
+    EXPECT_EQ(calls[sources.size() - 2], 1) << "raised to 5 while it waited";
+    EXPECT_EQ(calls[sources.size() - 3], 0) << "the next youngest waits in its place";
+    ASSERT_TRUE(FramesUntil([&] { return calls.back() == 1; }));
+    ASSERT_TRUE(infos.back());
+    EXPECT_EQ(infos.back()->deps->size(), 1u);
+}
 
 TEST_F(BundleSystemTest, ProgressCountsTheBatchAndTheBatchEndsWithItsLastLoader) {
     PackStandard();
