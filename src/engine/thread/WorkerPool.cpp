@@ -3,6 +3,8 @@
 namespace Engine {
 
 WorkerPool::WorkerPool(std::string name, int threads, WorkerStart start) : start_(start) {
+    // Held jobs run on the waiting thread, so workers would only sit idle.
+    if (start == WorkerStart::OnWait) threads = 0;
     threads_.reserve(threads);
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back(name + "-" + std::to_string(i), [this](std::stop_token stop) { Work(stop); });
@@ -30,13 +32,16 @@ void WorkerPool::Submit(std::function<void()> job) {
 
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
-        // A held job starts only once the one before it has finished, whichever worker takes it.
-        if (held_.empty()) return;
-        jobs_.push_back(std::move(held_.front()));
+    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    // Held jobs run here, one after the other in submission order (those they submit included): the
+    // waiter does nothing else meanwhile, and no hand-over to a worker costs a wake-up per job.
+    while (!held_.empty()) {
+        auto job = std::move(held_.front());
         held_.pop_front();
-        wake_.notify_one();
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
     }
 }
 

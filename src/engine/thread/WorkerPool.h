@@ -15,8 +15,8 @@ namespace Engine {
 
 enum class WorkerStart {
     AtOnce,  // a job starts as soon as a worker is free
-    // Jobs are held until WaitIdle, which hands them out one at a time in submission order: what they
-    // do and post then happens in the same order on every run, while the waiting thread does nothing.
+    // Jobs are held until WaitIdle, which runs them itself one at a time in submission order: what they
+    // do and post then happens in the same order on every run, at a point the waiting thread chooses.
     OnWait,
 };
 
