@@ -23,6 +23,7 @@
 #include "data/bundles/HashUtil.h"
 #include "data/bundles/ResourceMgr.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/SceneObject.h"
 
@@ -34,11 +35,6 @@ constexpr int kBundles = 100;
 constexpr int kAssetsPerBundle = 10;
 
 // A fresh temporary folder; empty on failure.
-fs::path TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zeph-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
-
 Engine::RuntimeOptions Options(const fs::path& root) {
     Engine::RuntimeOptions options;
     options.echoLog = false;
@@ -72,8 +68,9 @@ fs::path MakePackage(const fs::path& root, std::string& failure) {
 }
 
 void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
-    const fs::path root = TemporaryFolder();
-    if (root.empty()) return state.SkipWithError("no temporary folder");
+    const Engine::ScratchFolder scratch;
+    const fs::path root = scratch.Path();
+    if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
     std::string failure;
     const fs::path package = MakePackage(root, failure);
     if (!failure.empty()) return state.SkipWithError(failure.c_str());
@@ -98,7 +95,6 @@ void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
             state.SkipWithError("an asset did not load");
         state.SetItemsProcessed(loaded);
     }
-    fs::remove_all(root);
 }
 BENCHMARK(BM_SyncLoadThousandAssetsFromHundredBundles)->Unit(benchmark::kMillisecond);
 
@@ -135,8 +131,9 @@ std::string MakeChainPackage(const fs::path& root, int chains) {
 
 void BM_AsyncLoadDependencyChains(benchmark::State& state) {
     const int chains = static_cast<int>(state.range(0));
-    const fs::path root = TemporaryFolder();
-    if (root.empty()) return state.SkipWithError("no temporary folder");
+    const Engine::ScratchFolder scratch;
+    const fs::path root = scratch.Path();
+    if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
     if (const std::string failure = MakeChainPackage(root, chains); !failure.empty())
         return state.SkipWithError(failure.c_str());
     const auto depFile = Engine::FileSystem::ReadBytes(root / "package/assets/AssetBundles/dep.all").value();
@@ -171,7 +168,6 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
         state.counters["records"] = chains * kChainDepth;
         state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     }
-    fs::remove_all(root);
 }
 BENCHMARK(BM_AsyncLoadDependencyChains)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
