@@ -11,9 +11,21 @@
 
 namespace Zeph {
 
+namespace {
+
+// Bundle names are plain file names; one that would lead out of the cache folder gets no cache copy and
+// is read from the package, whose reader refuses it.
+std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
+    const bool plain =
+        !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    return plain ? cacheDir + "/" + name : std::string();
+}
+
+}  // namespace
+
 NormalAssetBundleLoader::NormalAssetBundleLoader(std::string name, AssetBundleSystem& system)
     : AssetBundleLoader(std::move(name), system),
-      _assetBundleCachedFile(system.pathResolver.BundleCacheDir() + "/" + bundleName),
+      _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)),
       _assetBundleSourceFile(system.pathResolver.GetBundleSourceFile(bundleName, true)),
       _assetBundleSourceFileCS(system.pathResolver.GetBundleSourceFile(bundleName, false)) {}
 
@@ -166,10 +178,11 @@ Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
     }
     // Replaced whole, since a cut-short copy would be preferred to the package from then on, and on a
     // worker, since that flushes to disk. Until the copy is in place, loads read the package again.
-    runtime.GetWorkers().Submit([file = _assetBundleCachedFile, bytes = request->bytes] {
-        if (auto written = Engine::FileSystem::ReplaceAtomically(file, bytes); !written)
-            Engine::Log::Warning(written.error());
-    });
+    if (!_assetBundleCachedFile.empty())
+        runtime.GetWorkers().Submit([file = _assetBundleCachedFile, bytes = request->bytes] {
+            if (auto written = Engine::FileSystem::ReplaceAtomically(file, bytes); !written)
+                Engine::Log::Warning(written.error());
+        });
     auto opened = Engine::AssetBundle::OpenMemory(std::move(request->bytes), bundleName, runtime.GetAssets());
     if (opened) {
         TakeBundle(std::move(opened).value(), _assetBundleSourceFile);

@@ -245,5 +245,32 @@ TEST_P(DeepChainTest, LoadsWithoutRecursingDownTheChain) {
 INSTANTIATE_TEST_SUITE_P(Ways, DeepChainTest, ::testing::Values(Way::Async, Way::Sync),
                          [](const auto& info) { return info.param == Way::Async ? "Async" : "Sync"; });
 
+
+// A name in "dep.all" that leads out of the cache folder never reaches a file there, even one that
+// would open as a bundle.
+TEST_F(LoaderTest, ANameLeadingOutOfTheCacheReadsNothingOutsideIt) {
+    Pack({{"Texts/A.txt", "A"}});
+    const fs::path outside = engine.persistent.Path() / "outside.ab";
+    fs::copy_file(BundleFolder() / BundleName("Texts/A.txt"), outside);
+    Zeph::AssetBundleData record;
+    record.debugName = "Texts/A.txt";
+    record.fullName = "../outside.ab";
+    record.shortName = Zeph::AssetBundlePathResolver::ShortNameOf(Request("Texts/A.txt"));
+    record.hash = "h";
+    record.compositeType = Zeph::AssetBundleExportType::Asset;
+    ASSERT_TRUE(Engine::FileSystem::Write(BundleFolder() / "dep.all",
+                                          ZephContent::WriteDepFile({record}, DepFileForm::Binary)));
+    Boot();
+    EXPECT_EQ(TextOf(system->LoadSync(Request("Texts/A.txt"))), "<none>");
+    bool called = false;
+    InfoPtr info = std::make_shared<Zeph::AssetBundleInfo>("unset", nullptr, nullptr);
+    system->LoadAsync(Request("Texts/A.txt"), [&](const InfoPtr& i) {
+        info = i;
+        called = true;
+    });
+    EXPECT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_EQ(TextOf(info), "<none>");
+}
+
 }  // namespace
 }  // namespace BundleTest
