@@ -15,17 +15,7 @@ namespace BundleTest {
 namespace {
 
 using Engine::LogType;
-using InfoPtr = std::shared_ptr<Zeph::AssetBundleInfo>;
 using ZephContent::DepFileForm;
-
-std::string Request(const std::string& path) {
-    return std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + path;
-}
-
-std::string TextOf(const InfoPtr& info) {
-    auto text = info ? std::dynamic_pointer_cast<Engine::TextAsset>(info->mainObject()) : nullptr;
-    return text ? std::string(text->Text()) : "<none>";
-}
 
 struct BundleSystemTest : BundleFixture {
     // Loads asynchronously and answers the handler's record; `calls` counts the handler's calls.

@@ -17,9 +17,11 @@
 #include "content/BundlePlan.h"
 #include "core/loop/Main.h"
 #include "core/tasks/TaskSystem.h"
+#include "data/bundles/AssetBundleInfo.h"
 #include "data/bundles/AssetBundlePathResolver.h"
 #include "data/bundles/AssetBundleSystem.h"
 #include "data/bundles/ResourceMgr.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "support/ConsoleCapture.h"
 #include "support/TempFolder.h"
@@ -27,6 +29,19 @@
 namespace BundleTest {
 
 namespace fs = std::filesystem;
+
+using InfoPtr = std::shared_ptr<Zeph::AssetBundleInfo>;
+
+// The resource facade's request path of an asset.
+inline std::string Request(const std::string& path) {
+    return std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + path;
+}
+
+// The text of a loaded text asset, "<none>" when nothing was loaded.
+inline std::string TextOf(const InfoPtr& info) {
+    auto text = info ? std::dynamic_pointer_cast<Engine::TextAsset>(info->mainObject()) : nullptr;
+    return text ? std::string(text->Text()) : "<none>";
+}
 
 struct Source {
     std::string path;  // below the bundle root, as the game asks for it

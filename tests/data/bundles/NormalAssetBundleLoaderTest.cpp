@@ -19,17 +19,7 @@ namespace BundleTest {
 namespace {
 
 using Engine::LogType;
-using InfoPtr = std::shared_ptr<Zeph::AssetBundleInfo>;
 using ZephContent::DepFileForm;
-
-std::string Request(const std::string& path) {
-    return std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + path;
-}
-
-std::string TextOf(const InfoPtr& info) {
-    auto text = info ? std::dynamic_pointer_cast<Engine::TextAsset>(info->mainObject()) : nullptr;
-    return text ? std::string(text->Text()) : "<none>";
-}
 
 // A bundle path and the paths of the bundles it depends on.
 struct Node {
