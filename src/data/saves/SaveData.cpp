@@ -47,6 +47,11 @@ const Engine::ClassInfo& SaveData::StaticClass() {
     return *info;
 }
 
+const Engine::ClassInfo& ReflectEnum(ELampState) {
+    static const auto info = Engine::EnumClass("Zeph.ELampState", std::string(kGameLibrary));
+    return *info;
+}
+
 const Engine::ClassRegistry& SaveData::FileClasses() {
     static const Engine::ClassRegistry registry = [] {
         // A map snapshot keeps live movie operations.

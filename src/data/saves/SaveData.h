@@ -21,6 +21,7 @@ enum class ELampState : int32_t {
     关闭 = 0,
     打开 = 1,
 };
+const Engine::ClassInfo& ReflectEnum(ELampState);
 
 class SaveData : public Engine::RecordOf<SaveData> {
 public:

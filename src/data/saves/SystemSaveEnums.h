@@ -12,11 +12,13 @@ enum class ECakeType : int32_t {
     奶油小方 = 1,
     抹茶红豆卷 = 2,
 };
+const Engine::ClassInfo& ReflectEnum(ECakeType);
 
 enum class EBool : int32_t {
     否 = 0,
     是 = 1,
 };
+const Engine::ClassInfo& ReflectEnum(EBool);
 
 enum class EToiletTime : int32_t {
     没有 = 0,
@@ -24,12 +26,14 @@ enum class EToiletTime : int32_t {
     共2次 = 2,
     共3次 = 3,
 };
+const Engine::ClassInfo& ReflectEnum(EToiletTime);
 
 enum class EOutcome : int32_t {
     None = 0,
     TeodraEnding = 1,
     MaelisTrueEnding = 2,
 };
+const Engine::ClassInfo& ReflectEnum(EOutcome);
 
 // The journals of days four, five, six, eight, nine and ten.
 enum class ENoteBookDay : int32_t {

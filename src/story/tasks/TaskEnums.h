@@ -96,21 +96,4 @@ inline const Engine::ClassInfo& ReflectEnum(EAchievement) {
     return GameEnumClass<EAchievement>("EAchievement");
 }
 
-// The save's story values as task conditions store them.
-inline const Engine::ClassInfo& ReflectEnum(ECakeType) {
-    return GameEnumClass<ECakeType>("ECakeType");
-}
-inline const Engine::ClassInfo& ReflectEnum(ELampState) {
-    return GameEnumClass<ELampState>("ELampState");
-}
-inline const Engine::ClassInfo& ReflectEnum(EToiletTime) {
-    return GameEnumClass<EToiletTime>("EToiletTime");
-}
-inline const Engine::ClassInfo& ReflectEnum(EBool) {
-    return GameEnumClass<EBool>("EBool");
-}
-inline const Engine::ClassInfo& ReflectEnum(EOutcome) {
-    return GameEnumClass<EOutcome>("EOutcome");
-}
-
 }  // namespace Zeph
