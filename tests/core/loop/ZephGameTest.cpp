@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/loop/BootObjects.h"
 #include "core/startup/GameStateSystem.h"
 #include "core/scenes/SceneLoader.h"
@@ -157,10 +159,12 @@ TEST_F(ZephGameTest, MobileModeStartsCrashReportingWithTheServiceSettings) {
             Zeph::ZephCrashReport::settings.appId_IOS = "ios-id";
             const bool ready = engine->StepUntil([&] { return main->GetGame() && Game().isReady(); }, 20);
             const Zeph::ZephFaultAgent* agent = Zeph::ZephCrashReport::Agent();
-            std::_Exit(ready && agent && Engine::CrashHandler::Installed() && !agent->DebugMode() &&
-                               agent->AppId() == "android-id"
-                           ? 0
-                           : 1);
+            const bool started = ready && agent && Engine::CrashHandler::Installed() && !agent->DebugMode() &&
+                                 agent->AppId() == "android-id";
+            // The child ends without its destructors, so it clears its own folder first.
+            std::error_code ignored;
+            std::filesystem::remove_all(engine.persistent.Path(), ignored);
+            std::_Exit(started ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
