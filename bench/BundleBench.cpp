@@ -23,6 +23,7 @@
 #include "data/bundles/HashUtil.h"
 #include "data/bundles/ResourceMgr.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -36,8 +37,7 @@ constexpr int kAssetsPerBundle = 10;
 
 // A fresh temporary folder; empty on failure.
 Engine::RuntimeOptions Options(const fs::path& root) {
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
+    Engine::RuntimeOptions options = EngineTest::Quiet();
     options.paths.applicationData = (root / "package").string();
     options.paths.persistentData = (root / "persistent").string();
     return options;

@@ -3,16 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
-
-Engine::RuntimeOptions Quiet() {
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
-    return options;
-}
 
 struct Ticker : Engine::Component {
     int frames = 0;
@@ -20,7 +15,7 @@ struct Ticker : Engine::Component {
 };
 
 void BM_FrameWithTickingComponents(benchmark::State& state) {
-    Engine::HeadlessEngine engine(1.0f / 60.0f, Quiet());
+    Engine::HeadlessEngine engine(1.0f / 60.0f, EngineTest::Quiet());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) engine.GetWorld().CreateObject("t").AddComponent<Ticker>();
     engine.Step();  // first-frame callbacks out of the way
@@ -38,7 +33,7 @@ void BM_RoutinesWaiting(benchmark::State& state, bool wakeFrame) {
     const int count = 10000;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<Engine::HeadlessEngine>(0.1f, Quiet());
+        auto engine = std::make_unique<Engine::HeadlessEngine>(0.1f, EngineTest::Quiet());
         auto& host = engine->GetWorld().CreateObject("host").AddComponent<Host>();
         for (int i = 0; i < count; ++i) host.StartRoutine(WaitOneSecond());
         engine->Step(wakeFrame ? 9 : 5);  // 0.9 s: the next frame wakes them

@@ -11,6 +11,7 @@
 #include "diagnostics/KSConsole.h"
 #include "diagnostics/KSLogger.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -21,8 +22,7 @@ void BM_KSLoggerLogWithFileLogging(benchmark::State& state) {
         state.SkipWithError(("no temporary folder from " + folder.Pattern()).c_str());
         return;
     }
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
+    Engine::RuntimeOptions options = EngineTest::Quiet();
     options.paths.persistentData = folder.Path().string();
     auto engine = std::make_unique<Engine::HeadlessEngine>(1.0f / 60.0f, options);
     Kestrel::KSConsole* console = Kestrel::KSConsole::Instance();

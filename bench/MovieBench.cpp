@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
 #include "story/movies/AudioOperation.h"
@@ -110,8 +111,7 @@ public:
 
 private:
     static Engine::RuntimeOptions Options(const Engine::ScratchFolder& folder) {
-        Engine::RuntimeOptions options;
-        options.echoLog = false;
+        Engine::RuntimeOptions options = EngineTest::Quiet();
         options.paths.persistentData = folder.Path().string();
         return options;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
 #include "story/movies/CountOperation.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using namespace Zeph;
-
-Engine::RuntimeOptions Quiet() {
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
-    return options;
-}
 
 // A step whose executor does nothing: only the runner's timing costs anything.
 std::shared_ptr<BaseEvent> Holding(bool mainLine) {
@@ -31,7 +26,7 @@ std::shared_ptr<BaseEvent> Holding(bool mainLine) {
 }
 
 void BM_RunnerFrame(benchmark::State& state, bool mainLine) {
-    Engine::HeadlessEngine engine(1.0f / 60.0f, Quiet());
+    Engine::HeadlessEngine engine(1.0f / 60.0f, EngineTest::Quiet());
     engine.GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>();
     EventMgr& events = *GameFacade::GetEventMgr();
     const int count = static_cast<int>(state.range(0));

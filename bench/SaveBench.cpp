@@ -15,6 +15,7 @@
 #include "data/saves/SaveService.h"
 #include "data/tables/TableRecords.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 
@@ -105,8 +106,7 @@ public:
 
 private:
     static Engine::RuntimeOptions Options(const Engine::ScratchFolder& folder) {
-        Engine::RuntimeOptions options;
-        options.echoLog = false;
+        Engine::RuntimeOptions options = EngineTest::Quiet();
         options.paths.persistentData = folder.Path().string();
         return options;
     }

@@ -26,6 +26,7 @@
 #include "data/tables/TableService.h"
 #include "diagnostics/KSConsole.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 #include "engine/json/MemberNames.h"
 
@@ -143,8 +144,7 @@ struct FullSizePackage {
 // or -1 when the tables did not all load.
 double BootToLogin(const FullSizePackage& package) {
     Kestrel::KSConsole::ResetForTest();
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
+    Engine::RuntimeOptions options = EngineTest::Quiet();
     options.paths.applicationData = (package.root / "package").string();
     options.paths.persistentData = (package.root / "persistent").string();
     double cost = -1;

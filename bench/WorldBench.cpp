@@ -4,15 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "support/Quiet.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
-
-Engine::RuntimeOptions Quiet() {
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
-    return options;
-}
 
 struct Shape {
     int roots;
@@ -23,7 +18,7 @@ struct Shape {
 void BM_Teardown(benchmark::State& state, Shape (*shapeOf)(int)) {
     const int n = static_cast<int>(state.range(0));
     const Shape shape = shapeOf(n);
-    Engine::HeadlessEngine engine(1.0f / 60.0f, Quiet());
+    Engine::HeadlessEngine engine(1.0f / 60.0f, EngineTest::Quiet());
     Engine::World& world = engine.GetWorld();
     for (auto _ : state) {
         state.PauseTiming();
