@@ -1,29 +1,12 @@
 #include "core/Enums.h"
 
-#include <span>
 #include <string>
 
+#include "core/EnumNames.h"
 #include "data/DataEncoding.h"
 #include "engine/reflect/Record.h"
 
 namespace Zeph {
-
-namespace {
-
-struct Named {
-    int32_t value;
-    const char* name;
-};
-
-template <class E>
-std::string NameIn(E value, std::span<const Named> names) {
-    const auto number = static_cast<int32_t>(value);
-    for (const Named& n : names)
-        if (n.value == number) return n.name;
-    return std::to_string(number);
-}
-
-}  // namespace
 
 std::unique_ptr<const Engine::ClassInfo> GameEnum(const char* name) {
     return Engine::EnumClass(std::string("Zeph.") + name, std::string(kGameLibrary));
@@ -103,9 +86,22 @@ const Engine::ClassInfo& ReflectEnum(EGameMap) {
     return *info;
 }
 
+std::string NameOf(EGameMap map) {
+    static const Named names[] = {
+        {-1, "None"},     {0, "书店"},     {1, "主街道"},  {2, "街道"},   {3, "街角"},      {4, "家"},
+        {5, "纯黑家"},    {6, "公交车内"}, {7, "步行街"},  {8, "咖啡店"}, {9, "公园"},      {10, "公园门口"},
+        {11, "教室"},     {12, "广播室"},  {13, "街道循环"}, {14, "医院"}, {15, "郊外"},     {16, "碎片梦境"}};
+    return NameIn(map, names);
+}
+
 const Engine::ClassInfo& ReflectEnum(EMapWeather) {
     static const auto info = GameEnum("EMapWeather");
     return *info;
+}
+
+std::string NameOf(EMapWeather weather) {
+    static const Named names[] = {{0, "白天"}, {1, "傍晚"}, {2, "夜晚"}, {3, "阴天"}};
+    return NameIn(weather, names);
 }
 
 const Engine::ClassInfo& ReflectEnum(EMapMotion) {

@@ -136,6 +136,7 @@ enum class EGameMap : int32_t {
     碎片梦境 = 16,
 };
 const Engine::ClassInfo& ReflectEnum(EGameMap);
+std::string NameOf(EGameMap map);
 
 // Time of day and weather of a map.
 enum class EMapWeather : int32_t {
@@ -145,6 +146,7 @@ enum class EMapWeather : int32_t {
     阴天 = 3,
 };
 const Engine::ClassInfo& ReflectEnum(EMapWeather);
+std::string NameOf(EMapWeather weather);
 
 // Animation state of a map; 0..3 follow the weather.
 enum class EMapMotion : int32_t {

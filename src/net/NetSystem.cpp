@@ -29,15 +29,15 @@ void NetSystem::SendLoop(std::stop_token stop) {
 }
 
 void NetSystem::ShowGloabalTip() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::SHOW_GLOBAL_TIP);
+    Kestrel::Game::Notify(ZephEventType::SHOW_GLOBAL_TIP);
 }
 
 void NetSystem::UIShowWaiting() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::SHOW_NET_CONNECTION_TIPS);
+    Kestrel::Game::Notify(ZephEventType::SHOW_NET_CONNECTION_TIPS);
 }
 
 void NetSystem::UIHideWaiting() {
-    if (auto* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::HIDE_NET_CONNECTION_TIPS);
+    Kestrel::Game::Notify(ZephEventType::HIDE_NET_CONNECTION_TIPS);
 }
 
 }  // namespace Zeph

@@ -17,6 +17,7 @@
 #include "story/movies/SceneOperation.h"
 #include "story/movies/SystemOperation.h"
 #include "story/movies/UIOperation.h"
+#include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
 #include "ui/UIService.h"
 #include "world/SceneCameraMgr.h"
@@ -98,8 +99,9 @@ void GameFacade::UpdateSharedFlags() {
     const EventMgr* events = GetEventMgr();
     ZephConfig::IsMovieRunning = events && events->IsRun();
     // The panel tests are made only when no movie runs.
-    ZephConfig::IsPlayerControllable =
-        !ZephConfig::IsMovieRunning && !UIService::IsGlobalOpen() && !UIService::IsFunctionOpen();
+    ZephConfig::IsPlayerControllable = !ZephConfig::IsMovieRunning && !UIService::IsGlobalOpen() &&
+                                       !UIService::IsFunctionOpen() &&
+                                       !PlayerEventListener::IsCurrentEventRunning();
 }
 
 void GameFacade::CallStopRoutine() {

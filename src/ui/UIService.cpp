@@ -35,6 +35,10 @@ void UIService::CloseUI(UIName name) {
     BaseList.erase(it);
 }
 
+void UIService::ShowGlobalTip(GlobalTipParam param) {
+    OpenUI(UIName::UIGlobalTip, {std::move(param)});
+}
+
 bool UIService::IsOpened(UIName name) const {
     auto it = BaseList.find(name);
     return it != BaseList.end() && it->second;

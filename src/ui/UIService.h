@@ -3,6 +3,7 @@
 // Created at start-up; its creation tells the start-up that the UI is ready.
 
 #include <any>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,17 @@
 #include "ui/UIName.h"
 
 namespace Zeph {
+
+// What the global tip box shows and does: its confirm button runs confirm and closes it; a cancel button,
+// running cancel, shows only when cancel is set.
+struct GlobalTipParam {
+    std::string title;
+    std::string text;
+    std::function<void()> confirm;
+    std::function<void()> cancel;
+    bool center = false;
+    std::string texturePath;  // "" for no picture
+};
 
 class UIService final : public Kestrel::SingletonSceneComponent<UIService> {
 public:
@@ -23,6 +35,8 @@ public:
     Engine::SceneObject* OpenUI(UIName name, std::vector<std::any> data = {});
     void CloseUI(UIName name);
     bool IsOpened(UIName name) const;
+    // Opens the global tip box with the param as its data.
+    void ShowGlobalTip(GlobalTipParam param);
     // The global tip or the guide is open: the ordinary UI questions then leave the input to them.
     static bool IsGlobalOpen();
     // A function panel (names 180 to 200) is open.

@@ -2,6 +2,7 @@
 // The game object: the game loop, the registry of subsystems ticked in registration order, and the
 // notification facade. One instance; reached through Game::Get().
 
+#include <any>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -34,6 +35,10 @@ public:
     ~Game() override;
 
     static Game* Get() { return game_; }
+    // Sends through the live game; without one there is nobody to hear it.
+    static void Notify(const std::string& name, std::any body = {}) {
+        if (game_) game_->SendNotification(name, std::move(body));
+    }
 
     virtual void awake();
     virtual void init();

@@ -6,7 +6,7 @@
 namespace Zeph {
 
 void ISceneState::OnLoadEnd() {
-    if (Kestrel::Game* game = Kestrel::Game::Get()) game->SendNotification(ZephEventType::SCENE_LOAD_END);
+    Kestrel::Game::Notify(ZephEventType::SCENE_LOAD_END);
 }
 
 }  // namespace Zeph

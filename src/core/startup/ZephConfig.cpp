@@ -97,6 +97,11 @@ std::shared_ptr<TaskData> ZephConfig::ImportTask(const std::string& name) {
     return std::move(read).value();
 }
 
+void ZephConfig::InitGameData() {
+    Engine::Log::Info("加载游戏数据");
+    taskData = ImportTask("Prd");
+}
+
 std::string ZephConfig::getDataAssetPath(const std::string& suffix) {
     if (useDataFile) return Kestrel::KSUtils::getPackagedAssetsPath("DataAsset/" + suffix);
     return getLocalDataPath(suffix);

@@ -143,6 +143,8 @@ public:
     // The tasks of the data set: "Tasks/" + name + ".gtsk". Never null: a file that is missing, damaged,
     // null or holds another class is logged with its reason and reads as a file without tasks.
     static std::shared_ptr<TaskData> ImportTask(const std::string& name);
+    // Reads the story files afresh: every game scene starts from them as stored.
+    static void InitGameData();
 
     // Where every packaged data file is read from: the packaged "DataAsset/" folder, or the local data
     // folder when data files are off.

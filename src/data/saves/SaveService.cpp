@@ -252,10 +252,10 @@ void SaveService::AddNoteBookDay(ENoteBookDay day) {
     if (!systemSave->AddNoteBookDay(day)) return;
     if (!systemSave->OpenUIGirlBook) {
         systemSave->OpenUIGirlBook = true;
-        Notify(kMenuRefresh);
+        Kestrel::Game::Notify(kMenuRefresh);
     }
     MarkDirty();
-    Notify(kRedDotRefresh, std::string(kNoteGirl));
+    Kestrel::Game::Notify(kRedDotRefresh, std::string(kNoteGirl));
 }
 
 bool SaveService::GetRedDot(const std::string& key) const {
@@ -270,7 +270,7 @@ void SaveService::SetRedDot(const std::string& key, bool show) {
 
 void SaveService::ShowRedDotsOfCollection(std::initializer_list<std::string> keys) {
     for (const std::string& key : keys) SetRedDot(key, true);
-    Notify(kRedDotRefresh, std::string(kNoteBoy));
+    Kestrel::Game::Notify(kRedDotRefresh, std::string(kNoteBoy));
 }
 
 void SaveService::SaveIllustration(int32_t id) {
@@ -314,7 +314,7 @@ bool SaveService::AddTopicAcquied(const TopicTable& topic) {
 void SaveService::AcquireSpecialTopic(uint32_t topicId) {
     if (CheckTopicAcquired(topicId) || systemSave->currentDay == EDay::开场) return;
     if (UIService::Instance().IsOpened(UIName::UIGame)) {
-        Notify("CV_TOPIC_ACQUIRE", std::vector<uint32_t>{topicId});
+        Kestrel::Game::Notify("CV_TOPIC_ACQUIRE", std::vector<uint32_t>{topicId});
     } else if (const auto topic = TableService::GetTopicTable(topicId)) {
         AddTopicAcquied(*topic);
     } else {
@@ -345,7 +345,7 @@ bool SaveService::AddRecordAcquied(uint32_t recordId) {
     std::string owner = code.substr(0, code.find('_'));
     if (owner == "102") owner = "1";
     ShowRedDotsOfCollection({"tabRole", "record" + std::to_string(recordId), "roleLabel" + owner});
-    Notify("CV_MENU_TIP_SHOW", LocalizationService::GetUIText(kRecordTipText, {}));
+    Kestrel::Game::Notify("CV_MENU_TIP_SHOW", LocalizationService::GetUIText(kRecordTipText, {}));
     return true;
 }
 
@@ -416,7 +416,7 @@ void SaveService::SaveGame(int32_t plotId, int32_t taskId) {
     if (!systemSave->OpenUIPlotTree) {
         systemSave->OpenUIPlotTree = true;
         MarkDirty();
-        Notify(kMenuRefresh);
+        Kestrel::Game::Notify(kMenuRefresh);
     }
 }
 
@@ -476,10 +476,6 @@ bool SaveService::Export(const Engine::Record& record, const std::string& fileNa
         unreadableFiles_.erase(fileName);
     }
     return SaveFiles::ExportSaveData(record, fileName);
-}
-
-void SaveService::Notify(const std::string& name, std::any body) {
-    if (Kestrel::Game* game = Kestrel::Game::Get()) game->SendNotification(name, std::move(body));
 }
 
 }  // namespace Zeph

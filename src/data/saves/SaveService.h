@@ -119,7 +119,6 @@ private:
     bool Export(const Engine::Record& record, const std::string& fileName);
     // A collection's achievement, once it holds more than `above` items.
     void GrantWhenMoreThan(int32_t achievement, size_t count, size_t above);
-    static void Notify(const std::string& name, std::any body = {});
     void ShowRedDotsOfCollection(std::initializer_list<std::string> keys);
 
     // Slots requested and not yet written, oldest first.

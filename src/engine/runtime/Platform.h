@@ -53,6 +53,8 @@ public:
     // started before it, so that I/O completes at a frame fixed by the order of requests rather than by
     // the machine's speed. Real-time backends do not wait.
     virtual bool FramesWaitForIo() const = 0;
+    // The seed of the runtime's random numbers: fixed where runs must repeat, varied where play should.
+    virtual uint64_t RandomSeed() const = 0;
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -60,6 +61,7 @@ public:
     Platform& GetPlatform() { return *platform_; }
     Input& GetInput() { return input_; }
     Templates& GetTemplates() { return templates_; }
+    Random& GetRandom() { return random_; }
 
     // One frame, in the engine's fixed order. Where the platform asks for it, the frame first waits for
     // the I/O started before it, then hands the completions over in the order the I/O was asked for.
@@ -91,6 +93,7 @@ private:
     Application application_;
     UrlReader urls_;
     Preferences prefs_;
+    Random random_{platform_->RandomSeed()};
     bool quitRequested_ = false;
     bool paused_ = false;
     bool shutDown_ = false;

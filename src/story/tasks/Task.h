@@ -21,7 +21,9 @@
 
 namespace Zeph {
 
-class Task : public ClonableObject {
+// Held by std::shared_ptr (the task file's reader makes every task so): a task registers itself as the
+// observer of its player event.
+class Task : public ClonableObject, public std::enable_shared_from_this<Task> {
 public:
     // Unique over the whole file: the days share one id space.
     int32_t tid = 0;
@@ -51,6 +53,30 @@ public:
     bool loop = false;
     int32_t group = 0;  // the authoring tool's grouping; not read at run time
     int32_t countValue = 0;
+
+    // Gets an accepted task ready: it waits on its player event, opens its topic choice, waits for its
+    // countdown or is achieved at once.
+    void Preprocess(bool addObserver, bool needCheckPre);
+    // Its preconditions on other tasks of the day, then its conditions on the story state.
+    bool CheckPre() const;
+    // Runs the task when it is still active and may run; a task leading to another map asks first.
+    void Achieve(bool needCheckPre);
+    // What a player event, or a countdown running out, calls.
+    void Achieve() { Achieve(true); }
+    // The player picked topicId of the task's topic choice: the task finishes and curTid follows.
+    virtual void AchieveByChoose(int32_t topicId, int32_t curTid, int32_t nextTid);
+    // What finishing changes: records, counters, the next tasks, the plot node, the save.
+    virtual void Addition();
+    // The task stops waiting on its player event.
+    void UnRegister();
+    // Ends the countdown panel's wait early.
+    void StopTimer() const;
+
+    // A player event with a character: the task waits on it.
+    bool HasPlayerEvent() const { return evt && evt->characterId != 0; }
+    bool HasWaitTime() const { return waittime && waittime->delaytime != 0; }
+    // Without preconditions and conditions, or they hold.
+    bool IsRunnable() const { return (pre.empty() && conditionList.empty()) || CheckPre(); }
 
     // The authoring tool's flag; not read at run time.
     bool IsHide() const { return isHide_; }

@@ -44,6 +44,7 @@ enum class EPlayerEvent : int32_t {
 inline const Engine::ClassInfo& ReflectEnum(EPlayerEvent) {
     return GameEnumClass<EPlayerEvent>("EPlayerEvent");
 }
+std::string NameOf(EPlayerEvent kind);
 
 // When a task waiting on a player event is dropped.
 enum class EPlayerEvtLifeRange : int32_t {

@@ -52,8 +52,9 @@ protected:
             log.begin(), log.end(), [&](const auto& e) { return e.text == text && e.type == type; }));
     }
 
-    EngineTest::GameEngine engine;
+    // Before the engine, whose shutdown still logs.
     std::vector<Engine::LogEntry> log;
+    EngineTest::GameEngine engine;
 };
 
 }  // namespace DataTest

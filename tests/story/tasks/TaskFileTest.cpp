@@ -85,7 +85,7 @@ TEST_F(TaskFileTest, ReadsTheDataSetsTasks) {
     EXPECT_TRUE(Lines(Engine::LogType::Error).empty());
 }
 
-TEST(SampleTaskFileTest, TheFirstDayLoadsFromThePackage) {
+TEST(SampleTaskFileTest, TheOpeningAndDayOneLoadFromThePackage) {
     std::vector<std::string> problems;
     EngineTest::GameEngine engine(1.0f / 60.0f, EngineTest::GameEngine::SamplePackage());
     engine->GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) {
@@ -94,22 +94,24 @@ TEST(SampleTaskFileTest, TheFirstDayLoadsFromThePackage) {
     });
     const auto data = ZephConfig::ImportTask("Prd");
     ASSERT_TRUE(problems.empty()) << problems.front();
-    const auto day = data->GetTaskData(EDay::第一天);
-    EXPECT_EQ(day->startIndex, 200001);
-    ASSERT_EQ(day->tasks.size(), 3u);
-    const auto start = data->GetTask(day->startIndex);
+    const auto opening = data->GetTaskData(EDay::开场);
+    EXPECT_EQ(opening->startIndex, 200001);
+    const auto start = data->GetTask(opening->startIndex);
     ASSERT_TRUE(std::dynamic_pointer_cast<NormalTask>(start));
     EXPECT_EQ(start->playMovieByDay->eventName, "0-开场序幕");
     EXPECT_EQ(start->toMapId, EGameMap::None) << "left out: the class's default";
+    const auto day = data->GetTaskData(EDay::第一天);
+    EXPECT_EQ(day->startIndex, 200002);
+    ASSERT_EQ(day->tasks.size(), 3u);
     const auto window = data->GetTask(200002);
-    ASSERT_TRUE(window && window->evt && !window->pre.empty());
+    ASSERT_TRUE(window && window->evt && window->pre.empty());
     EXPECT_EQ(window->evt->playerEvent, EPlayerEvent::鼠标点击);
-    EXPECT_TRUE(window->pre[0]->stateNeed);
-    const auto cat = data->GetTask(200003);
-    ASSERT_TRUE(cat && cat->choose);
-    EXPECT_EQ(cat->choose->NextTaskID, -1) << "left out: the class's default";
-    EXPECT_EQ(cat->choose->dic.Count(), 2u);
-    EXPECT_EQ(cat->nextTid, -1);
+    const auto choice = data->GetTask(200003);
+    ASSERT_TRUE(choice && choice->choose && !choice->evt);
+    EXPECT_TRUE(choice->pre[0]->stateNeed);
+    EXPECT_EQ(choice->choose->NextTaskID, -1) << "left out: the class's default";
+    EXPECT_EQ(choice->choose->dic.Count(), 2u);
+    EXPECT_EQ(choice->nextTid, -1);
 }
 
 }  // namespace

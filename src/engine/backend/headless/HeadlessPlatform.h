@@ -45,6 +45,7 @@ public:
     // The stepped time: work inside a frame measures 0.
     double MonotonicNow() const override { return realtime_; }
     bool FramesWaitForIo() const override { return true; }
+    uint64_t RandomSeed() const override { return 20260101; }
     SilentAudio& Silent() { return audio_; }
     bool CloseRequested() override { return closeRequested_; }
     int PollPauseChange() override { return std::exchange(pauseChange_, 0); }
