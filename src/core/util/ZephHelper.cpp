@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/util/TextNumbers.h"
 #include "data/saves/SaveService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color32.h"
@@ -31,35 +32,9 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-// A number with surrounding white space allowed, in the invariant format.
-std::optional<float> ParseFloat(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Every part, empty ones included.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using Kestrel::TextNumbers::ParseFloat;
+using Kestrel::TextNumbers::Split;
+using Kestrel::TextNumbers::Trimmed;
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
