@@ -1,11 +1,14 @@
 #include "core/loop/BootObjects.h"
 
+#include "core/loop/GameComponents.h"
 #include "core/loop/ZephMain.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace Zeph {
 
 ZephMain& CreateBootObjects(Engine::World& world, Engine::Scene* scene) {
+    RegisterGameComponents(Engine::Runtime::Get().GetComponents());
     world.CreateObject("Audio", nullptr, scene);
     world.CreateObject("GoCache", nullptr, scene);
     // Switched off while its fields are set, so its creation sees them.

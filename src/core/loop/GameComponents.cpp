@@ -1,0 +1,16 @@
+#include "core/loop/GameComponents.h"
+
+#include "core/util/AutoHide.h"
+#include "core/util/DestroySelf.h"
+#include "core/util/ObjectRenderQuality.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Zeph {
+
+void RegisterGameComponents(Engine::ComponentRegistry& components) {
+    components.Register<Kestrel::DestroySelf>();
+    components.Register<Kestrel::AutoHide>();
+    components.Register<Kestrel::ObjectRenderQuality>();
+}
+
+}  // namespace Zeph
