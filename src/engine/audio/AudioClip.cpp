@@ -44,10 +44,12 @@ Result<std::shared_ptr<Asset>> DecodeVorbis(const std::string& path, std::vector
     if (!id || id + 16 > b + n) return Error{"not an Ogg Vorbis file"};
     const int channels = id[11];
     const int rate = static_cast<int>(Le32(id + 12));
-    // The last page's granule position is the stream's length in samples.
+    // The last page's granule position is the stream's length in samples; a page on which no packet ends
+    // says so with all ones, and the one before it counts.
+    constexpr uint64_t kNoPacketEnds = ~uint64_t{0};
     uint64_t granule = 0;
     for (size_t at = n >= 27 ? n - 27 : 0;; --at) {
-        if (std::memcmp(b + at, "OggS", 4) == 0 && at + 14 <= n) {
+        if (std::memcmp(b + at, "OggS", 4) == 0 && at + 14 <= n && Le64(b + at + 6) != kNoPacketEnds) {
             granule = Le64(b + at + 6);
             break;
         }

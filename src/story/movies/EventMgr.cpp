@@ -6,6 +6,7 @@
 #include "story/GameFacade.h"
 #include "story/movies/SystemOperation.h"
 #include "story/tasks/TrackMgr.h"
+#include "world/AudioSystem.h"
 
 namespace Zeph {
 
@@ -59,6 +60,10 @@ bool EventMgr::ForbiddenDebugEvent() {
 }
 
 void EventMgr::ForceStop() {
+    if (AudioSystem::haveInstance()) {
+        AudioSystem::Get().StopAllBgm();
+        AudioSystem::Get().ClearAudio();
+    }
     needBroke = true;
     runningList.clear();
 }

@@ -53,6 +53,46 @@ TEST(AudioClipTest, LengthComesFromTheFileAndBadBytesAreRefused) {
     EXPECT_FALSE(Engine::AudioClip::Decode("x.wav", truncated).ok());
 }
 
+// One Ogg page: capture pattern, version, header type, granule position, serial number, sequence
+// number, checksum (not checked), one segment and the body.
+std::vector<uint8_t> OggPage(uint64_t granule, std::vector<uint8_t> body) {
+    std::vector<uint8_t> page{'O', 'g', 'g', 'S', 0, 0};
+    for (int i = 0; i < 8; ++i) page.push_back(static_cast<uint8_t>(granule >> (8 * i)));
+    page.resize(page.size() + 12, 0);
+    page.push_back(1);
+    page.push_back(static_cast<uint8_t>(body.size()));
+    page.insert(page.end(), body.begin(), body.end());
+    return page;
+}
+
+// A stereo 22050 Hz stream: the identification header, then pages ending at the given granules.
+std::vector<uint8_t> Vorbis(const std::vector<uint64_t>& granules) {
+    std::vector<uint8_t> id{1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2, 0x22, 0x56, 0, 0};
+    id.resize(30, 0);
+    std::vector<uint8_t> file = OggPage(0, id);
+    for (uint64_t granule : granules) {
+        const auto page = OggPage(granule, std::vector<uint8_t>(40, 0x5a));
+        file.insert(file.end(), page.begin(), page.end());
+    }
+    return file;
+}
+
+TEST(AudioClipTest, AnOggLengthIsTheLastGranuleThatEndsAPacket) {
+    struct Case {
+        std::vector<uint64_t> granules;
+        double length;
+    };
+    for (const Case& c : {Case{{22050, 44100}, 2.0}, Case{{33075, ~uint64_t{0}}, 1.5}, Case{{}, 0.0}}) {
+        auto decoded = Engine::AudioClip::Decode("Music/theme.ogg", Vorbis(c.granules));
+        ASSERT_TRUE(decoded.ok());
+        const auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(decoded.value());
+        EXPECT_DOUBLE_EQ(clip->Length(), c.length);
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_EQ(clip->Frequency(), 22050);
+    }
+    EXPECT_FALSE(Engine::AudioClip::Decode("x.ogg", OggPage(0, {1, 2, 3})).ok()) << "no identification header";
+}
+
 TEST(AudioSourceTest, SilentSourcesAdvanceWithTheRealClockAndEnd) {
     Engine::HeadlessEngine engine(0.25f, EngineTest::Quiet());
     auto& source = engine.GetWorld().CreateObject("s").AddComponent<Engine::AudioSource>();

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Synthesises the sample data's music and sounds into content/AB/Audio as mono 16-bit WAVE files.
+
+The output is the same on every run (seeded noise, no time stamps), so rerunning the script after a
+change shows only that change. Usage: scripts/synth-audio.py [content folder]
+"""
+
+import math
+import random
+import struct
+import sys
+import wave
+from pathlib import Path
+
+RATE = 11025
+A4 = 440.0
+
+
+def note(name):
+    """Frequency of a note such as "C4", "F#3" or "Bb2"."""
+    steps = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}[name[0]]
+    rest = name[1:]
+    if rest[0] in "#b":
+        steps += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    return A4 * 2 ** ((steps + 12 * (int(rest) - 4)) / 12)
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def mix_into(track, samples, at):
+    start = int(at * RATE)
+    for i, s in enumerate(samples):
+        if start + i < len(track):
+            track[start + i] += s
+
+
+def tone(freq, seconds, level, harmonics=(1.0, 0.3, 0.1), attack=0.01, decay=3.0):
+    """A plucked or bowed tone: a few harmonics under an attack and an exponential decay."""
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        env = min(1.0, t / attack) * math.exp(-decay * t)
+        # The last 20 ms fade to zero so notes never click when they stop.
+        env *= min(1.0, (seconds - t) / 0.02)
+        out.append(level * env * sum(h * math.sin(2 * math.pi * freq * (k + 1) * t)
+                                     for k, h in enumerate(harmonics)))
+    return out
+
+
+def noise(seconds, level, smooth, rng):
+    """Low-passed white noise; `smooth` near 1 gives a darker sound."""
+    out, last = [], 0.0
+    for _ in range(int(seconds * RATE)):
+        last = smooth * last + (1 - smooth) * rng.uniform(-1, 1)
+        out.append(level * last)
+    return out
+
+
+def theme():
+    # A slow waltz in C major, four bars, looping without a seam.
+    beat = 0.5
+    tune = [(0, "E5", 1), (1, "G5", 1), (2, "C6", 1), (3, "B5", 2), (5, "G5", 1),
+            (6, "A5", 1), (7, "F5", 1), (8, "D5", 1), (9, "E5", 3)]
+    bass = [(0, "C3"), (3, "G2"), (6, "F2"), (9, "C3")]
+    track = silence(12 * beat)
+    for start, name, beats in tune:
+        mix_into(track, tone(note(name), beats * beat, 0.30), start * beat)
+    for start, name in bass:
+        mix_into(track, tone(note(name), 3 * beat, 0.25, harmonics=(1.0, 0.5), attack=0.05, decay=1.0),
+                 start * beat)
+    return track
+
+
+def daily():
+    # A light arpeggio over G and D, eight steps a bar.
+    step = 0.25
+    chords = [["G4", "B4", "D5", "G5"], ["D4", "F#4", "A4", "D5"]]
+    track = silence(16 * step)
+    for i in range(16):
+        chord = chords[i // 8]
+        mix_into(track, tone(note(chord[i % 4]), step * 1.5, 0.28, harmonics=(1.0, 0.2), decay=6.0),
+                 i * step)
+    for i, root in enumerate(["G2", "D3"]):
+        mix_into(track, tone(note(root), 8 * step, 0.22, harmonics=(1.0, 0.4), attack=0.03, decay=0.8),
+                 i * 8 * step)
+    return track
+
+
+def rainy(rng):
+    # Soft rain over a low hum; the hum's period divides the length so the loop has no seam.
+    seconds = 3.0
+    track = noise(seconds, 0.5, 0.55, rng)
+    hum = [0.08 * math.sin(2 * math.pi * 110 * i / RATE) for i in range(int(seconds * RATE))]
+    return [a + b for a, b in zip(track, hum)]
+
+
+def thunder(rng):
+    rumble = noise(1.5, 2.0, 0.97, rng)
+    return [s * math.exp(-2.5 * i / RATE) * min(1.0, i / (0.03 * RATE)) for i, s in enumerate(rumble)]
+
+
+def click():
+    return tone(1800, 0.04, 0.6, harmonics=(1.0,), attack=0.001, decay=80.0)
+
+
+def tick():
+    return tone(2600, 0.025, 0.5, harmonics=(1.0,), attack=0.001, decay=150.0)
+
+
+def confirm():
+    track = silence(0.14)
+    mix_into(track, tone(note("E6"), 0.07, 0.4, harmonics=(1.0, 0.2), attack=0.002, decay=20.0), 0.0)
+    mix_into(track, tone(note("A6"), 0.08, 0.4, harmonics=(1.0, 0.2), attack=0.002, decay=20.0), 0.06)
+    return track
+
+
+def write(path, samples):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(frames)
+
+
+def main():
+    content = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content"
+    audio = content / "AB" / "Audio"
+    rng = random.Random(17)
+    write(audio / "Music" / "theme.wav", theme())
+    write(audio / "Music" / "daily.wav", daily())
+    write(audio / "Music" / "rainy.wav", rainy(rng))
+    write(audio / "Sound" / "thunder.wav", thunder(rng))
+    write(audio / "Sound" / "click.wav", click())
+    write(audio / "Sound" / "tick.wav", tick())
+    write(audio / "Sound" / "confirm.wav", confirm())
+
+
+if __name__ == "__main__":
+    main()
