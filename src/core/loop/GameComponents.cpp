@@ -1,9 +1,11 @@
 #include "core/loop/GameComponents.h"
 
+#include "core/scenes/GameManager.h"
 #include "core/util/AutoHide.h"
 #include "core/util/DestroySelf.h"
 #include "core/util/ObjectRenderQuality.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "story/GameFacade.h"
 
 namespace Zeph {
 
@@ -11,6 +13,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Kestrel::DestroySelf>();
     components.Register<Kestrel::AutoHide>();
     components.Register<Kestrel::ObjectRenderQuality>();
+    components.Register<GameManager>();
+    components.Register<GameFacade>("Zeph.GameFacade");
 }
 
 }  // namespace Zeph

@@ -9,8 +9,7 @@ namespace Zeph {
 
 class SceneManagerFactory {
 public:
-    // Null for a type without a manager. The title and game scenes' managers arrive with their scene
-    // states.
+    // Null for a type without a manager: only the title and game scenes have one.
     static std::shared_ptr<SceneManager> CreateSceneManager(SceneType type);
 };
 
