@@ -68,15 +68,11 @@ void EventMgr::ForceStop() {
     runningList.clear();
 }
 
-// The families act on the camera, characters, dialogue, map, sound, panels and story; until each of them
-// exists here its steps execute nothing, and only the runner's timing applies.
+// The camera, character, dialogue and scene families act on the camera, characters, dialogue screens
+// and maps; until those exist here their steps execute nothing, and only the runner's timing applies.
 void EventMgr::CameraEvt(CameraOperation&) {}
 void EventMgr::DialogEvt(DialogOperation&, RunNeed&) {}
 void EventMgr::CharacterEvt(CharacterOperation&, RunNeed&) {}
 void EventMgr::SceneEvt(SceneOperation&) {}
-void EventMgr::AudioEvt(AudioOperation&) {}
-void EventMgr::UIEvt(UIOperation&) {}
-void EventMgr::SystemEvt(SystemOperation&) {}
-void EventMgr::CountEvt(CountOperation&) {}
 
 }  // namespace Zeph

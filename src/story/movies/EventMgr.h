@@ -15,6 +15,7 @@ class AudioOperation;
 class CameraOperation;
 class CharacterOperation;
 class CountOperation;
+class OpenData;
 class DialogOperation;
 class SceneOperation;
 class SystemOperation;
@@ -49,6 +50,13 @@ public:
     bool caculateSelected = false;  // select-only mode of the latest Play
 
 private:
+    // The music lock, pause and resume of music, and the map's sounds.
+    void SetControl(const AudioOperation& operation);
+    // Music in, unless the music is locked.
+    void BgmIn(const AudioOperation& operation);
+    // The live save's open flags; null without a game.
+    OpenData* LiveOpenData() const;
+
     // The steps with every inserted movie's steps in place of its insert step; null when nothing was
     // inserted.
     static std::unique_ptr<std::vector<std::shared_ptr<BaseEvent>>> ExpandInserts(const RunNeed& rn);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/EnumNames.h"
 #include "core/Enums.h"
 
 namespace Zeph {
@@ -37,6 +38,10 @@ enum class EOnOff : int32_t {
 };
 inline const Engine::ClassInfo& ReflectEnum(EOnOff) {
     return GameEnumClass<EOnOff>("EOnOff");
+}
+inline std::string NameOf(EOnOff value) {
+    static const Named names[] = {{0, "开启"}, {1, "关闭"}};
+    return NameIn(value, names);
 }
 
 // A camera fade: a mask effect on the fade screen, or a full-screen transition.

@@ -62,8 +62,9 @@ protected:
     }
 
     Engine::TempFolder folder;
-    Engine::HeadlessEngine engine;
+    // Before the engine, whose shutdown still logs.
     std::vector<Engine::LogEntry> log;
+    Engine::HeadlessEngine engine;
 };
 
 }  // namespace CoreTest

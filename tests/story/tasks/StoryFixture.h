@@ -32,7 +32,8 @@ class StoryHeard : public Engine::Mediator {
 public:
     StoryHeard() : Engine::Mediator("StoryHeard") {}
     std::vector<std::string> ListNotificationInterests() const override {
-        return {"CV_TIMER_STOP", "CV_DISPLAY_ROLELIST", "CV_REDDOT_REFRESH", "CV_UI_MOTION"};
+        return {"CV_TIMER_STOP", "CV_DISPLAY_ROLELIST", "CV_REDDOT_REFRESH", "CV_UI_MOTION", "CV_TOPIC_ACQUIRE",
+                "CV_DISPLAY_GIRLNOTE"};
     }
     void HandleNotification(const Engine::Notification& n) override {
         const auto* text = n.BodyAs<std::string>();
