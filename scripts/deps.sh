@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libfmt-dev libzip-dev libssl-dev zip
+    libsdl2-ttf-dev
     libpugixml-dev
     fonts-wqy-microhei fonts-dejavu-core
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil libmono-system-core4.0-cil

@@ -10,6 +10,8 @@
 #include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/ui/UIToolkit.h"
+#include "engine/tween/TweenToolkit.h"
 
 namespace Engine {
 
@@ -51,6 +53,8 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     assets_.RegisterDecoder(".template", &TemplateAsset::DecodeTemplate);
     components_.Register<AudioSource>();
     assets_.RegisterDecoder(".scene", &TemplateAsset::DecodeScene);
+    RegisterUIToolkit(components_, assets_);
+    RegisterTweens(components_);
 }
 
 Runtime::~Runtime() {

@@ -13,6 +13,10 @@
 
 namespace Engine {
 
+// What a template's field that the class does not have does: refuses the whole tree, or is logged and
+// skipped (widgets, so a template made for another version of the toolkit still builds).
+enum class UnknownFields { Refuse, Skip };
+
 class ComponentRegistry {
 public:
     struct Entry {
@@ -21,12 +25,13 @@ public:
         std::unique_ptr<Component> (*create)() = nullptr;
         uint32_t callbacks = 0;
         std::type_index type = typeid(void);
+        UnknownFields unknownFields = UnknownFields::Refuse;
     };
 
     // Registers T under its ClassInfo's name (T::StaticClass()), or under `name` for a class without fields.
     template <class T>
-    void Register() {
-        Add(Entry{T::StaticClass().Name(), &T::StaticClass(), &Make<T>, Component::CallbacksOf<T>(), typeid(T)});
+    void Register(UnknownFields unknownFields = UnknownFields::Refuse) {
+        Add(Entry{T::StaticClass().Name(), &T::StaticClass(), &Make<T>, Component::CallbacksOf<T>(), typeid(T), unknownFields});
     }
     template <class T>
     void Register(std::string name) {

@@ -105,7 +105,7 @@ Status Validate(const json& node, const ComponentRegistry& registry, Places& pla
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) return Error{at() + ": \"fields\" must be an object"};
                 for (const auto& [key, value] : c["fields"].items())
-                    if (!entry->fields || !entry->fields->FindMember(key))
+                    if ((!entry->fields || !entry->fields->FindMember(key)) && entry->unknownFields == UnknownFields::Refuse)
                         return Error{at() + ": class '" + entry->name + "' has no field '" + key + "'"};
             }
         }
@@ -121,12 +121,19 @@ Status Validate(const json& node, const ComponentRegistry& registry, Places& pla
 // Resolves and writes the reference kinds of component fields.
 class TreeContext final : public Json::JsonReadContext, public Json::JsonWriteContext {
 public:
-    TreeContext(Transform& root, AssetManager& assets, std::string source, std::vector<Object*>* externals)
+    TreeContext(Transform& root, AssetManager& assets, std::string source, Templates::Externals* externals)
         : root_(root), assets_(assets), source_(std::move(source)), externals_(externals) {}
 
     Status ReadReference(const json& node, const TypeDesc& type, void* field, const std::string&) override {
         if (type.Kind() == TypeKind::AssetRef) {
             if (node.is_null()) return Ok();
+            if (node.is_object() && node.contains("externalAsset") && node["externalAsset"].is_number_unsigned() && externals_) {
+                const auto index = node["externalAsset"].get<size_t>();
+                if (index >= externals_->assets.size()) return Error{"unknown external asset"};
+                return static_cast<const AssetRefType&>(type).Set(field, externals_->assets[index])
+                           ? Ok()
+                           : Status(Error{"asset of the wrong kind"});
+            }
             if (!node.is_object() || !node.contains("asset") || !node["asset"].is_string())
                 return Error{"an asset field takes {\"asset\": path}"};
             const std::string path = node["asset"].get<std::string>();
@@ -140,8 +147,8 @@ public:
         Transform* target = nullptr;
         if (node.is_object() && node.contains("external") && node["external"].is_number_unsigned() && externals_) {
             const auto index = node["external"].get<size_t>();
-            if (index >= externals_->size()) return Error{"unknown external reference"};
-            return refType.Set(field, (*externals_)[index]) ? Ok() : Status(Error{"reference of the wrong type"});
+            if (index >= externals_->objects.size()) return Error{"unknown external reference"};
+            return refType.Set(field, externals_->objects[index]) ? Ok() : Status(Error{"reference of the wrong type"});
         }
         if (!node.is_object() || !node.contains("ref") || !node["ref"].is_string())
             return Error{"a reference field takes {\"ref\": path inside the tree}"};
@@ -157,7 +164,10 @@ public:
     Result<json> WriteReference(const TypeDesc& type, const void* field, const std::string&) override {
         if (type.Kind() == TypeKind::AssetRef) {
             auto asset = static_cast<const AssetRefType&>(type).Get(field);
-            return asset ? json{{"asset", asset->Path()}} : json(nullptr);
+            if (!asset) return json(nullptr);
+            if (!externals_) return json{{"asset", asset->Path()}};
+            externals_->assets.push_back(std::move(asset));
+            return json{{"externalAsset", externals_->assets.size() - 1}};
         }
         Object* target = static_cast<const SceneRefType&>(type).Get(field);
         if (!target) return json(nullptr);
@@ -166,8 +176,8 @@ public:
         else if (auto* c = dynamic_cast<Component*>(target)) t = &c->GetTransform();
         if (t && t->IsChildOf(root_)) return json{{"ref", PathOf(*t, root_)}};
         if (!externals_) return Error{"reference to an object outside the tree"};
-        externals_->push_back(target);
-        return json{{"external", externals_->size() - 1}};
+        externals_->objects.push_back(target);
+        return json{{"external", externals_->objects.size() - 1}};
     }
 
     const std::string& Source() const { return source_; }
@@ -176,12 +186,12 @@ private:
     Transform& root_;
     AssetManager& assets_;
     std::string source_;
-    std::vector<Object*>* externals_;
+    Templates::Externals* externals_;
 };
 
 struct Pending {
     Component* component;
-    const ClassInfo* fields;
+    const ComponentRegistry::Entry* entry;
     const json* values;
     size_t place;
     size_t index;  // among its object's components
@@ -202,8 +212,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
             const auto* entry = registry.Find(c["class"].get<std::string>());
             Component& comp = object.Attach(entry->create(), entry->callbacks);
             if (!c.value("enabled", true)) comp.SetEnabled(false);
-            if (c.contains("fields") && entry->fields)
-                pending.push_back({&comp, entry->fields, &c["fields"], place, i});
+            if (c.contains("fields")) pending.push_back({&comp, entry, &c["fields"], place, i});
         }
     }
     if (node.contains("children")) {
@@ -220,7 +229,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
 }  // namespace
 
 SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene, std::string_view source,
-                              std::vector<Object*>* externals) {
+                              Externals* externals) {
     Places checked;
     if (auto valid = Validate(tree, components_, checked, Places::kRoot, 1); !valid) {
         Log::Error("Template " + std::string(source) + " is malformed: " + valid.error());
@@ -235,7 +244,12 @@ SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene,
     TreeContext context(root.GetTransform(), assets_, std::string(source), externals);
     for (const Pending& p : pending) {
         for (const auto& [key, value] : p.values->items()) {
-            const FlatMember* member = p.fields->FindMember(key);
+            const FlatMember* member = p.entry->fields ? p.entry->fields->FindMember(key) : nullptr;
+            if (!member) {  // only classes that skip unknown fields get here
+                Log::Warning("Template " + std::string(source) + ": " + ComponentAt(places, p.place, p.index) +
+                             ": class '" + p.entry->name + "' has no field '" + key + "'; it is skipped");
+                continue;
+            }
             auto read = Json::ReadJsonValue(value, *member->member->type, member->Address(static_cast<Component*>(p.component)), context);
             if (!read) {
                 Log::Error("Template " + std::string(source) + " is malformed: " +
@@ -274,7 +288,7 @@ void Templates::RegisterSceneFile(SceneRegistry& scenes, std::string name, std::
 
 Result<json> Templates::Describe(SceneObject& root) { return Describe(root, nullptr); }
 
-Result<json> Templates::Describe(SceneObject& root, std::vector<Object*>* externals) {
+Result<json> Templates::Describe(SceneObject& root, Externals* externals) {
     TreeContext context(root.GetTransform(), assets_, root.Name(), externals);
     return DescribeNode(root, context, 1);
 }
@@ -316,7 +330,7 @@ Result<json> Templates::DescribeNode(SceneObject& o, Json::JsonWriteContext& con
 
 SceneObject* Templates::Clone(SceneObject& original, Transform* parent) {
     // References out of the copied tree keep pointing where the original's do.
-    std::vector<Object*> externals;
+    Externals externals;
     auto tree = Describe(original, &externals);
     if (!tree) {
         Log::Error("Cannot copy '" + original.Name() + "': " + tree.error());

@@ -3,6 +3,7 @@
 // inactive, its fields (values, references inside the tree, assets) are set, and only then is it
 // activated, so created callbacks see a complete tree.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ namespace Json {
 class JsonWriteContext;
 }
 
+class Asset;
 class AssetManager;
 class Object;
 class ComponentRegistry;
@@ -42,8 +44,8 @@ public:
     // A missing asset leaves its field empty (logged) and does not stop the instantiation.
     SceneObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr);
     SceneObject* Instantiate(const nlohmann::json& tree, Transform* parent, std::string_view source);
-    // A copy of a live object tree (registered components only, at most kMaxTreeDepth deep), under
-    // `parent` or beside the original.
+    // A copy of a live object tree (registered components only, at most kMaxTreeDepth deep) holding the
+    // original's assets, under `parent` or beside the original.
     SceneObject* Clone(SceneObject& original, Transform* parent = nullptr);
 
     // Fills `scene` from a scene file's "objects"; false (logged) when a tree is malformed.
@@ -54,10 +56,17 @@ public:
     // The tree a live object would be stored as (used by Clone; handy for tools).
     Result<nlohmann::json> Describe(SceneObject& root);
 
+    // What a copied tree refers to outside itself: objects, and assets held as they are (one loaded from
+    // a bundle has no path to load it again by).
+    struct Externals {
+        std::vector<Object*> objects;
+        std::vector<std::shared_ptr<Asset>> assets;
+    };
+
 private:
     SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
-                       std::vector<Object*>* externals);
-    Result<nlohmann::json> Describe(SceneObject& root, std::vector<Object*>* externals);
+                       Externals* externals);
+    Result<nlohmann::json> Describe(SceneObject& root, Externals* externals);
     // depth: the object's level in the described tree, its root being 1.
     Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context, int depth);
 

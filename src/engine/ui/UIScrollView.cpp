@@ -1,0 +1,138 @@
+#include "engine/ui/UIScrollView.h"
+
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/reflect/Types.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIPanel.h"
+
+namespace Engine {
+
+namespace {
+
+// How far content must move along one axis to cover the clip, or to sit at its low or high end when it
+// is the smaller one.
+float Constrain(float contentMin, float contentMax, float clipMin, float clipMax, bool alignHigh) {
+    if (contentMax - contentMin > clipMax - clipMin) {
+        if (contentMin > clipMin) return clipMin - contentMin;
+        if (contentMax < clipMax) return clipMax - contentMax;
+        return 0;
+    }
+    return alignHigh ? clipMax - contentMax : clipMin - contentMin;
+}
+
+}  // namespace
+
+const ClassInfo& UIScrollView::StaticClass() {
+    static const auto info = ComponentClass<UIScrollView>("UIScrollView")
+                                 .Field<&UIScrollView::movement_>("movement")
+                                 .Field<&UIScrollView::restrict_>("restrictWithinPanel")
+                                 .Field<&UIScrollView::disableDragIfFits_>("disableDragIfFits")
+                                 .Field<&UIScrollView::scrollWheelFactor_>("scrollWheelFactor")
+                                 .Build();
+    return *info;
+}
+
+UIPanel* UIScrollView::Panel() const { return GetSceneObject().GetComponent<UIPanel>(); }
+
+bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
+    const UIPanel* panel = Panel();
+    if (!panel) return false;
+    const UIPanel::Frame& frame = panel->LastFrame();
+    if (!frame.hasContent || !frame.clipped) return false;
+    // The content has moved with the panel since the pass measured it.
+    const Vector3 moved = GetTransform().LocalPosition() - frame.localPosition;
+    content = frame.content;
+    content.x += moved.x * frame.parentScale.x;
+    content.y += moved.y * frame.parentScale.y;
+    clip = frame.clip;
+    const Vector2 soft = panel->ClipSoftness();
+    clip = {clip.x + soft.x, clip.y + soft.y, std::max(0.0f, clip.width - 2 * soft.x), std::max(0.0f, clip.height - 2 * soft.y)};
+    return true;
+}
+
+Vector2 UIScrollView::Allowed(Vector2 delta) const {
+    if (movement_ == UIScrollMovement::Horizontal) delta.y = 0;
+    if (movement_ == UIScrollMovement::Vertical) delta.x = 0;
+    return delta;
+}
+
+void UIScrollView::MoveContent(Vector2 delta) {
+    UIPanel* panel = Panel();
+    if (!panel) return;
+    delta = Allowed(delta);
+    const Vector2 scale = panel->LastFrame().parentScale;
+    const Vector2 local{scale.x > 0 ? delta.x / scale.x : delta.x, scale.y > 0 ? delta.y / scale.y : delta.y};
+    Transform& t = GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + Vector3(local));
+    panel->SetClipOffset(panel->ClipOffset() - local);
+}
+
+void UIScrollView::Press(bool pressed) {
+    if (!pressed && restrict_) RestrictWithinBounds();
+}
+
+void UIScrollView::Drag(Vector2 delta) {
+    Rect content, clip;
+    if (disableDragIfFits_ && Bounds(content, clip) && content.width <= clip.width && content.height <= clip.height) return;
+    MoveContent(delta);
+}
+
+void UIScrollView::Scroll(float steps) {
+    Rect content, clip;
+    if (!Bounds(content, clip)) return;
+    const float along = movement_ == UIScrollMovement::Horizontal ? clip.width : clip.height;
+    const float distance = steps * scrollWheelFactor_ * along;
+    // The wheel turned away from the user brings earlier content into view.
+    MoveContent(movement_ == UIScrollMovement::Horizontal ? Vector2(distance, 0) : Vector2(0, -distance));
+    if (restrict_) RestrictWithinBounds();
+}
+
+bool UIScrollView::RestrictWithinBounds() {
+    Rect content, clip;
+    if (!Bounds(content, clip)) return false;
+    const Vector2 offset = Allowed({Constrain(content.XMin(), content.XMax(), clip.XMin(), clip.XMax(), false),
+                                    Constrain(content.YMin(), content.YMax(), clip.YMin(), clip.YMax(), true)});
+    if (offset.x == 0 && offset.y == 0) return false;
+    MoveContent(offset);
+    return true;
+}
+
+void UIScrollView::ResetPosition() {
+    Rect content, clip;
+    if (!Bounds(content, clip)) return;
+    MoveContent({clip.XMin() - content.XMin(), clip.YMax() - content.YMax()});
+}
+
+void UIScrollView::SetDragAmount(float x, float y) {
+    Rect content, clip;
+    if (!Bounds(content, clip)) return;
+    const float rangeX = std::max(0.0f, content.width - clip.width), rangeY = std::max(0.0f, content.height - clip.height);
+    const float wantMinX = clip.XMin() - Mathf::Clamp01(x) * rangeX;
+    const float wantMaxY = clip.YMax() + Mathf::Clamp01(y) * rangeY;
+    MoveContent({wantMinX - content.XMin(), wantMaxY - content.YMax()});
+}
+
+void UIScrollView::OnUIEvent(const UIEventData& data) {
+    switch (data.event) {
+        case UIEvent::Press:
+            Press(true);
+            break;
+        case UIEvent::Release:
+            Press(false);
+            break;
+        case UIEvent::Drag:
+            Drag(data.delta);
+            break;
+        case UIEvent::Scroll:
+            Scroll(data.delta.y);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#include "engine/ui/UIToolkit.h"
+
+#include "engine/assets/AssetManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/events/UIButton.h"
+#include "engine/ui/events/UICamera.h"
+#include "engine/ui/events/UIEventTrigger.h"
+
+namespace Engine {
+
+void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
+    constexpr auto skip = UnknownFields::Skip;
+    components.Register<UIWidget>(skip);
+    components.Register<UIPanel>(skip);
+    components.Register<UILabel>(skip);
+    components.Register<UISprite>(skip);
+    components.Register<UITexture>(skip);
+    components.Register<UIGrid>(skip);
+    components.Register<UIScrollView>(skip);
+    components.Register<UIDragScrollView>(skip);
+    components.Register<UIBoxCollider>(skip);
+    components.Register<UIButton>(skip);
+    components.Register<UIEventTrigger>(skip);
+    components.Register<UICamera>(skip);
+    components.Register<UIRoot>("UIRoot");
+    assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {
+        return UIAtlas::Decode(assets, path, std::move(bytes));
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIFixture.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+
+namespace {
+
+using Engine::Rect;
+using Engine::SceneObject;
+using Engine::UIPanel;
+using Engine::UITexture;
+using Engine::UIWidget;
+using Engine::Vector2;
+using Engine::Vector3;
+
+class UILayoutTest : public UITest::UIFixture {
+protected:
+    // A textured widget whose texture is named after it, so the draw list says which widget a quad is.
+    UITexture& Picture(const std::string& name, SceneObject* parent, int depth, Vector3 at = Vector3::Zero()) {
+        auto& t = Add<UITexture>(name, parent);
+        t.SetTexture(std::make_shared<Engine::Texture>(name, std::vector<uint8_t>{}, 8, 8));
+        t.SetDepth(depth);
+        t.GetTransform().SetLocalPosition(at);
+        return t;
+    }
+    UIPanel& Panel(const std::string& name, int depth, SceneObject* parent = nullptr) {
+        auto& p = engine.GetWorld().CreateObject(name, &(parent ? parent : &rootObject)->GetTransform()).AddComponent<UIPanel>();
+        p.SetDepth(depth);
+        return p;
+    }
+    // The pictures in drawing order, panels separated by '|'.
+    std::string Drawn() {
+        engine.Step();
+        const Engine::DrawList& list = root.GetDrawList();
+        std::string out;
+        for (const auto& panel : list.panels) {
+            if (!out.empty()) out += '|';
+            for (uint32_t i = 0; i < panel.itemCount; ++i) {
+                const auto& item = list.items[panel.firstItem + i];
+                if (item.kind == Engine::DrawItem::Kind::Quad) out += list.quads[item.index].texture->Path();
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(UILayoutTest, PanelsDrawByDepthAndWidgetsByDepthInsideTheirPanel) {
+    UIPanel& front = Panel("Front", 20);
+    UIPanel& back = Panel("Back", 10);
+    Picture("f", &front.GetSceneObject(), 0);
+    Picture("b3", &back.GetSceneObject(), 3);
+    Picture("b1", &back.GetSceneObject(), 1);
+    Picture("b2", &back.GetSceneObject(), 1);  // equal depths keep their order in the tree
+    Picture("r", nullptr, 99);                 // no panel: the root's own layer, depth 0
+    EXPECT_EQ(Drawn(), "r|b1b2b3|f");
+    back.SetDepth(30);
+    EXPECT_EQ(Drawn(), "r|f|b1b2b3");
+}
+
+TEST_F(UILayoutTest, AWidgetBelongsToTheNearestPanelAboveIt) {
+    UIPanel& outer = Panel("Outer", 1);
+    UIPanel& inner = Panel("Inner", 5, &outer.GetSceneObject());
+    SceneObject& group = engine.GetWorld().CreateObject("Group", &inner.GetTransform());
+    Picture("deep", &group, 0);
+    Picture("o", &outer.GetSceneObject(), 0);
+    EXPECT_EQ(Drawn(), "o|deep");
+}
+
+TEST_F(UILayoutTest, AlphaMultipliesDownThePanelsAndIntoTheWidget) {
+    UIPanel& outer = Panel("Outer", 1);
+    outer.SetAlpha(0.5f);
+    UIPanel& inner = Panel("Inner", 2, &outer.GetSceneObject());
+    inner.SetAlpha(0.5f);
+    UITexture& picture = Picture("p", &inner.GetSceneObject(), 0);
+    picture.SetColor({1, 0.5f, 1, 0.8f});
+    engine.Step();
+    ASSERT_EQ(root.GetDrawList().quads.size(), 1u);
+    EXPECT_FLOAT_EQ(root.GetDrawList().quads[0].color.a, 0.2f);
+    EXPECT_FLOAT_EQ(root.GetDrawList().quads[0].color.g, 0.5f);
+    EXPECT_FLOAT_EQ(picture.FinalAlpha(), 0.2f);
+    EXPECT_EQ(picture.LastPanel(), &inner);
+    outer.SetAlpha(0);
+    EXPECT_EQ(Drawn(), "") << "nothing invisible is drawn";
+}
+
+TEST_F(UILayoutTest, ClippingPanelsCutTheirWidgetsAndNestedClipsIntersect) {
+    UIPanel& outer = Panel("Outer", 1);
+    outer.SetClipping(Engine::UIClipping::SoftClip);
+    outer.SetClipRegion({0, 0, 200, 100});
+    outer.SetClipSoftness({3, 4});
+    outer.GetTransform().SetLocalPosition({100, 0, 0});
+    UIPanel& inner = Panel("Inner", 2, &outer.GetSceneObject());
+    inner.SetClipping(Engine::UIClipping::SoftClip);
+    inner.SetClipRegion({100, 0, 200, 200});
+    Picture("in", &outer.GetSceneObject(), 0, {50, 0, 0});
+    Picture("out", &outer.GetSceneObject(), 0, {500, 0, 0});
+    Picture("innerIn", &inner.GetSceneObject(), 0, {60, 0, 0});
+    EXPECT_EQ(Drawn(), "in|innerIn");
+    const auto& panels = root.GetDrawList().panels;
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_TRUE(panels[0].clipped);
+    EXPECT_FLOAT_EQ(panels[0].clip.x, 0);
+    EXPECT_FLOAT_EQ(panels[0].clip.y, -50);
+    EXPECT_FLOAT_EQ(panels[0].clip.width, 200);
+    EXPECT_FLOAT_EQ(panels[0].softness.y, 4);
+    // The inner region (100..300 across) cut by the outer (0..200).
+    EXPECT_FLOAT_EQ(panels[1].clip.x, 100);
+    EXPECT_FLOAT_EQ(panels[1].clip.width, 100);
+    EXPECT_FLOAT_EQ(panels[1].clip.height, 100);
+}
+
+TEST_F(UILayoutTest, InactiveObjectsAndDisabledWidgetsAreNotDrawn) {
+    UITexture& off = Picture("off", nullptr, 0);
+    UITexture& disabled = Picture("disabled", nullptr, 0);
+    UITexture& child = Picture("child", &off.GetSceneObject(), 0);
+    Picture("on", nullptr, 0);
+    off.GetSceneObject().SetActive(false);
+    disabled.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "on");
+    off.GetSceneObject().SetActive(true);
+    EXPECT_EQ(Drawn(), "offchildon");
+    (void)child;
+}
+
+TEST_F(UILayoutTest, CornersFollowThePivotAndTheTransformsAbove) {
+    SceneObject& group = engine.GetWorld().CreateObject("Group", &rootObject.GetTransform());
+    group.GetTransform().SetLocalPosition({100, 0, 0});
+    group.GetTransform().SetLocalScale({2, 2, 1});
+    group.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    UITexture& picture = Picture("p", &group, 0, {10, 0, 0});
+    picture.SetDimensions(40, 20);
+    picture.SetPivot(Engine::UIPivot::BottomLeft);
+    engine.Step();
+    const auto& c = picture.RootCorners();
+    // Turned a quarter to the left around the group, twice the size: x runs up, y runs left.
+    const Vector2 expected[4] = {{100, 20}, {60, 20}, {60, 100}, {100, 100}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(c[i].x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(c[i].y, expected[i].y, 1e-3) << i;
+    }
+    EXPECT_EQ(root.GetDrawList().quads[0].corners[2], c[2]);
+}
+
+TEST_F(UILayoutTest, AnchorsHoldSidesToTheirTargets) {
+    UIWidget& frame = Add<UIWidget>("Frame");
+    frame.SetDimensions(400, 200);
+    frame.GetTransform().SetLocalPosition({100, 50, 0});
+    UIWidget& fill = Add<UIWidget>("Fill", &frame.GetSceneObject());
+    fill.leftAnchor = {&frame.GetSceneObject(), 0, 10};
+    fill.rightAnchor = {&frame.GetSceneObject(), 1, -10};
+    fill.bottomAnchor = {&frame.GetSceneObject(), 0, 20};
+    fill.topAnchor = {&frame.GetSceneObject(), 1, -20};
+    UIWidget& screen = Add<UIWidget>("Screen");
+    screen.leftAnchor = screen.bottomAnchor = {&rootObject, 0, 0};
+    screen.rightAnchor = screen.topAnchor = {&rootObject, 1, 0};
+    UIWidget& tag = Add<UIWidget>("Tag");
+    tag.SetDimensions(50, 30);
+    tag.SetPivot(Engine::UIPivot::Left);
+    tag.leftAnchor = {&frame.GetSceneObject(), 1, 5};  // one side: the size stays
+    engine.Step();
+    EXPECT_EQ(fill.Width(), 380);
+    EXPECT_EQ(fill.Height(), 160);
+    EXPECT_EQ(fill.GetTransform().LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(screen.Width(), 1920);
+    EXPECT_EQ(screen.Height(), 1080);
+    EXPECT_EQ(screen.GetTransform().LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(tag.Width(), 50);
+    EXPECT_FLOAT_EQ(tag.GetTransform().LocalPosition().x, 305);
+    // Moving the target moves what is held to it.
+    frame.GetTransform().SetLocalPosition({0, 0, 0});
+    engine.Step(2);
+    EXPECT_FLOAT_EQ(tag.GetTransform().LocalPosition().x, 205);
+}
+
+struct GridCase {
+    Engine::UIGridArrangement arrangement;
+    int maxPerLine;
+    Engine::UIPivot pivot;
+    std::vector<Vector2> cells;  // of five children, cells 100 x 50
+};
+
+class GridCases : public UILayoutTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridCases, ChildrenTakeCellsInOrder) {
+    auto& grid = engine.GetWorld().CreateObject("Grid", &rootObject.GetTransform()).AddComponent<Engine::UIGrid>();
+    grid.SetArrangement(GetParam().arrangement);
+    grid.SetMaxPerLine(GetParam().maxPerLine);
+    grid.SetPivot(GetParam().pivot);
+    grid.SetCellSize(100, 50);
+    std::vector<UIWidget*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(&Add<UIWidget>("c" + std::to_string(i), &grid.GetSceneObject()));
+    cells[2]->GetSceneObject().SetActive(false);  // takes no cell
+    cells.erase(cells.begin() + 2);
+    engine.Step();
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i]->GetTransform().LocalPosition().XY(), GetParam().cells[i]) << "cell " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridCases,
+    ::testing::Values(GridCase{Engine::UIGridArrangement::Horizontal, 0, Engine::UIPivot::TopLeft, {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}},
+                      GridCase{Engine::UIGridArrangement::Horizontal, 2, Engine::UIPivot::TopLeft, {{0, 0}, {100, 0}, {0, -50}, {100, -50}, {0, -100}}},
+                      GridCase{Engine::UIGridArrangement::Vertical, 2, Engine::UIPivot::TopLeft, {{0, 0}, {0, -50}, {100, 0}, {100, -50}, {200, 0}}},
+                      GridCase{Engine::UIGridArrangement::Horizontal, 3, Engine::UIPivot::Center, {{-100, 25}, {0, 25}, {100, 25}, {-100, -25}, {0, -25}}},
+                      GridCase{Engine::UIGridArrangement::Horizontal, 3, Engine::UIPivot::BottomRight, {{-200, 50}, {-100, 50}, {0, 50}, {-200, 0}, {-100, 0}}}));
+
+TEST_F(UILayoutTest, AGridLaysOutAgainWhenItsChildrenChange) {
+    auto& grid = engine.GetWorld().CreateObject("Grid", &rootObject.GetTransform()).AddComponent<Engine::UIGrid>();
+    grid.SetCellSize(10, 10);
+    UIWidget& first = Add<UIWidget>("a", &grid.GetSceneObject());
+    UIWidget& second = Add<UIWidget>("b", &grid.GetSceneObject());
+    engine.Step();
+    EXPECT_FLOAT_EQ(second.GetTransform().LocalPosition().x, 10);
+    first.GetTransform().SetAsLastSibling();
+    engine.Step();
+    EXPECT_FLOAT_EQ(second.GetTransform().LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(first.GetTransform().LocalPosition().x, 10);
+}
+
+struct ScreenCase {
+    int width, height;
+    float pixelsPerUnit;
+    Vector2 size;
+};
+
+class ScreenCases : public UILayoutTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenCases, TheReferenceScreenFitsWhole) {
+    const ScreenCase& c = GetParam();
+    engine.Platform().SetScreenSize({c.width, c.height});
+    engine.Step();
+    EXPECT_FLOAT_EQ(root.PixelsPerUnit(), c.pixelsPerUnit);
+    EXPECT_EQ(root.Size(), c.size);
+    EXPECT_EQ(root.GetDrawList().size, c.size);
+    EXPECT_EQ(root.ScreenToUI({0, 0}), c.size * -0.5f);
+    EXPECT_EQ(root.ScreenToUI({float(c.width), float(c.height)}), c.size * 0.5f);
+    EXPECT_EQ(root.UIToScreen({0, 0}), Vector2(c.width / 2.0f, c.height / 2.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCases,
+                         ::testing::Values(ScreenCase{1920, 1080, 1, {1920, 1080}}, ScreenCase{3840, 2160, 2, {1920, 1080}},
+                                           ScreenCase{1440, 1080, 0.75f, {1920, 1440}}, ScreenCase{2560, 1080, 1, {2560, 1080}}));
+
+}  // namespace

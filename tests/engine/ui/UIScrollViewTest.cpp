@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIFixture.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/events/UICamera.h"
+
+namespace {
+
+using Engine::UIPanel;
+using Engine::UIScrollView;
+using Engine::Vector2;
+
+// A list of rows 200 x 50 from y = 50 down, under a clip region 200 x 100 centred on the view.
+class UIScrollViewTest : public UITest::UIFixture {
+protected:
+    void Rows(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto& row = Add<Engine::UIWidget>("Row" + std::to_string(i), &view.GetSceneObject());
+            row.SetDimensions(200, 50);
+            row.GetTransform().SetLocalPosition({0, 25.0f - 50.0f * static_cast<float>(i), 0});
+            row.GetSceneObject().AddComponent<Engine::UIBoxCollider>();
+            row.GetSceneObject().AddComponent<Engine::UIDragScrollView>();
+        }
+        engine.Step();
+    }
+    float Scrolled() const { return view.GetTransform().LocalPosition().y; }
+    float ClipTop() const { return panel.LastFrame().clip.YMax(); }
+
+    UIScrollView& view = [this]() -> UIScrollView& {
+        auto& o = engine.GetWorld().CreateObject("View", &rootObject.GetTransform());
+        auto& p = o.AddComponent<UIPanel>();
+        p.SetClipping(Engine::UIClipping::SoftClip);
+        p.SetClipRegion({0, 0, 200, 100});
+        p.SetClipSoftness({0, 0});
+        return o.AddComponent<UIScrollView>();
+    }();
+    UIPanel& panel = *view.GetSceneObject().GetComponent<UIPanel>();
+};
+
+TEST_F(UIScrollViewTest, DraggingSlidesTheContentUnderAClipThatStaysPut) {
+    Rows(5);
+    view.Drag({30, 60});
+    engine.Step();
+    EXPECT_FLOAT_EQ(Scrolled(), 60);
+    EXPECT_FLOAT_EQ(view.GetTransform().LocalPosition().x, 0) << "a vertical view does not move across";
+    EXPECT_FLOAT_EQ(ClipTop(), 50);
+    EXPECT_FLOAT_EQ(panel.ClipOffset().y, -60);
+    EXPECT_FLOAT_EQ(panel.LastFrame().content.YMax(), 110);
+}
+
+TEST_F(UIScrollViewTest, ReleasingPullsTheContentBackInside) {
+    Rows(5);
+    view.Press(true);
+    view.Drag({0, 400});  // past the end: the last row would leave the clip
+    view.Press(false);
+    EXPECT_FLOAT_EQ(Scrolled(), 150) << "content 250 tall under a clip 100 tall";
+    view.Drag({0, -400});
+    EXPECT_TRUE(view.RestrictWithinBounds());
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+    EXPECT_FALSE(view.RestrictWithinBounds());
+}
+
+TEST_F(UIScrollViewTest, ShortContentSitsAtTheTop) {
+    Rows(1);
+    view.Drag({0, -30});
+    view.Press(false);
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
+TEST_F(UIScrollViewTest, DragAmountsPlaceTheContentAlongItsRange) {
+    Rows(5);
+    for (const auto& [amount, expected] : {std::pair{0.0f, 0.0f}, {0.5f, 75.0f}, {1.0f, 150.0f}, {3.0f, 150.0f}}) {
+        view.SetDragAmount(0, amount);
+        EXPECT_FLOAT_EQ(Scrolled(), expected) << amount;
+        engine.Step();
+    }
+    view.ResetPosition();
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
+TEST_F(UIScrollViewTest, PointerDragsAndTheWheelOnTheRowsScrollTheView) {
+    engine.GetWorld().CreateObject("UICamera", &rootObject.GetTransform()).AddComponent<Engine::UICamera>();
+    Rows(5);
+    auto& script = engine.Platform().Script();
+    const Vector2 centre = root.UIToScreen({0, -10});
+    script.MoveMouse(centre);
+    engine.Step();
+    script.PressMouseButton(0);
+    engine.Step();
+    script.MoveMouse(centre + Vector2(0, 80));
+    engine.Step();
+    EXPECT_FLOAT_EQ(Scrolled(), 80);
+    script.ReleaseMouseButton(0);
+    script.MoveMouse(centre);
+    engine.Step();
+    EXPECT_FLOAT_EQ(Scrolled(), 80) << "inside its range: nothing to pull back";
+    script.Scroll({0, -1});  // towards the user: later rows, a quarter of the clip
+    engine.Step();
+    EXPECT_FLOAT_EQ(Scrolled(), 105);
+}
+
+}  // namespace
