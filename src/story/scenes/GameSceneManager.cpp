@@ -1,6 +1,7 @@
 #include "story/scenes/GameSceneManager.h"
 
 #include "core/tasks/TimerService.h"
+#include "data/resources/GoCacheService.h"
 #include "story/tasks/PlayerEventListener.h"
 #include "ui/UIService.h"
 
@@ -9,6 +10,7 @@ namespace Zeph {
 void GameSceneManager::Init() {
     SceneManager::Init();
     TimerService::Instance().GamePause(false);
+    GoCacheService::Instance().InitCacheTemplate();
     UIService::Instance().OpenUI(UIName::UICurtain);
     UIService::Instance().OpenUI(UIName::UIGame);
 }
@@ -17,6 +19,7 @@ void GameSceneManager::ShutDown() {
     UIService::Instance().CloseUI(UIName::UIGame);
     UIService::Instance().CloseUI(UIName::UICurtain);
     PlayerEventListener::Clear();
+    GoCacheService::Instance().Clear();
     SceneManager::ShutDown();
 }
 
