@@ -9,6 +9,7 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/tween/TweenToolkit.h"
@@ -55,6 +56,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     assets_.RegisterDecoder(".scene", &TemplateAsset::DecodeScene);
     RegisterUIToolkit(components_, assets_);
     RegisterTweens(components_);
+    RegisterPhysics(components_);
 }
 
 Runtime::~Runtime() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/FrameClock.h"
 
 namespace Engine {
@@ -22,7 +24,10 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 }  // namespace
 
 World::World(FrameClock& clock, RoutineScheduler& routines)
-    : clock_(clock), routines_(routines), active_(std::make_unique<Scene>("")) {}
+    : clock_(clock),
+      routines_(routines),
+      physicsWorld_(std::make_unique<Physics>()),
+      active_(std::make_unique<Scene>("")) {}
 
 World::~World() {
     DestroyAll();
@@ -309,6 +314,7 @@ void World::RunFirstFrames() {
 }
 
 void World::RunFrame() {
+    if (Runtime* runtime = Runtime::TryGet()) physicsWorld_->RunPointerEvents(runtime->GetInput());
     frame_.Walk([](Component& c) { c.OnFrame(); });
 }
 
@@ -318,6 +324,7 @@ void World::RunAfterFrame() {
 
 void World::RunPhysicsStep() {
     physics_.Walk([](Component& c) { c.OnPhysicsStep(); });
+    physicsWorld_->Step();
 }
 
 void World::RunEndOfFrame() {

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class FrameClock;
+class Physics;
 class RoutineScheduler;
 
 class World {
@@ -28,6 +29,7 @@ public:
 
     const FrameClock& Clock() const { return clock_; }
     RoutineScheduler& Routines() { return routines_; }
+    Physics& GetPhysics() { return *physicsWorld_; }
 
     Scene& ActiveScene() { return *active_; }
     Scene& KeepAliveScene() { return keepAlive_; }
@@ -68,8 +70,10 @@ public:
 
     // Frame phases.
     void RunFirstFrames();
+    // Pointer events on colliders, then the per-frame callbacks.
     void RunFrame();
     void RunAfterFrame();
+    // Physics-step callbacks, then trigger contacts.
     void RunPhysicsStep();
     void RunEndOfFrame();  // deferred and due delayed destroys, then frees what was destroyed
     void BroadcastPause(bool paused);
@@ -125,6 +129,7 @@ private:
 
     FrameClock& clock_;
     RoutineScheduler& routines_;
+    std::unique_ptr<Physics> physicsWorld_;  // outlives the objects: their colliders leave it as they go
     std::unique_ptr<Scene> active_;
     Scene keepAlive_{"KeepAlive"};
     TickList start_{0};
