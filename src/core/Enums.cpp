@@ -162,4 +162,12 @@ std::string NameOf(EVehicleId id) {
     return NameIn(id, names);
 }
 
+std::string NameOf(EObjectId id) {
+    static const Named names[] = {{2003, "书店"},     {2004, "咖啡店"},   {3000, "传送门左"},
+                                  {3001, "传送门右"}, {3102, "收音机"},   {3104, "楼梯"},
+                                  {3111, "小区大门"}, {3203, "随身听"},   {3213, "台灯"},
+                                  {3214, "家里的门"}, {3402, "书店的门"}, {3601, "咖啡店里的门"}};
+    return NameIn(id, names);
+}
+
 }  // namespace Zeph

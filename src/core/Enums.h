@@ -265,6 +265,27 @@ enum class EVehicleId : int32_t {
 };
 std::string NameOf(EVehicleId id);
 
+// Map objects: doors, entrances, the map borders and the things the player can use. The names key the
+// objects' templates and appear in log lines.
+enum class EObjectId : int32_t {
+    书店 = 2003,
+    咖啡店 = 2004,
+    传送门左 = 3000,
+    传送门右 = 3001,
+    收音机 = 3102,
+    楼梯 = 3104,
+    小区大门 = 3111,
+    随身听 = 3203,
+    台灯 = 3213,
+    家里的门 = 3214,
+    书店的门 = 3402,
+    咖啡店里的门 = 3601,
+};
+inline const Engine::ClassInfo& ReflectEnum(EObjectId) {
+    return GameEnumClass<EObjectId>("EObjectId");
+}
+std::string NameOf(EObjectId id);
+
 // The story counters and the conditions that test them (the values from 100 are conditions only).
 enum class ECountOperation : int32_t {
     None = 0,

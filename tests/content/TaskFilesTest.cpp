@@ -76,7 +76,7 @@ TEST_P(TaskFilesRefusalTest, SaysWhereTheSourceFails) {
 INSTANTIATE_TEST_SUITE_P(
     Sources, TaskFilesRefusalTest,
     ::testing::Values(
-        RefusedCase{"NotAnObject", "[]", "expected the task data object"},
+        RefusedCase{"NotAnObject", "[]", "expected the Zeph.TaskData object"},
         RefusedCase{"UnknownTaskClass",
                     R"({"dic": [{"key": 2, "value": {"tasks": [{"$type": "Zeph.Nope"}]}}]})", "Zeph.Nope"},
         RefusedCase{"TheAbstractBase",

@@ -6,6 +6,8 @@
 #include "core/util/ZephHelper.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "story/maps/MapData.h"
+#include "story/maps/NpcData.h"
 #include "story/tasks/TaskData.h"
 
 namespace Zeph {
@@ -25,6 +27,17 @@ Engine::Result<std::shared_ptr<T>> ReadDataFile(const std::string& url,
         return Engine::Error{url + ": the stream holds a " + (*record)->GetClassInfo().Name() + ", not a " +
                              T::StaticClass().Name()};
     return typed;
+}
+
+// A story file the game goes on without: any failure, a null root included, is logged with its reason
+// at the given level and reads as an empty file.
+template <class T>
+std::shared_ptr<T> ReadStoryFile(const std::string& url, Engine::LogType level) {
+    auto read = ReadDataFile<T>(url, T::FileClasses());
+    if (read && *read) return std::move(read).value();
+    Engine::Log::Write(
+        level, read ? url + ": the stream holds null, not a " + T::StaticClass().Name() : read.error());
+    return std::make_shared<T>();
 }
 
 }  // namespace
@@ -84,22 +97,23 @@ Engine::Result<std::shared_ptr<ReasoningData>> ZephConfig::ImportReasoning(const
 }
 
 std::shared_ptr<TaskData> ZephConfig::ImportTask(const std::string& name) {
-    const std::string url = getDataAssetPath("Tasks/" + name + ".gtsk");
-    auto read = ReadDataFile<TaskData>(url, TaskData::FileClasses());
-    if (!read) {
-        Engine::Log::Error(read.error());
-        return std::make_shared<TaskData>();
-    }
-    if (!*read) {
-        Engine::Log::Error(url + ": the stream holds null, not a " + TaskData::StaticClass().Name());
-        return std::make_shared<TaskData>();
-    }
-    return std::move(read).value();
+    return ReadStoryFile<TaskData>(getDataAssetPath("Tasks/" + name + ".gtsk"), Engine::LogType::Error);
+}
+
+std::shared_ptr<MapData> ZephConfig::ImportMap(const std::string& name) {
+    return ReadStoryFile<MapData>(getDataAssetPath("Maps/" + name + ".gmap"), Engine::LogType::Error);
+}
+
+std::shared_ptr<NpcData> ZephConfig::ImportNpcData() {
+    return ReadStoryFile<NpcData>(getDataAssetPath("npc.gdata"), Engine::LogType::Log);
 }
 
 void ZephConfig::InitGameData() {
     Engine::Log::Info("加载游戏数据");
     taskData = ImportTask("Prd");
+    mapData = ImportMap("Prd");
+    npcData = ImportNpcData();
+    InitMapConvert();
 }
 
 std::string ZephConfig::getDataAssetPath(const std::string& suffix) {

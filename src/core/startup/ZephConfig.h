@@ -13,13 +13,22 @@
 
 #include "core/Enums.h"
 #include "core/startup/SetupConfig.h"
+#include "core/util/Pair.h"
+#include "data/saves/SVector3.h"
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Containers.h"
+#include "story/maps/PassersbyPos.h"
+#include "story/maps/RoleCameraPos.h"
+#include "story/maps/SoundEffect.h"
 #include "story/reasoning/ReasoningData.h"
 
 namespace Zeph {
 
+class MapConfig;
+class MapData;
+class NpcData;
 class TaskData;
 
 // How the story runs: normal play, or one of the developers' test runs.
@@ -107,6 +116,14 @@ public:
     static inline float englishStyleRate = 0.8f;
     static inline std::shared_ptr<ReasoningData> reasoningData;
     static inline std::shared_ptr<TaskData> taskData;
+    static inline std::shared_ptr<MapData> mapData;
+    static inline std::shared_ptr<NpcData> npcData;
+    // The map conversion tables, built once with the first story data: the door links (a door of a map
+    // to the entrance it leads to), the player preset, the passers-by and the ambient sounds of each map.
+    static inline std::optional<Engine::Dictionary<Pair, Pair>> mapNav;
+    static inline Engine::Dictionary<EGameMap, RoleCameraPos> roleCameraPosDic;
+    static inline Engine::Dictionary<EGameMap, PassersbyPos> passersbyDic;
+    static inline Engine::Dictionary<EGameMap, std::vector<SoundEffect>> soundEffectDic;
 
     // UI look.
     static inline float uiScaleTime = 0.15f;
@@ -143,8 +160,30 @@ public:
     // The tasks of the data set: "Tasks/" + name + ".gtsk". Never null: a file that is missing, damaged,
     // null or holds another class is logged with its reason and reads as a file without tasks.
     static std::shared_ptr<TaskData> ImportTask(const std::string& name);
+    // The map file of the data set: "Maps/" + name + ".gmap". Never null: a file that is missing,
+    // damaged, null or holds another class is logged with its reason and reads as a file without maps.
+    static std::shared_ptr<MapData> ImportMap(const std::string& name);
+    // The NPC file "npc.gdata". Never null: a file that cannot be read is logged and reads as one
+    // without placements, so the game goes on without NPCs.
+    static std::shared_ptr<NpcData> ImportNpcData();
     // Reads the story files afresh: every game scene starts from them as stored.
     static void InitGameData();
+
+    // Builds the map conversion tables unless they exist.
+    static void InitMapConvert();
+    // The map's player preset, or its stand-in for a map without one: scale 1, the zero position.
+    static float GetDefaultRoleScale(EGameMap map);
+    static Engine::Vector3 GetDefaultRolePos(EGameMap map);
+    // Where the camera starts on the map: the preset's camera, its x 0 meaning the middle of the map;
+    // zero for a map without a preset.
+    static Engine::Vector3 GetDefaultCameraPosition(const MapConfig& mapConfig);
+    // The map's ambient sounds at that time of day, in table order.
+    static std::vector<SoundEffect> GetDefaultSoundEffect(EGameMap map, EMapWeather weather);
+    // Where the map file places the first object with the id on the map; zero when it places none.
+    static SVector3 FoundObjPosInMapData(EGameMap map, int32_t objectId);
+    // Developer aid: plays the scene change that puts the player at the door of the map; nothing for
+    // a door without a link.
+    static void RelocateDoor(EGameMap map, int32_t doorId);
 
     // Where every packaged data file is read from: the packaged "DataAsset/" folder, or the local data
     // folder when data files are off.

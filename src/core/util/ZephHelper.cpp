@@ -152,11 +152,11 @@ ECharacterType ZephHelper::GetCharacterType(int32_t characterId) {
 }
 
 std::string ZephHelper::GetCharacterName(int32_t characterId) {
-    // Map objects take their names from their templates; no names are known for their ids here.
-    if (characterId == 0 || characterId >= 2000) return std::to_string(characterId);
+    if (characterId == 0) return "0";
     if (IsRole(characterId)) return NameOf(static_cast<ERoleId>(characterId));
     if (IsNpc(characterId)) return NameOf(static_cast<ENpcId>(characterId));
     if (IsVehicle(characterId)) return NameOf(static_cast<EVehicleId>(characterId));
+    if (IsMapObj(characterId)) return NameOf(static_cast<EObjectId>(characterId));
     return std::to_string(characterId);
 }
 
