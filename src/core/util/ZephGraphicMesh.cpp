@@ -5,6 +5,7 @@
 
 #include "core/startup/ZephConfig.h"
 #include "core/util/ZephGraphic.h"
+#include "core/util/ZephHelper.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +21,7 @@ using Engine::Vector3;
 }  // namespace
 
 Engine::SceneObject& ZephGraphic::GetMeshGo(Engine::Transform& parent, std::string_view meshGoName) {
-    if (Engine::Transform* found = parent.Find(meshGoName)) return found->GetSceneObject();
+    if (Engine::Transform* found = ZephHelper::FindChildNode(&parent, meshGoName)) return found->GetSceneObject();
     Engine::SceneObject& meshGo =
         parent.GetSceneObject().GetWorld().CreateObject(std::string(meshGoName), &parent);
     meshGo.GetTransform().SetLocalPosition(Vector3::Zero());

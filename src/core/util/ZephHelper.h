@@ -19,6 +19,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/reflect/Record.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/UIName.h"
 
 namespace Zeph {
@@ -108,6 +110,48 @@ public:
     // The size's name when it fits within fullScreenSize, else null: the sizes the settings offer.
     static std::optional<std::string> GetWindowSize(EWindowSize windowSize,
                                                     const std::array<int32_t, 2>& fullScreenSize);
+
+    // The first descendant of that name (or "/" path), depth first with each level trying its own lookup
+    // before it descends, so a direct child beats a deeper node; the parent itself never matches. Null
+    // for a null parent or no match.
+    static Engine::Transform* FindChildNode(const Engine::Transform* goParent, std::string_view childName);
+    template <class T>
+    static T* FindChildNodeComponent(const Engine::Transform* goParent, std::string_view childName) {
+        Engine::Transform* node = FindChildNode(goParent, childName);
+        return node ? node->GetSceneObject().GetComponent<T>() : nullptr;
+    }
+    // Under parents with no local offset, rotation or scale of its own.
+    static void AddChildNodeToParentNode(Engine::Transform& parents, Engine::Transform& child);
+    static void DestroyChildrenImmediate(Engine::Transform& t);
+    // Detached at once, destroyed at the end of the frame.
+    static void DestroyChildren(Engine::Transform& t);
+    // The direct children whose names are not in ignoreList: deactivated, or shrunk to nothing.
+    static void InactiveChildren(const Engine::Transform* t, std::span<const std::string> ignoreList = {});
+    static void HideChildren(const Engine::Transform* t, std::span<const std::string> ignoreList = {});
+    // The object and all its descendants.
+    static void SetChildLayer(Engine::Transform& t, int layer);
+
+    template <class T>
+    static void Swap(std::vector<T>& list, size_t index1, size_t index2) {
+        std::swap(list.at(index1), list.at(index2));
+    }
+    // Moves the item one place towards the front; false, changing nothing, when it cannot move.
+    template <class T>
+    static bool UpwardListItem(std::vector<T>& list, size_t index) {
+        if (index == 0 || index >= list.size()) return false;
+        Swap(list, index, index - 1);
+        return true;
+    }
+    template <class T>
+    static bool DownListItem(std::vector<T>& list, size_t index) {
+        if (index + 1 >= list.size()) return false;
+        Swap(list, index, index + 1);
+        return true;
+    }
+    // True percent times in a hundred, from the runtime's random numbers.
+    static bool Probability(int32_t percent);
+    // targetPos moved in x and y by 10 to 14 times range either way.
+    static Engine::Vector3 GetPosWithOffset(const Engine::Vector3& targetPos, float range);
 
     // A separate graph equal to obj: shared records stay shared, transient members come back empty.
     static Engine::Result<std::shared_ptr<Engine::Record>> DepthClone(const Engine::Record& obj);

@@ -5,20 +5,13 @@
 
 #include "core/Enums.h"
 #include "core/loop/ZephMain.h"
+#include "core/util/ZephHelper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace Zeph {
 
 namespace {
-
-// Depth first, each level trying its own lookup before it descends: a direct child beats a deeper node.
-Engine::Transform* FindChildNode(const Engine::Transform& parent, std::string_view childName) {
-    if (Engine::Transform* hit = parent.Find(childName)) return hit;
-    for (const Engine::Transform* child : parent.Children())
-        if (Engine::Transform* hit = FindChildNode(*child, childName)) return hit;
-    return nullptr;
-}
 
 template <class E>
 constexpr int32_t Id(E id) {
@@ -108,7 +101,7 @@ Engine::Transform* GoCacheService::GetCacheParent(ECacheFolder folder) {
     if (folder == ECacheFolder::None) return root;
     const std::string name = NameOf(folder);
     if (root)
-        if (Engine::Transform* found = FindChildNode(*root, name)) return found;
+        if (Engine::Transform* found = ZephHelper::FindChildNode(root, name)) return found;
     return &GetSceneObject().GetWorld().CreateObject(name, root).GetTransform();
 }
 
