@@ -4,6 +4,7 @@
 #include "core/util/AutoHide.h"
 #include "core/util/DestroySelf.h"
 #include "core/util/ObjectRenderQuality.h"
+#include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "story/GameFacade.h"
 
@@ -13,6 +14,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Kestrel::DestroySelf>();
     components.Register<Kestrel::AutoHide>();
     components.Register<Kestrel::ObjectRenderQuality>();
+    components.Register<Kestrel::TweenReplayer>("Kestrel.TweenReplayer");
     components.Register<GameManager>();
     components.Register<GameFacade>("Zeph.GameFacade");
 }

@@ -12,6 +12,7 @@
 #include "core/util/KSObjectUtil.h"
 #include "core/util/ObjectRenderQuality.h"
 #include "core/util/Pair.h"
+#include "core/util/TweenReplayer.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenScale.h"
 #include "support/Quiet.h"
 
 namespace CoreTest {
@@ -86,6 +88,23 @@ TEST_F(SmallComponentsTest, RenderQualitySwitchesAnObjectOffOrKeepsItsParticles)
     EXPECT_EQ(own.emissionRate, 2);
     EXPECT_EQ(own.maxParticles, 5);
     EXPECT_TRUE(own.emissionEnabled);
+}
+
+TEST_F(SmallComponentsTest, TweenReplayerReplaysFinishedTweensWhenShownAgain) {
+    Engine::SceneObject& object = world.CreateObject("marker");
+    auto& finished = object.AddComponent<Engine::TweenScale>();
+    finished.SetDuration(0.2f);
+    auto& running = object.AddComponent<Engine::TweenScale>();
+    running.SetDuration(100.0f);
+    object.AddComponent<Kestrel::TweenReplayer>();
+    engine.Step(5);
+    ASSERT_FALSE(finished.Enabled()) << "a tween played once turns itself off";
+    const float along = running.Factor();
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(finished.Enabled());
+    EXPECT_FLOAT_EQ(finished.Factor(), 0.0f);
+    EXPECT_FLOAT_EQ(running.Factor(), along) << "a running tween is left alone";
 }
 
 TEST(CounterTest, CountsUpToItsPeriodNeverBelowZeroAndNotWhilePaused) {
