@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -157,9 +158,11 @@ void AssetBundleDataReader::ReportDamage(const std::string& where, std::string_v
 }
 
 void AssetBundleDataReader::Add(std::shared_ptr<AssetBundleData> record) {
-    shortName2FullName.try_emplace(record->shortName, record->fullName);
-    const std::string key = record->fullName;
-    infoMap.insert_or_assign(key, std::move(record));
+    shortName2FullName.try_emplace(record->shortName, &record->fullName);
+    // Moving the pointer leaves the record, and so the key viewed in it, where it is; a refused insertion
+    // leaves `record` as it was.
+    const auto [it, added] = infoMap.try_emplace(record->fullName, std::move(record));
+    if (!added) replaced_.push_back(std::exchange(it->second, std::move(record)));
 }
 
 std::shared_ptr<AssetBundleData> AssetBundleDataReader::GetAssetBundleInfo(
@@ -170,7 +173,7 @@ std::shared_ptr<AssetBundleData> AssetBundleDataReader::GetAssetBundleInfo(
 
 const std::string* AssetBundleDataReader::GetFullName(const std::string& shortName) const {
     const auto it = shortName2FullName.find(shortName);
-    return it == shortName2FullName.end() ? nullptr : &it->second;
+    return it == shortName2FullName.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<AssetBundleData> AssetBundleDataReader::GetAssetBundleInfoByShortName(

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "data/bundles/AssetBundleData.h"
 #include "data/bundles/AssetBundlePathResolver.h"
@@ -33,8 +34,10 @@ public:
     // Resolves every record's dependencies into its dependList, each record once.
     void Analyze();
 
-    std::unordered_map<std::string, std::shared_ptr<AssetBundleData>> infoMap;
-    std::unordered_map<std::string, std::string> shortName2FullName;
+    // Keyed by views of the records' own names, which saves copying each name into the table (tens of
+    // thousands of them); a record replaced under its full name stays alive below for the views into it.
+    std::unordered_map<std::string_view, std::shared_ptr<AssetBundleData>> infoMap;
+    std::unordered_map<std::string_view, const std::string*> shortName2FullName;
 
 protected:
     // The first record with a short name keeps it; a later record with the same full name replaces the
@@ -45,6 +48,7 @@ protected:
 
 private:
     std::string source_;
+    std::vector<std::shared_ptr<AssetBundleData>> replaced_;
 };
 
 }  // namespace Zeph

@@ -28,15 +28,19 @@ void AssetBundleLoader::SetPrority(int value) {
 
 void AssetBundleLoader::RefreshPrority() {
     // Every loader raised here takes this loader's priority, so none is raised twice and a cycle ends.
-    std::vector<AssetBundleLoader*> raised{this};
-    while (!raised.empty()) {
-        const AssetBundleLoader* loader = raised.back();
-        raised.pop_back();
-        for (const auto& dependency : loader->depLoaders) {
+    std::vector<const AssetBundleLoader*> raised;
+    const auto raiseBelow = [this, &raised](const AssetBundleLoader& loader) {
+        for (const auto& dependency : loader.depLoaders) {
             if (dependency->_prority >= _prority) continue;
             dependency->SetPrority(_prority);
             raised.push_back(dependency.get());
         }
+    };
+    raiseBelow(*this);
+    while (!raised.empty()) {
+        const AssetBundleLoader* loader = raised.back();
+        raised.pop_back();
+        raiseBelow(*loader);
     }
 }
 

@@ -49,7 +49,9 @@ const std::string& AssetBundlePathResolver::BundleCacheDir() {
 }
 
 std::string AssetBundlePathResolver::GetBundleSourceFile(std::string_view name, bool forRequest) const {
-    const std::string suffix = std::string(BundleSaveDirName) + "/" + std::string(name);
+    std::string suffix;
+    suffix.reserve(BundleSaveDirName.size() + 1 + name.size());
+    suffix.append(BundleSaveDirName).append(1, '/').append(name);
     if (forRequest) return Kestrel::KSUtils::getPackagedAssetsPath(suffix);
     return Engine::Runtime::Get().GetPaths().applicationData + "/assets/" + suffix;
 }

@@ -110,16 +110,19 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::FindBundleInfo(const std::st
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
                                                                    const std::string* requestedPath,
                                                                    bool keep) {
-    if (const auto it = _loaderCache.find(name); it != _loaderCache.end()) return it->second;
+    // The slot is taken at once and filled, or given back, so a new loader costs one lookup of its name.
+    const auto [slot, isNew] = _loaderCache.try_emplace(name);
+    if (!isNew) return slot->second;
     std::shared_ptr<AssetBundleData> record;
     if (_depInfoReader) {
         record = _depInfoReader->GetAssetBundleInfo(name);
         if (!record && requestedPath) record = _depInfoReader->GetAssetBundleInfoByShortName(*requestedPath);
     }
+    if (!record || !keep) _loaderCache.erase(slot);
     if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
     LoaderPtr loader = CreateLoaderDispatch(record->fullName);
     loader->bundleData = std::move(record);
-    if (keep) _loaderCache.emplace(name, loader);
+    if (keep) slot->second = loader;
     return loader;
 }
 
@@ -198,8 +201,8 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
     AssetBundleLoader& loader, std::shared_ptr<Engine::AssetBundle> bundle) {
     std::string name = AssetBundlePathResolver::LowerCase(loader.bundleName);
     if (const auto* earlier = _loadedAssetBundle.Find(name)) RemoveBundleInfo(std::shared_ptr(*earlier));
-    auto info = std::make_shared<AssetBundleInfo>(name, std::move(bundle), loader.bundleData);
-    _loadedAssetBundle[name] = info;
+    auto info = std::make_shared<AssetBundleInfo>(std::move(name), std::move(bundle), loader.bundleData);
+    _loadedAssetBundle[info->bundleName] = info;
     return info;
 }
 

@@ -18,16 +18,26 @@ namespace {
 std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
     const bool plain =
         !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-    return plain ? cacheDir + "/" + name : std::string();
+    if (!plain) return {};
+    std::string file;
+    file.reserve(cacheDir.size() + 1 + name.size());
+    file.append(cacheDir).append(1, '/').append(name);
+    return file;
 }
 
 }  // namespace
 
 NormalAssetBundleLoader::NormalAssetBundleLoader(std::string name, AssetBundleSystem& system)
     : AssetBundleLoader(std::move(name), system),
-      _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)),
-      _assetBundleSourceFile(system.pathResolver.GetBundleSourceFile(bundleName, true)),
-      _assetBundleSourceFileCS(system.pathResolver.GetBundleSourceFile(bundleName, false)) {}
+      _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)) {}
+
+std::string NormalAssetBundleLoader::SourceUrl() const {
+    return bundleSystem.pathResolver.GetBundleSourceFile(bundleName, true);
+}
+
+std::string NormalAssetBundleLoader::SourcePath() const {
+    return bundleSystem.pathResolver.GetBundleSourceFile(bundleName, false);
+}
 
 void NormalAssetBundleLoader::Start() {
     if (!BeginStart()) return;
@@ -130,25 +140,29 @@ void NormalAssetBundleLoader::CheckDepComplete() {
 }
 
 void NormalAssetBundleLoader::LoadBundle() {
-    const bool started = Engine::FileSystem::FileExists(_assetBundleCachedFile)
-                             ? routine_.Start(LoadFromCachedFile())
-                             : routine_.Start(LoadFromPackage());
-    if (!started) Error();
+    if (!routine_.Start(LoadFromCachedFile())) Error();
 }
 
 Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     if (state == LoadState::State_Error) co_return;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    const auto request = Engine::AssetBundle::OpenAsync(_assetBundleCachedFile, runtime.GetAssets(),
-                                                        runtime.GetWorkers(), runtime.GetMainQueue());
+    // Without a cache copy the same worker reads the package in its place: a load from the package takes
+    // no more frames than one from the cache, and finding the copy missing costs no look of its own.
+    const std::string url = SourceUrl();
+    auto packaged = std::make_shared<Engine::Result<std::vector<uint8_t>>>(Engine::Error{});
+    const auto request = Engine::AssetBundle::OpenIfPresentAsync(
+        _assetBundleCachedFile, runtime.GetAssets(), runtime.GetWorkers(), runtime.GetMainQueue(),
+        [packaged, url, &urls = runtime.GetUrls()] { *packaged = urls.Read(url); });
     co_await request;
-    if (!request->Bundle()) {
+    if (request->Bundle()) {
+        TakeBundle(request->Bundle(), _assetBundleCachedFile);
+        Complete();
+    } else if (request->FileMissing()) {
+        TakePackaged(url, std::move(*packaged));
+    } else {
         DropCachedFile(request->ErrorText());
         co_await LoadFromPackage();
-        co_return;
     }
-    TakeBundle(request->Bundle(), _assetBundleCachedFile);
-    Complete();
 }
 
 void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
@@ -169,26 +183,36 @@ void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bu
 Engine::Routine NormalAssetBundleLoader::LoadFromPackage() {
     if (state == LoadState::State_Error) co_return;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    const auto request =
-        runtime.GetUrls().ReadAsync(_assetBundleSourceFile, runtime.GetWorkers(), runtime.GetMainQueue());
+    const std::string url = SourceUrl();
+    const auto request = runtime.GetUrls().ReadAsync(url, runtime.GetWorkers(), runtime.GetMainQueue());
     co_await request;
     if (!request->ErrorText().empty()) {
         Error();
         co_return;
     }
+    TakePackaged(url, std::move(request->bytes));
+}
+
+void NormalAssetBundleLoader::TakePackaged(const std::string& url,
+                                           Engine::Result<std::vector<uint8_t>> bytes) {
+    if (!bytes) {
+        Error();
+        return;
+    }
+    Engine::Runtime& runtime = Engine::Runtime::Get();
     // Replaced whole, since a cut-short copy would be preferred to the package from then on, and on a
     // worker, since that flushes to disk. Until the copy is in place, loads read the package again.
     if (!_assetBundleCachedFile.empty())
-        runtime.GetWorkers().Submit([file = _assetBundleCachedFile, bytes = request->bytes] {
-            if (auto written = Engine::FileSystem::ReplaceAtomically(file, bytes); !written)
+        runtime.GetWorkers().Submit([file = _assetBundleCachedFile, copy = bytes.value()] {
+            if (auto written = Engine::FileSystem::ReplaceAtomically(file, copy); !written)
                 Engine::Log::Warning(written.error());
         });
-    auto opened = Engine::AssetBundle::OpenMemory(std::move(request->bytes), bundleName, runtime.GetAssets());
+    auto opened = Engine::AssetBundle::OpenMemory(std::move(bytes).value(), bundleName, runtime.GetAssets());
     if (opened) {
-        TakeBundle(std::move(opened).value(), _assetBundleSourceFile);
+        TakeBundle(std::move(opened).value(), url);
     } else {
         // The reason on a line of its own, so the line before it stays the one the game has always logged.
-        Kestrel::KSLogger::LogError("LoadFromPackage " + _assetBundleSourceFile + " Error!!!");
+        Kestrel::KSLogger::LogError("LoadFromPackage " + url + " Error!!!");
         Kestrel::KSLogger::LogWarning(opened.error());
     }
     Complete();
@@ -235,12 +259,11 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
 void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
     if (state == LoadState::State_Error) return;
     Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
-    std::string source = Engine::FileSystem::FileExists(_assetBundleCachedFile) ? _assetBundleCachedFile
-                                                                                : _assetBundleSourceFileCS;
-    auto opened = Engine::AssetBundle::Open(source, assets);
-    if (!opened && source == _assetBundleCachedFile) {
-        DropCachedFile(opened.error());
-        source = _assetBundleSourceFileCS;
+    std::string source = _assetBundleCachedFile;
+    auto opened = Engine::AssetBundle::OpenIfPresent(source, assets);
+    if (!opened) DropCachedFile(opened.error());
+    if (!opened || !opened.value()) {
+        source = SourcePath();
         opened = Engine::AssetBundle::Open(source, assets);
     }
     if (opened)

@@ -14,6 +14,7 @@
 #include "data/bundles/AssetBundleLoader.h"
 #include "data/bundles/AssetBundleRoutine.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Result.h"
 #include "engine/routine/Routine.h"
 
 namespace Zeph {
@@ -35,8 +36,9 @@ protected:
     std::shared_ptr<Engine::AssetBundle> _bundle;
     bool _hasError = false;
     std::string _assetBundleCachedFile;
-    std::string _assetBundleSourceFile;    // a URL into the package
-    std::string _assetBundleSourceFileCS;  // the same file as a path
+    // The package's file as a URL and as a path; made when needed, since most loads read the cache.
+    std::string SourceUrl() const;
+    std::string SourcePath() const;
 
 private:
     // A loader on a walk's stack: the dependencies it waits for (asynchronous walk) or the records of
@@ -61,6 +63,8 @@ private:
     // Leaves the walk from `first` up, failing every loader of that stretch.
     static void FailCycle(Walk& walk, const NormalAssetBundleLoader& first);
     Engine::Routine LoadFromCachedFile();
+    // The package's bytes, read from `url`: copied into the cache and opened, then the load completes.
+    void TakePackaged(const std::string& url, Engine::Result<std::vector<uint8_t>> bytes);
     // A cache copy that does not open is deleted, so the package is read instead, now and from then on.
     void DropCachedFile(const std::string& reason) const;
     // Keeps the bundle opened from `source`; one without assets is kept too, but said to be empty.

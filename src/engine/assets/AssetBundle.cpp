@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/ReadableFile.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/log/Log.h"
@@ -16,53 +17,96 @@ namespace Engine {
 namespace {
 namespace fs = std::filesystem;
 
-std::optional<fs::path> PackagedAssets() {
+std::optional<std::string> PackagedAssets() {
     const Runtime* runtime = Runtime::TryGet();
     if (!runtime || runtime->GetPaths().applicationData.empty()) return std::nullopt;
-    return fs::path(runtime->GetPaths().applicationData) / "assets";
+    return runtime->GetPaths().applicationData + "/assets";
+}
+
+// The next part of the path from `at` on, leaving out the empty and "." parts, which name nothing new;
+// empty at the end.
+std::string_view NextPart(std::string_view path, size_t& at) {
+    while (at < path.size()) {
+        const size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view part = path.substr(at, end - at);
+        at = end + 1;
+        if (!part.empty() && part != ".") return part;
+    }
+    return {};
+}
+
+// Whether the parts of `file` start with those of `folder` and go on after them.
+bool LongerWithin(std::string_view file, std::string_view folder) {
+    size_t atFile = 0;
+    size_t atFolder = 0;
+    for (std::string_view part = NextPart(folder, atFolder); !part.empty(); part = NextPart(folder, atFolder))
+        if (NextPart(file, atFile) != part) return false;
+    return !NextPart(file, atFile).empty();
 }
 
 // Whether the name, as written, starts in the folder; where its ".." parts and links lead is for the
-// resolved path to tell.
-bool NamedIn(const fs::path& file, const fs::path& folder) {
-    const auto parts = [](const fs::path& path) {
-        std::error_code ec;
-        std::vector<fs::path> kept;
-        for (const fs::path& part : fs::absolute(path, ec))
-            if (!part.empty() && part != ".") kept.push_back(part);
-        return kept;
-    };
-    const std::vector<fs::path> inFile = parts(file);
-    const std::vector<fs::path> inFolder = parts(folder);
-    return inFile.size() > inFolder.size() && std::equal(inFolder.begin(), inFolder.end(), inFile.begin());
+// resolved path to tell. Compared as text, since every bundle opened asks.
+bool NamedIn(const std::string& file, const std::string& folder) {
+    if (file.starts_with('/') && folder.starts_with('/')) return LongerWithin(file, folder);
+    std::error_code ec;
+    const fs::path absoluteFile = fs::absolute(file, ec);
+    if (ec) return false;
+    const fs::path absoluteFolder = fs::absolute(folder, ec);
+    return !ec && LongerWithin(absoluteFile.native(), absoluteFolder.native());
 }
+
+using OpenedArchive = Result<std::unique_ptr<ZipArchive>>;
 
 // A bundle's name comes from data: named in the package, it must lie in the package, or a "../" in the
 // name or a link in the package would open any file on the machine.
-Result<std::unique_ptr<ZipArchive>> OpenArchive(const fs::path& file,
-                                                const std::optional<fs::path>& package) {
-    if (!package || !NamedIn(file, *package)) return ZipArchive::Open(file);
+OpenedArchive OpenArchive(const fs::path& file, const std::optional<std::string>& package) {
+    if (!package || !NamedIn(file.native(), *package)) return ZipArchive::Open(file);
     auto checked = ReadableFile::OpenInside(*package, file);
     if (!checked) return Error{checked.error()};
     return ZipArchive::Open(std::move(checked).value());
 }
 
+// No archive when the file is missing.
+OpenedArchive OpenArchiveIfPresent(const fs::path& file, const std::optional<std::string>& package) {
+    if (package && NamedIn(file.native(), *package)) {
+        // Files in the package are seldom missing, and the check that they lie inside it refuses loudly.
+        if (!FileSystem::FileExists(file)) return std::unique_ptr<ZipArchive>();
+        return OpenArchive(file, package);
+    }
+    auto opened = ReadableFile::OpenIfPresent(file);
+    if (!opened) return Error{opened.error()};
+    if (!*opened) return std::unique_ptr<ZipArchive>();
+    return ZipArchive::Open(std::move(**opened));
+}
+
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
-    : name_(std::move(name)), archive_(std::move(archive)), decoders_(decoders) {
-    for (auto& entry : archive_->EntryNames())
-        if (!entry.empty() && entry.back() != '/') names_.push_back(std::move(entry));
+    : name_(std::move(name)),
+      archive_(std::move(archive)),
+      decoders_(decoders),
+      names_(archive_->EntryNames()) {
+    std::erase_if(names_, [](const std::string& entry) { return entry.empty() || entry.back() == '/'; });
 }
 
 AssetBundle::~AssetBundle() = default;
 
-Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
-                                                       AssetManager& decoders) {
-    auto archive = OpenArchive(file, PackagedAssets());
+Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesystem::path& file,
+                                                              OpenedArchive archive, AssetManager& decoders) {
     if (!archive) return Error{archive.error()};
+    if (!archive.value()) return std::shared_ptr<AssetBundle>();
     return std::shared_ptr<AssetBundle>(
         new AssetBundle(file.filename().string(), std::move(archive.value()), decoders));
+}
+
+Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
+                                                       AssetManager& decoders) {
+    return FromArchive(file, OpenArchive(file, PackagedAssets()), decoders);
+}
+
+Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenIfPresent(const std::filesystem::path& file,
+                                                                AssetManager& decoders) {
+    return FromArchive(file, OpenArchiveIfPresent(file, PackagedAssets()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,
@@ -75,17 +119,36 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path file, AssetManager& decoders,
                                                           WorkerPool& workers, MainThreadQueue& mainQueue) {
+    return StartOpen(std::move(file), decoders, workers, mainQueue, nullptr);
+}
+
+std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(std::filesystem::path file,
+                                                                   AssetManager& decoders,
+                                                                   WorkerPool& workers,
+                                                                   MainThreadQueue& mainQueue,
+                                                                   std::function<void()> otherwise) {
+    return StartOpen(std::move(file), decoders, workers, mainQueue, std::move(otherwise));
+}
+
+std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::filesystem::path file, AssetManager& decoders,
+                                                          WorkerPool& workers, MainThreadQueue& mainQueue,
+                                                          std::function<void()> otherwise) {
     auto request = std::make_shared<BundleOpenRequest>();
-    workers.Submit([request, file = std::move(file), package = PackagedAssets(), &decoders, &mainQueue] {
+    workers.Submit([request, file = std::move(file), package = PackagedAssets(),
+                    otherwise = std::move(otherwise), &decoders, &mainQueue] {
         // Shared so the hand-over to the main thread stays copyable.
-        auto archive = std::make_shared<Result<std::unique_ptr<ZipArchive>>>(OpenArchive(file, package));
-        mainQueue.Post([request, file, &decoders, archive] {
+        auto archive = std::make_shared<OpenedArchive>(otherwise ? OpenArchiveIfPresent(file, package)
+                                                                 : OpenArchive(file, package));
+        const bool missing = *archive && !archive->value();
+        if (missing) otherwise();
+        mainQueue.Post([request, name = file.filename().string(), &decoders, archive, missing] {
             if (!*archive) {
                 request->Finish(archive->error());
                 return;
             }
-            request->bundle_.reset(
-                new AssetBundle(file.filename().string(), std::move(archive->value()), decoders));
+            request->fileMissing_ = missing;
+            if (!missing)
+                request->bundle_.reset(new AssetBundle(name, std::move(archive->value()), decoders));
             request->Finish();
         });
     });

@@ -5,6 +5,7 @@
 // named inside the running engine's packaged assets folder is only opened when it resolves inside it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,10 +30,13 @@ class AssetBundle;
 class BundleOpenRequest final : public AsyncOperation {
 public:
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
+    // Opened only if present, and found not to be.
+    bool FileMissing() const { return fileMissing_; }
 
 private:
     friend class AssetBundle;
     std::shared_ptr<AssetBundle> bundle_;
+    bool fileMissing_ = false;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
@@ -44,6 +48,16 @@ public:
     // Completes on the main thread; the bundle is null when the file could not be opened.
     static std::shared_ptr<BundleOpenRequest> OpenAsync(std::filesystem::path file, AssetManager& decoders,
                                                         WorkerPool& workers, MainThreadQueue& mainQueue);
+    // For a file that is often missing (a cache copy): null, and nothing logged, when there is no regular
+    // file to open, as the open itself finds. Otherwise as Open.
+    static Result<std::shared_ptr<AssetBundle>> OpenIfPresent(const std::filesystem::path& file,
+                                                              AssetManager& decoders);
+    // The same on a worker, which runs `otherwise` in the file's place when it is missing, so work that
+    // takes over from a missing file needs no second turn of the workers. `otherwise` runs on the worker.
+    static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::filesystem::path file,
+                                                                 AssetManager& decoders, WorkerPool& workers,
+                                                                 MainThreadQueue& mainQueue,
+                                                                 std::function<void()> otherwise);
     ~AssetBundle() override;
 
     const std::string& Name() const { return name_; }
@@ -58,9 +72,18 @@ public:
     bool Contains(std::string_view path) const override;
     Result<std::vector<uint8_t>> Read(std::string_view path) const override;
     std::string Describe() const override { return "bundle " + name_; }
+    // The asset names, still after the bundle is closed; folder entries are no assets.
+    std::optional<std::span<const std::string>> Paths() const override { return names_; }
 
 private:
     AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
+    static Result<std::shared_ptr<AssetBundle>> FromArchive(const std::filesystem::path& file,
+                                                            Result<std::unique_ptr<ZipArchive>> archive,
+                                                            AssetManager& decoders);
+    // With `otherwise` set, opens only if present, as OpenIfPresentAsync.
+    static std::shared_ptr<BundleOpenRequest> StartOpen(std::filesystem::path file, AssetManager& decoders,
+                                                        WorkerPool& workers, MainThreadQueue& mainQueue,
+                                                        std::function<void()> otherwise);
 
     // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.
     std::shared_ptr<ZipArchive> Archive() const;

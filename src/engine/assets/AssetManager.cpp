@@ -25,12 +25,12 @@ AssetManager::AssetManager(WorkerPool& workers, MainThreadQueue& mainQueue)
 
 void AssetManager::AddSource(std::shared_ptr<const AssetSource> source) {
     std::lock_guard lock(sourcesMutex_);
-    sources_.push_back(std::move(source));
+    sources_.Add(std::move(source));
 }
 
 void AssetManager::RemoveSource(const AssetSource& source) {
     std::lock_guard lock(sourcesMutex_);
-    std::erase_if(sources_, [&](const auto& s) { return s.get() == &source; });
+    sources_.Remove(source);
 }
 
 void AssetManager::RegisterDecoder(std::string extension, Decoder decoder) {
@@ -39,9 +39,7 @@ void AssetManager::RegisterDecoder(std::string extension, Decoder decoder) {
 
 std::shared_ptr<const AssetSource> AssetManager::SourceFor(std::string_view path) const {
     std::lock_guard lock(sourcesMutex_);
-    for (const auto& s : sources_)
-        if (s->Contains(path)) return s;
-    return nullptr;
+    return sources_.Find(path);
 }
 
 bool AssetManager::Exists(std::string_view path) const {

@@ -12,6 +12,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/AssetSourceIndex.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Result.h"
 
@@ -73,7 +74,7 @@ private:
     WorkerPool& workers_;
     MainThreadQueue& mainQueue_;
     mutable std::mutex sourcesMutex_;  // sources are read from workers
-    std::vector<std::shared_ptr<const AssetSource>> sources_;
+    mutable AssetSourceIndex sources_;  // indexes on lookup
     std::unordered_map<std::string, Decoder> decoders_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
 };

@@ -1,9 +1,10 @@
 #include "engine/io/ReadableFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -15,18 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Error Fail(std::string_view action, const fs::path& path, std::error_code reason) {
-    return Error{std::string(action) + " '" + path.string() + "': " + reason.message()};
+Error Fail(std::string_view action, std::string_view path, std::error_code reason) {
+    return Error{std::string(action) + " '" + std::string(path) + "': " + reason.message()};
 }
 
-Error Fail(std::string_view action, const fs::path& path, int err) {
+Error Fail(std::string_view action, std::string_view path, int err) {
     return Fail(action, path, std::error_code(err, std::generic_category()));
 }
 
 // A refusal is the file's doing, not the system's, and callers often pass on no more than that a read
 // failed, so it is logged where it happens.
-Error Refuse(const fs::path& path, const std::string& reason) {
-    Error error{"refusing to read '" + path.string() + "': " + reason};
+Error Refuse(std::string_view path, const std::string& reason) {
+    Error error{"refusing to read '" + std::string(path) + "': " + reason};
     Log::Warning(error.message);
     return error;
 }
@@ -40,22 +41,52 @@ std::string KindOf(mode_t mode) {
     return "of an unknown kind";
 }
 
-bool Below(const fs::path& path, const fs::path& root) {
-    auto [inRoot, inPath] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return inRoot == root.end() && inPath != path.end();
+// Both paths resolved, so comparing their text compares where they lead.
+bool Below(std::string_view path, std::string_view root) {
+    if (root == "/") return path.size() > 1;
+    return path.size() > root.size() && path.starts_with(root) && path[root.size()] == '/';
 }
 
 }  // namespace
 
-Result<ReadableFile> ReadableFile::Open(const fs::path& path) {
+std::optional<ReadableFile> ReadableFile::OpenAny(const fs::path& path, mode_t& mode, int& error) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; reads of a regular file
     // ignore the flag.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.Valid()) return Fail("cannot open", path, errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return Fail("cannot open", path, errno);
-    if (!S_ISREG(info.st_mode)) return Refuse(path, "not a regular file (" + KindOf(info.st_mode) + ")");
-    return ReadableFile(path, std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev, info.st_ino);
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    mode = info.st_mode;
+    return ReadableFile(path.native(), std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev,
+                        info.st_ino);
+}
+
+Result<ReadableFile> ReadableFile::Open(const fs::path& path) {
+    mode_t mode = 0;
+    int error = 0;
+    auto file = OpenAny(path, mode, error);
+    if (!file) return Fail("cannot open", path.native(), error);
+    if (!S_ISREG(mode)) return Refuse(path.native(), "not a regular file (" + KindOf(mode) + ")");
+    return std::move(*file);
+}
+
+Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(const fs::path& path) {
+    mode_t mode = 0;
+    int error = 0;
+    auto file = OpenAny(path, mode, error);
+    if (!file) {
+        // A name that leads nowhere is no file; for any other failure the name decides, as a look at it
+        // would (an unreadable file is there, one in an unsearchable folder is not).
+        struct stat named {};
+        if (error == ENOENT || error == ENOTDIR || ::stat(path.c_str(), &named) != 0 ||
+            !S_ISREG(named.st_mode))
+            return std::optional<ReadableFile>();
+        return Fail("cannot open", path.native(), error);
+    }
+    if (!S_ISREG(mode)) return std::optional<ReadableFile>();
+    return file;
 }
 
 Result<ReadableFile> ReadableFile::OpenInside(const fs::path& root, const fs::path& path) {
@@ -63,16 +94,37 @@ Result<ReadableFile> ReadableFile::OpenInside(const fs::path& root, const fs::pa
     if (!file) return file;
     std::error_code ec;
     const fs::path realRoot = fs::canonical(root, ec);
-    if (ec) return Fail("cannot resolve", root, ec);
-    const fs::path real = fs::canonical(path, ec);
-    if (ec) return Fail("cannot resolve", path, ec);
-    if (!Below(real, realRoot)) return Refuse(path, "it lies outside '" + root.string() + "'");
+    if (ec) return Fail("cannot resolve", root.native(), ec);
+    std::string real = file->RealPath();
+    if (real.empty()) {
+        auto named = file->RealPathByName(path);
+        if (!named) return Error{named.error()};
+        real = std::move(named).value();
+    }
+    if (!Below(real, realRoot.native()))
+        return Refuse(path.native(), "it lies outside '" + root.string() + "'");
+    return file;
+}
+
+std::string ReadableFile::RealPath() const {
+    // The descriptor's own link names the opened file, so no name swapped after the open can mislead it.
+    std::array<char, PATH_MAX + 1> real;
+    const std::string link = "/proc/self/fd/" + std::to_string(fd_.Get());
+    const ssize_t length = ::readlink(link.c_str(), real.data(), real.size());
+    if (length <= 0 || static_cast<size_t>(length) >= real.size() || real[0] != '/') return {};
+    return std::string(real.data(), static_cast<size_t>(length));
+}
+
+Result<std::string> ReadableFile::RealPathByName(const fs::path& name) const {
+    std::error_code ec;
+    fs::path real = fs::canonical(name, ec);
+    if (ec) return Fail("cannot resolve", name.native(), ec);
     // The resolved name must still lead to the file that was opened, or a link swapped in between the
     // open and the resolution would pass.
     struct stat named {};
-    if (::stat(real.c_str(), &named) != 0 || named.st_dev != file->device_ || named.st_ino != file->inode_)
-        return Refuse(path, "it changed while it was opened");
-    return file;
+    if (::stat(real.c_str(), &named) != 0 || named.st_dev != device_ || named.st_ino != inode_)
+        return Refuse(name.native(), "it changed while it was opened");
+    return real.native();
 }
 
 template <class Buffer>

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,27 +24,39 @@ public:
     static constexpr uint64_t kReadLimit = uint64_t{256} << 20;
 
     static Result<ReadableFile> Open(const std::filesystem::path& path);
+    // For a file that is often missing (a cache copy): nothing, and nothing logged, when there is no
+    // regular file to read (no such file, or a folder, a FIFO or a device), as the open itself finds
+    // rather than a look beforehand. Otherwise as Open.
+    static Result<std::optional<ReadableFile>> OpenIfPresent(const std::filesystem::path& path);
     // `path` must resolve, links and all, to a file under `root` resolved the same way.
     static Result<ReadableFile> OpenInside(const std::filesystem::path& root,
                                            const std::filesystem::path& path);
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::string& Path() const { return path_; }
     // The whole file. More than `limit` bytes is refused, whatever size the file gave when opened: files
     // grow while they are read, and some (those under /proc) give none.
     Result<std::vector<uint8_t>> ReadBytes(uint64_t limit = kReadLimit);
     Result<std::string> ReadText(uint64_t limit = kReadLimit);
 
     int Descriptor() const { return fd_.Get(); }
-    // Once a reader that closes the descriptor itself has taken it over.
-    void Release() { fd_.Release(); }
+    // As it was when opened.
+    uint64_t Size() const { return size_; }
 
 private:
-    ReadableFile(std::filesystem::path path, UniqueFd fd, uint64_t size, dev_t device, ino_t inode)
+    ReadableFile(std::string path, UniqueFd fd, uint64_t size, dev_t device, ino_t inode)
         : path_(std::move(path)), fd_(std::move(fd)), size_(size), device_(device), inode_(inode) {}
+    // Opened and looked at, with no judgement yet on what it is; null, with the system's reason in
+    // `error`, when that fails.
+    static std::optional<ReadableFile> OpenAny(const std::filesystem::path& path, mode_t& mode, int& error);
     template <class Buffer>
     Result<Buffer> ReadAll(uint64_t limit);
+    // Where the opened file lies, every link resolved, as the system tracks it; empty when the system
+    // cannot tell (no /proc).
+    std::string RealPath() const;
+    // The same, found from the name; an error when the name no longer leads to the opened file.
+    Result<std::string> RealPathByName(const std::filesystem::path& name) const;
 
-    std::filesystem::path path_;
+    std::string path_;
     UniqueFd fd_;
     uint64_t size_;
     dev_t device_;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/io/ZipFileSource.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -12,6 +13,20 @@ namespace {
 struct ZipFileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
+
+// Takes the source, null when it could not be made, with its reason in `error`: the archive frees it
+// from then on, or this does when no archive opens. Ends `error` either way.
+Result<zip_t*> OpenSource(zip_source_t* source, zip_error_t& error, const std::string& label) {
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        std::string message = "cannot open zip '" + label + "': " + zip_error_strerror(&error);
+        if (source) zip_source_free(source);
+        zip_error_fini(&error);
+        return Error{std::move(message)};
+    }
+    zip_error_fini(&error);
+    return archive;
+}
 
 }  // namespace
 
@@ -22,18 +37,12 @@ Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(ReadableFile file) {
-    int code = 0;
-    zip_t* archive = zip_fdopen(file.Descriptor(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        std::string message = "cannot open zip '" + file.Path().string() + "': " + zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return Error{std::move(message)};
-    }
-    // The archive has closed the descriptor and reads through a copy of its own.
-    file.Release();
-    return std::unique_ptr<ZipArchive>(new ZipArchive(file.Path().string(), archive));
+    std::string path = file.Path();
+    zip_error_t error;
+    zip_error_init(&error);
+    auto archive = OpenSource(MakeZipFileSource(std::move(file), &error), error, path);
+    if (!archive) return Error{archive.error()};
+    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(path), archive.value()));
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string label) {
@@ -41,16 +50,9 @@ Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> 
     zip_error_init(&error);
     // The source reads the vector in place; the vector moves into the archive object, whose buffer
     // (and so the data pointer) stays where it is.
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!archive) {
-        std::string message = "cannot open zip '" + label + "': " + zip_error_strerror(&error);
-        if (source) zip_source_free(source);
-        zip_error_fini(&error);
-        return Error{std::move(message)};
-    }
-    zip_error_fini(&error);
-    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(label), archive, std::move(bytes)));
+    auto archive = OpenSource(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error), error, label);
+    if (!archive) return Error{archive.error()};
+    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(label), archive.value(), std::move(bytes)));
 }
 
 ZipArchive::~ZipArchive() {

@@ -235,6 +235,47 @@ TEST_P(DeepChainTest, LoadsWithoutRecursingDownTheChain) {
 INSTANTIATE_TEST_SUITE_P(Ways, DeepChainTest, ::testing::Values(Way::Async, Way::Sync),
                          [](const auto& info) { return info.param == Way::Async ? "Async" : "Sync"; });
 
+enum class CacheSlot { Empty, Copy, Folder, Damaged };
+
+class CacheSlotTest : public LoaderTest, public ::testing::WithParamInterface<CacheSlot> {};
+
+// Whatever sits where the cache copy would be, the bundle loads, and a package read takes the frames a
+// cache read takes: two, the read and its completion. Only a damaged copy costs a warning, its deletion
+// and a third frame; what is no file at all is passed over without a word.
+TEST_P(CacheSlotTest, LoadsFromTheCacheCopyOrThePackageInTheSameFrames) {
+    const CacheSlot slot = GetParam();
+    PackStandard();
+    const fs::path cached = CacheFile("Texts/Note.txt");
+    if (slot == CacheSlot::Copy) CacheAll();
+    if (slot == CacheSlot::Folder) fs::create_directories(cached);
+    if (slot == CacheSlot::Damaged) {
+        fs::create_directories(cached.parent_path());
+        ASSERT_TRUE(Engine::FileSystem::Write(cached, "not a bundle"));
+    }
+    Boot();
+    InfoPtr info;
+    int frames = 0;
+    system->LoadAsync(Request("Texts/Note.txt"), [&](const InfoPtr& i) { info = i; });
+    while (!info && frames < 10) {
+        Frames();
+        ++frames;
+    }
+    EXPECT_EQ(TextOf(info), "A note");
+    EXPECT_EQ(frames, slot == CacheSlot::Damaged ? 3 : 2);
+    EXPECT_EQ(Count(LogType::Warning, "cannot be opened"), slot == CacheSlot::Damaged ? 1 : 0);
+    EXPECT_EQ(Count(LogType::Warning, ""), slot == CacheSlot::Damaged ? 1 : 0) << "nothing else to say";
+    Frames();  // the copy is written on a worker
+    EXPECT_EQ(Engine::FileSystem::FileExists(cached), slot != CacheSlot::Folder);
+}
+
+constexpr const char* kSlotNames[] = {"Empty", "Copy", "Folder", "Damaged"};
+
+INSTANTIATE_TEST_SUITE_P(Slots, CacheSlotTest,
+                         ::testing::Values(CacheSlot::Empty, CacheSlot::Copy, CacheSlot::Folder,
+                                           CacheSlot::Damaged),
+                         [](const auto& info) {
+                             return std::string(kSlotNames[static_cast<int>(info.param)]);
+                         });
 
 // A name in "dep.all" that leads out of the cache folder never reaches a file there, even one that
 // would open as a bundle.

@@ -74,6 +74,34 @@ TEST_F(AssetBundleTest, OpensFromBytesAndOnAWorkerThread) {
     EXPECT_FALSE(missing->ErrorText().empty());
 }
 
+// A cache copy is often missing: its absence is no error, and what takes over from it runs on the same
+// turn of the workers. A file that is there but damaged still fails as with Open.
+TEST_F(AssetBundleTest, OpenIfPresentTellsAMissingFileFromADamagedOne) {
+    ASSERT_TRUE(Engine::FileSystem::Write(folder / "junk.ab", "not a zip"));
+    auto& rt = engine.GetRuntime();
+    const struct {
+        std::string file;
+        bool opens;
+        bool missing;
+    } cases[] = {{file, true, false}, {folder / "none.ab", false, true}, {folder / "junk.ab", false, false}};
+    for (const auto& c : cases) {
+        auto now = Engine::AssetBundle::OpenIfPresent(c.file, assets);
+        ASSERT_EQ(now.ok(), c.opens || c.missing) << c.file;
+        EXPECT_EQ(now && now.value(), c.opens) << c.file;
+
+        int tookOver = 0;
+        auto request = Engine::AssetBundle::OpenIfPresentAsync(
+            c.file, assets, rt.GetWorkers(), rt.GetMainQueue(), [&tookOver] { ++tookOver; });
+        rt.GetWorkers().WaitIdle();
+        engine.Step();
+        ASSERT_TRUE(request->IsDone()) << c.file;
+        EXPECT_EQ(request->Bundle() != nullptr, c.opens) << c.file;
+        EXPECT_EQ(request->FileMissing(), c.missing) << c.file;
+        EXPECT_EQ(request->ErrorText().empty(), c.opens || c.missing) << c.file;
+        EXPECT_EQ(tookOver, c.missing ? 1 : 0) << c.file;
+    }
+}
+
 // A bundle name comes from data; the bundle system puts it after the packaged folder and "/assets/".
 Engine::RuntimeOptions WithPackage(const Engine::Testing::HostilePackage& package) {
     Engine::RuntimeOptions options = EngineTest::Quiet();
@@ -130,6 +158,18 @@ TEST(AssetBundleOutsideTest, BundlesOutsideThePackageOpenByTheirOwnPath) {
     auto opened = Engine::AssetBundle::Open(package.Root() / "outside.ab", engine.GetRuntime().GetAssets());
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ((*opened)->GetAllAssetNames(), std::vector<std::string>{"outside.ab"});
+}
+
+TEST(AssetBundleOutsideTest, OpenIfPresentStillRefusesWhatTheNameInThePackageLeadsOutTo) {
+    Engine::Testing::HostilePackage package;
+    Engine::HeadlessEngine engine{0.1f, WithPackage(package)};
+    Engine::AssetManager& assets = engine.GetRuntime().GetAssets();
+    auto missing = Engine::AssetBundle::OpenIfPresent(package.Assets() / "none.ab", assets);
+    ASSERT_TRUE(missing) << missing.error();
+    EXPECT_EQ(missing.value(), nullptr);
+    EXPECT_FALSE(Engine::AssetBundle::OpenIfPresent(package.Assets() / "out.ab", assets));
+    auto plain = Engine::AssetBundle::OpenIfPresent(package.Assets() / "plain.ab", assets);
+    ASSERT_TRUE(plain && plain.value()) << (plain ? "missing" : plain.error());
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <string>
 #include <tuple>
 
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/HostileFiles.h"
 #include "engine/io/ZipArchive.h"
+#include "support/Quiet.h"
 #include "support/TempFolder.h"
 
 namespace Engine {
@@ -58,6 +60,30 @@ TEST(ReadableFileTest, EveryReaderOfAPathRefusesWhatIsNoRegularFile) {
             EXPECT_NE(error.find("not a regular file"), std::string::npos)
                 << reader << " " << name << ": " << error;
         }
+}
+
+// A cache copy is often missing. What is not there, or is no file a reader could take, gives nothing and
+// says nothing; a file opens as with Open.
+TEST(ReadableFileTest, OpenIfPresentQuietlyGivesNothingForWhatIsNoFileToRead) {
+    HeadlessEngine engine(0.1f, EngineTest::Quiet());
+    std::vector<std::string> said;
+    engine.GetRuntime().GetLog().Subscribe([&](const LogEntry& e) { said.push_back(e.text); });
+    HostilePackage package;
+    std::error_code ec;
+    std::filesystem::create_symlink("nowhere.ab", package.Assets() / "dangling.ab", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    std::vector<std::string> absent = SpecialNames();
+    for (const char* name : {"missing.ab", "dangling.ab", "plain.ab/below.ab"}) absent.emplace_back(name);
+    for (const std::string& name : absent) {
+        auto file = ReadableFile::OpenIfPresent(package.Assets() / name);
+        ASSERT_TRUE(file) << name << ": " << file.error();
+        EXPECT_FALSE(*file) << name;
+    }
+    auto plain = ReadableFile::OpenIfPresent(package.Assets() / "plain.ab");
+    ASSERT_TRUE(plain && *plain) << (plain ? "nothing" : plain.error());
+    EXPECT_EQ((*plain)->ReadBytes().value(), package.Content("package/assets/plain.ab"));
+    engine.Step();
+    EXPECT_TRUE(said.empty()) << said.front();
 }
 
 TEST(ReadableFileTest, AWholeReadStopsAtItsLimit) {

@@ -55,7 +55,8 @@ TEST(ZipArchiveTest, ReadsBackWhatTheWriterStored) {
 TEST(ZipArchiveTest, OpenReportsMissingAndForeignFiles) {
     TempFolder dir;
     ASSERT_TRUE(FileSystem::Write(dir / "plain.txt", std::string(100, 'x')));
-    for (const char* name : {"missing.zip", "plain.txt"}) {
+    ASSERT_TRUE(FileSystem::Write(dir / "empty.zip", ""));  // no archive, though an empty one could be
+    for (const char* name : {"missing.zip", "plain.txt", "empty.zip"}) {
         auto archive = ZipArchive::Open(dir / name);
         ASSERT_FALSE(archive) << name;
         EXPECT_NE(archive.error().find(dir / name), std::string::npos) << archive.error();
