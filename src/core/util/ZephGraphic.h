@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Enums.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace Engine {
 class SceneObject;
@@ -52,6 +54,22 @@ public:
     // Closer than SkillDistance and within SkillAngle / 2 of the direction of offset.
     static bool IsInRange(const Engine::Transform& my, const Engine::Vector3& Target, float SkillDistance,
                           float SkillAngle, float offset);
+
+    // No tags pass every hit; otherwise the hit's object must carry one of them.
+    static bool CheckTagHit(const Engine::RaycastHit2D& hit, std::span<const std::string> targetTags);
+    // 2D casts from centerPos's x and y on the layers of layerMask; every hit, nearest first per ray.
+    static std::vector<Engine::RaycastHit2D> GetRayHit(const Engine::Vector3& centerPos, float len,
+                                                       const Engine::Vector3& direction, int32_t layerMask);
+    static std::vector<Engine::RaycastHit2D> GetRayHit(const Engine::Vector3& centerPos, float len,
+                                                       float rayAngle, int32_t layerMask);
+    // Rays every 15 degrees across the sector, then one on its far edge; an object can come back once per ray.
+    static std::vector<Engine::RaycastHit2D> GetSectorHit(const Engine::Vector3& centerPos, float len,
+                                                          float angle, float offAngle, int32_t layerMask);
+    // Twelve chords through the centre, each from a point of the oval across to the opposite one.
+    static std::vector<Engine::RaycastHit2D> GetOvalHit(const Engine::Vector3& centerPos, float radiusX,
+                                                        float radiusY, int32_t layerMask);
+    // A 50-segment circle in the frame's debug lines.
+    static void DrawCircle(const Engine::Vector3& center, const Engine::Color& color, float Radius);
 
     // The child named meshGoName, or a new one drawing a flat mesh with the UI shader above the map.
     static Engine::SceneObject& GetMeshGo(Engine::Transform& parent, std::string_view meshGoName);

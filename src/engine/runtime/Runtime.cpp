@@ -110,6 +110,7 @@ void Runtime::RunFrame() {
     scenes_.RunCompletedLoads();
     platform_->ApplyOutput(input_);
     platform_->Present();
+    debugLines_.Clear();
     routines_.RunEndOfFrame();
     world_.RunEndOfFrame();
     if (platform_->CloseRequested()) quitRequested_ = true;

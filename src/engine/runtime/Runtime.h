@@ -13,6 +13,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/UrlReader.h"
 #include "engine/log/Log.h"
+#include "engine/render/DebugLines.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
@@ -62,6 +63,7 @@ public:
     Input& GetInput() { return input_; }
     Templates& GetTemplates() { return templates_; }
     Random& GetRandom() { return random_; }
+    DebugLines& GetDebugLines() { return debugLines_; }
 
     // One frame, in the engine's fixed order. Where the platform asks for it, the frame first waits for
     // the I/O started before it, then hands the completions over in the order the I/O was asked for.
@@ -94,6 +96,7 @@ private:
     UrlReader urls_;
     Preferences prefs_;
     Random random_{platform_->RandomSeed()};
+    DebugLines debugLines_;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool shutDown_ = false;
