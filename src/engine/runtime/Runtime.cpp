@@ -10,6 +10,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/tween/TweenToolkit.h"
@@ -57,6 +58,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     RegisterUIToolkit(components_, assets_);
     RegisterTweens(components_);
     RegisterPhysics(components_);
+    RegisterRendering(components_);
 }
 
 Runtime::~Runtime() {

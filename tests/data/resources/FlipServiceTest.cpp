@@ -13,6 +13,7 @@
 #include "data/resources/FlipService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "support/PngHeader.h"
 
 namespace ResourcesTest {
 namespace {
@@ -21,15 +22,6 @@ using Zeph::FlipService;
 
 // A binary fraction would hide steps that fall a hair short of the end.
 constexpr float kFrame = 0.05f;
-
-// The header of a PNG file, all the headless engine reads of one.
-std::string Png(uint32_t width, uint32_t height) {
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
-    png += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
-    return png;
-}
 
 class FlipServiceTest : public BundleTest::BundleFixture {
 protected:
@@ -42,8 +34,8 @@ protected:
     void Start(bool withPictures = true) {
         std::vector<BundleTest::Source> sources{{"Texts/Note.txt", "note"}};
         if (withPictures) {
-            sources.push_back({"Texture/bg_loading.png", Png(1280, 720)});
-            sources.push_back({"Templates/UI/texture/白底.png", Png(4, 4)});
+            sources.push_back({"Texture/bg_loading.png", EngineTest::PngHeader(1280, 720)});
+            sources.push_back({"Templates/UI/texture/白底.png", EngineTest::PngHeader(4, 4)});
         }
         Pack(sources);
         Boot();

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "support/PngHeader.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,13 +18,7 @@ using Engine::UIAtlas;
 using Engine::UISprite;
 using nlohmann::json;
 
-// A PNG file's signature and header: all the engine reads of a texture.
-std::string PngHeader(uint32_t width, uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift & 0xFF);
-    return bytes + std::string(5, '\0');
-}
+using EngineTest::PngHeader;
 
 class UIAtlasTest : public UITest::UIFixture {
 protected:

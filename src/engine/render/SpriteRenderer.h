@@ -1,0 +1,34 @@
+#pragma once
+// Draws one picture in the world, centred on its object, pixelsPerUnit texels to a world unit, tinted by
+// its colour and mirrored by its flips.
+
+#include <memory>
+
+#include "engine/assets/Texture.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class ComponentRegistry;
+
+class SpriteRenderer final : public Renderer {
+public:
+    // Template fields: the renderer's, and sprite, color, flipX, flipY, pixelsPerUnit.
+    static const ClassInfo& StaticClass();
+
+    // The world size the picture covers; zero without a picture.
+    Vector2 WorldSize() const;
+
+    std::shared_ptr<Texture> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    float pixelsPerUnit = 100.0f;
+};
+
+// Makes the renderers known to a component registry for templates.
+void RegisterRendering(ComponentRegistry& components);
+
+}  // namespace Engine
