@@ -3,8 +3,10 @@
 // of the two UI toolkits, screen and window sizes, and deep copies of record graphs and their stored
 // bytes.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,7 +23,16 @@
 #include "engine/reflect/Record.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/events/UIEventListener.h"
 #include "ui/UIName.h"
+
+namespace Engine {
+class CircleCollider2D;
+class SpriteRenderer;
+class Texture;
+class Renderer;
+class Material;
+}  // namespace Engine
 
 namespace Zeph {
 
@@ -130,6 +141,60 @@ public:
     static void HideChildren(const Engine::Transform* t, std::span<const std::string> ignoreList = {});
     // The object and all its descendants.
     static void SetChildLayer(Engine::Transform& t, int layer);
+
+    static Engine::CircleCollider2D& AddCircleCollider(Engine::SceneObject& go, float radius,
+                                                       const Engine::Vector2& offset, bool trigger);
+    // callback becomes the only listener of that widget event on obj.
+    static void AddEventTriggerEvent(Engine::SceneObject& obj, Engine::UIEvent eventType,
+                                     std::function<void(Engine::SceneObject&)> callback);
+    // A copy of template under parent at its origin, unscaled, active as asked; null (logged) when the
+    // tree cannot be copied.
+    static Engine::SceneObject* CloneForWidget(Engine::SceneObject& templateObject, Engine::Transform& parent,
+                                               bool active);
+
+    // The bulk setters visit p and every descendant, inactive ones included; action runs after each change.
+    using RenderAction = std::function<void(Engine::Renderer&)>;
+    static void SetSpriteRendererColor(Engine::SceneObject& p, const Engine::Color& color,
+                                       const RenderAction& action = {});
+    static void SetAlpha(Engine::SpriteRenderer& spriteRenderer, float alpha);
+    template <class T>
+    static void SetRenderShader(Engine::SceneObject& p, const std::shared_ptr<Engine::Material>& material,
+                                std::span<const std::string> ignoreList = {}) {
+        for (T* r : p.GetComponentsInChildren<T>(true))
+            if (std::find(ignoreList.begin(), ignoreList.end(), r->GetSceneObject().Name()) == ignoreList.end())
+                r->material = material;
+    }
+    template <class T>
+    static void SetRenderOrder(Engine::SceneObject& p, int32_t order) {
+        for (T* r : p.GetComponentsInChildren<T>(true)) r->sortingOrder = order;
+    }
+    template <class T>
+    static void AddRenderOrder(Engine::SceneObject& p, int32_t baseOrder, const RenderAction& action = {}) {
+        for (T* r : p.GetComponentsInChildren<T>(true)) {
+            r->sortingOrder += baseOrder;
+            if (action) action(*r);
+        }
+    }
+    template <class T>
+    static void SetUIWidgetColor(Engine::SceneObject& obj, const Engine::Color& color) {
+        for (T* w : obj.GetComponentsInChildren<T>(true)) w->SetColor(color);
+    }
+    template <class T>
+    static void SetUIWidgetAlpha(Engine::SceneObject& obj, float a) {
+        for (T* w : obj.GetComponentsInChildren<T>(true)) w->SetAlpha(a);
+    }
+    // mTrans's widget and every descendant's, inactive ones included.
+    static void AddWidgetDepth(Engine::Transform& mTrans, int32_t depth);
+    static void DelWidgetDepth(Engine::Transform& mTrans, int32_t depth);
+    // "Texture\BigTexture\" + textureName loaded at once; null when it is missing or not a picture.
+    static std::shared_ptr<Engine::Texture> GetBigTexture(std::string_view textureName);
+
+    // Position tweens started at once: from one point to another (ease-in), along x alone, or an endless
+    // back-and-forth drift from the current place.
+    static void MoveAnimation(Engine::SceneObject& go, const Engine::Vector3& from, const Engine::Vector3& to,
+                              bool isWorldSpace, float duration);
+    static void MoveAnimation(Engine::SceneObject& go, float from, float to, float duration);
+    static void FloatAnimation(Engine::SceneObject& btn, float duration, float minX, float minY, float offsetX);
 
     template <class T>
     static void Swap(std::vector<T>& list, size_t index1, size_t index2) {

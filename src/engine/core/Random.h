@@ -23,6 +23,13 @@ public:
         return static_cast<int32_t>(min + static_cast<int64_t>(draw % span));
     }
 
+    // Uniform between min and max, both included.
+    float Range(float min, float max) {
+        constexpr uint64_t kSteps = uint64_t{1} << 24;  // a float's mantissa, so every step is exact
+        const auto step = static_cast<float>(engine_() % (kSteps + 1));
+        return min + (max - min) * (step / static_cast<float>(kSteps));
+    }
+
 private:
     std::mt19937_64 engine_;
 };
