@@ -7,6 +7,7 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "story/GameFacade.h"
+#include "world/effects/ParticleSize.h"
 
 namespace Zeph {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Kestrel::TweenReplayer>("Kestrel.TweenReplayer");
     components.Register<GameManager>();
     components.Register<GameFacade>("Zeph.GameFacade");
+    components.Register<ParticleSize>();
 }
 
 }  // namespace Zeph

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "world/effects/ParticleSize.h"
 #include "engine/scene/World.h"
 
 namespace Zeph {
@@ -73,7 +74,12 @@ Engine::SceneObject* GoCache::CreateGo(bool addList) {
 }
 
 void GoCache::SetParam(Engine::SceneObject& go) const {
-    go.GetTransform().SetLocalScale(scale != 1 ? Engine::Vector3(scale, scale, scale) : templateScale);
+    if (scale != 1)
+        go.GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
+    else if (particleScale != 0)
+        go.GetOrAddComponent<ParticleSize>().Init(particleScale);
+    else
+        go.GetTransform().SetLocalScale(templateScale);
     if (particleSpeed > 0)
         for (Engine::ParticleSystem* particles : go.GetComponentsInChildren<Engine::ParticleSystem>(true))
             particles->simulationSpeed = particleSpeed;

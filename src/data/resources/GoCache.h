@@ -33,13 +33,14 @@ public:
     // The first free entry; entries destroyed from outside leave the list on the way.
     Engine::SceneObject* GetCacheGo(std::vector<Engine::Ref<Engine::SceneObject>>& entries);
     Engine::SceneObject* CreateGo(bool addList);
-    // The pool's scale (the template's when 1) and particle speed.
+    // The pool's scale (the template's when 1, unless a particle scale resizes the copy) and particle speed.
     void SetParam(Engine::SceneObject& go) const;
 
     std::string path;  // the template's bundle path
     ECacheFolder folder = ECacheFolder::None;
     bool useTemplate = true;  // false: every copy is loaded from the bundle
     float scale = 1;
+    float particleScale = 0;  // not 0 (with scale 1): the particle size every take is given
     float particleSpeed = 0;  // above 0: the simulation speed of the copies' particle systems
     Engine::Ref<Engine::SceneObject> goTemplate;
     Engine::Vector3 templateScale = Engine::Vector3::Zero();

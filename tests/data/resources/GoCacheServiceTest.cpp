@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "ui/UIService.h"
+#include "world/effects/ParticleSize.h"
 
 namespace ResourcesTest {
 namespace {
@@ -259,6 +260,34 @@ TEST_P(UnfolderedPoolTest, APoolWithoutAFolderLeavesItsCopiesWhereTheyWereMade) 
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, go);
     EXPECT_EQ(pool.list.size(), 2u);
+}
+
+// A particle scale resizes each take through its particle-size component instead of the template's scale.
+TEST_F(GoCacheServiceTest, AParticleScaleResizesEveryTakeOnceAndAPoolScaleWins) {
+    GoCache pool;
+    pool.path = "Templates\\Characters\\NPC\\大叔.template";
+    pool.particleScale = 2;
+    Engine::SceneObject* go = pool.GetGo();
+    ASSERT_NE(go, nullptr);
+    Engine::SceneObject& sparks = engine->GetWorld().CreateObject("sparks", &go->GetTransform());
+    auto& particles = sparks.AddComponent<Engine::ParticleSystem>();
+    auto& size = *go->GetComponent<Zeph::ParticleSize>();
+    EXPECT_EQ(go->GetTransform().LocalScale(), Engine::Vector3(2, 2, 2));
+
+    size.Init(4);
+    EXPECT_FLOAT_EQ(particles.startSize, 2.0f) << "doubled from 2 to 4";
+    EXPECT_FLOAT_EQ(particles.startSpeed, 10.0f);
+    size.Init(4);
+    size.Init(-1);
+    EXPECT_FLOAT_EQ(particles.startSize, 2.0f) << "the same or a negative scale changes nothing";
+    EXPECT_EQ(go->GetTransform().LocalScale(), Engine::Vector3(4, 4, 4));
+
+    pool.list.clear();
+    pool.scale = 3;
+    Engine::SceneObject* scaled = pool.GetGo();
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->GetComponent<Zeph::ParticleSize>(), nullptr);
+    EXPECT_EQ(scaled->GetTransform().LocalScale(), Engine::Vector3(3, 3, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, UnfolderedPoolTest,
