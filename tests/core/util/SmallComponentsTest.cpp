@@ -12,8 +12,11 @@
 #include "core/util/KSObjectUtil.h"
 #include "core/util/ObjectRenderQuality.h"
 #include "core/util/Pair.h"
+#include "core/util/RaycastObject.h"
 #include "core/util/TweenReplayer.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -156,6 +159,38 @@ TEST(SmallRecordsTest, PairsAreKeysAndTheJoystickAngleStartsAtUp) {
     const Kestrel::JoystickParam up{{0, 1}, ""};
     EXPECT_FLOAT_EQ(right.Axis2Angle(true), 90.0f);
     EXPECT_FLOAT_EQ(up.Axis2Angle(true), 0.0f);
+}
+
+// The click probe casts only on a left release over no UI, and never while told to check movement.
+TEST_F(SmallComponentsTest, RaycastObjectCastsThroughTheMouseOnALeftRelease) {
+    Engine::SceneObject& eye = engine.GetWorld().CreateObject("eye");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    eye.SetTag(Engine::Camera::kMainCameraTag);
+    eye.AddComponent<Engine::Camera>().SetOrthographic(true);
+    auto& box = engine.GetWorld().CreateObject("box").AddComponent<Engine::BoxCollider>();
+    auto& probe = Kestrel::RaycastObject::GetInstance();
+    auto& input = engine.Platform().Script();
+    const auto frame = [&](auto&& act) {
+        act();
+        engine.Step();
+        probe.update(0);
+    };
+
+    frame([&] { input.MoveMouse({960, 540}); });
+    EXPECT_FALSE(probe.hit) << "no release yet";
+    frame([&] { input.PressMouseButton(0); });
+    frame([&] { input.ReleaseMouseButton(0); });
+    ASSERT_TRUE(probe.hit);
+    EXPECT_EQ(probe.hit->collider, &box);
+    EXPECT_EQ(probe._camera, Engine::Camera::Main());
+
+    probe.hit.reset();
+    Kestrel::RaycastObject::_checkMove = true;
+    frame([&] { input.PressMouseButton(0); });
+    frame([&] { input.ReleaseMouseButton(0); });
+    Kestrel::RaycastObject::_checkMove = false;
+    EXPECT_FALSE(probe.hit);
+    probe._camera = nullptr;  // the instance outlives this engine
 }
 
 }  // namespace
