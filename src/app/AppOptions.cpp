@@ -54,6 +54,9 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
             if (!value(v) || !ParseNumber(v, t) || !(t > 0) || !std::isfinite(t))
                 return Engine::Error{"--frame-time needs seconds above 0"};
             o.frameTime = t;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return Engine::Error{"--screenshot needs a file"};
+            o.screenshotPath = v;
         } else {
             return Engine::Error{"unknown option " + std::string(arg)};
         }
@@ -63,12 +66,13 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
 
 const char* Usage() {
     return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--frames N] [--frame-time "
-           "SECONDS]\n"
+           "SECONDS] [--screenshot FILE]\n"
            "  --headless         run without a window (the default when no display is available)\n"
            "  --data DIR         folder that holds the packaged assets/ folder\n"
            "  --persistent DIR   folder for saves, logs and preferences\n"
            "  --frames N         stop after N frames\n"
-           "  --frame-time S     length of a headless frame (default 1/60 s)\n";
+           "  --frame-time S     length of a headless frame (default 1/60 s)\n"
+           "  --screenshot FILE  in a window, save the last frame shown as a PNG picture\n";
 }
 
 }  // namespace App

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string persistentPath;  // default: $XDG_DATA_HOME/zeph
     std::optional<uint64_t> frameLimit;
     float frameTime = 1.0f / 60.0f;  // headless frame time
+    std::string screenshotPath;      // windowed runs: the last presented frame is saved there as PNG
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/BootScene.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -24,6 +25,22 @@ std::string DefaultDataPath(const char* argv0) {
 }
 
 bool DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// A window where a display answers; headless otherwise, saying why.
+std::unique_ptr<Engine::Platform> MakePlatform(const App::AppOptions& options, Engine::SdlPlatform*& windowed) {
+    windowed = nullptr;
+    if (!options.headless && DisplayAvailable()) {
+        Engine::SdlOptions sdl;
+        sdl.keepFrames = !options.screenshotPath.empty();
+        auto platform = Engine::SdlPlatform::Create(sdl);
+        if (platform) {
+            windowed = platform.value().get();
+            return std::move(platform.value());
+        }
+        Engine::Log::Warning("No window (" + platform.error() + "): running headless");
+    }
+    return std::make_unique<Engine::HeadlessPlatform>(options.frameTime);
+}
 
 Engine::RuntimeOptions RuntimeOptionsFor(const Engine::Paths& paths) {
     Engine::RuntimeOptions options;
@@ -68,14 +85,19 @@ int main(int argc, char** argv) {
         paths.persistentData = std::filesystem::absolute(options.persistentPath, ec).string();
     }
 
-    // The windowed backend is not part of this build yet; a display changes nothing for now.
-    const bool windowed = !options.headless && DisplayAvailable();
-    auto platform = std::make_unique<Engine::HeadlessPlatform>(options.frameTime);
-    Engine::Runtime runtime(std::move(platform), RuntimeOptionsFor(paths));
-    if (windowed) Engine::Log::Warning("No windowed backend in this build: running headless");
+    Engine::SdlPlatform* windowed = nullptr;
+    Engine::Runtime runtime(MakePlatform(options, windowed), RuntimeOptionsFor(paths));
 
     App::RegisterBootScene(runtime);
     runtime.GetScenes().LoadAsync(App::kBootScene);
     runtime.Run(options.frameLimit);
+    if (!options.screenshotPath.empty()) {
+        const auto saved = windowed ? windowed->SaveLastFrame(options.screenshotPath)
+                                    : Engine::Status(Engine::Error{"a headless run shows no frames"});
+        if (!saved) {
+            std::fprintf(stderr, "zeph-game: no screenshot: %s\n", saved.error().c_str());
+            return 1;
+        }
+    }
     return 0;
 }

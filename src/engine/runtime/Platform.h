@@ -27,6 +27,9 @@ struct Resolution {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
+// Full screen covers the display at its desktop size; borderless is a window without decorations.
+enum class WindowMode { FullScreen, Windowed, Borderless };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -62,6 +65,8 @@ public:
     virtual bool FullScreen() const = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual void SetWindowSize(Resolution size) = 0;
+    // Where a backend has no borderless window, borderless is a plain window.
+    virtual void SetWindowMode(WindowMode mode) { SetFullScreen(mode == WindowMode::FullScreen); }
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     // Asks the desktop to open a link or a folder; the argument is passed as one argument, never as

@@ -1,0 +1,49 @@
+#pragma once
+// Draws one frame of the running world: every enabled camera in ascending depth with the mesh renderers
+// on its layers (by sorting order), then every UI root's draw list, then the screen transitions' overlays
+// above everything. All of it goes through one quad batcher.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
+#include "engine/backend/sdl/QuadBatcher.h"
+#include "engine/backend/sdl/UIListDrawer.h"
+#include "engine/core/Result.h"
+#include "engine/runtime/Platform.h"
+
+namespace Engine {
+
+class Camera;
+class ScreenTransition;
+class World;
+
+class FrameRenderer {
+public:
+    // Needs the window's GL context current.
+    static Result<std::unique_ptr<FrameRenderer>> Create();
+
+    void Draw(World& world, Resolution pixels);
+    // The frame drawn so far, RGBA rows from the bottom.
+    std::vector<uint8_t> ReadPixels(Resolution pixels) const;
+
+    QuadBatcher& Batcher() { return *batcher_; }
+    GlyphAtlas& Glyphs() { return glyphs_; }
+    GlTextures& Textures() { return textures_; }
+    UIListDrawer& UI() { return ui_; }
+
+private:
+    explicit FrameRenderer(std::unique_ptr<QuadBatcher> batcher)
+        : batcher_(std::move(batcher)), ui_(*batcher_, textures_, glyphs_) {}
+    void QueueCamera(World& world, const Camera& camera);
+    void QueueOverlay(const ScreenTransition& transition, Resolution pixels);
+
+    std::unique_ptr<QuadBatcher> batcher_;
+    GlTextures textures_;
+    GlyphAtlas glyphs_;
+    UIListDrawer ui_;
+};
+
+}  // namespace Engine
