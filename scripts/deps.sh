@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev libfmt-dev libzip-dev libssl-dev zip
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev xvfb xauth
     libcurl4-openssl-dev openssl
+    python3
     libpugixml-dev
     fonts-wqy-microhei fonts-dejavu-core
     mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil libmono-system-core4.0-cil

@@ -8,10 +8,13 @@
 #include "core/startup/ZephConfig.h"
 #include "core/startup/ZephEventType.h"
 #include "core/startup/ZephGameStateNames.h"
+#include "data/bundles/UpdateStatePrompts.h"
+#include "data/bundles/UpdateSystem.h"
 #include "data/tables/ConfigCollect.h"
 #include "data/tables/LoadConfig.h"
 #include "data/tables/TableService.h"
 #include "diagnostics/KSLogger.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "ui/UIService.h"
 
@@ -42,7 +45,15 @@ std::string ZephInitState::update(float /*deltaTime*/) {
 }
 
 void ZephInit_UpdateResState::start() {
-    // The update panel opens and the resource update starts here once the update system can run one.
+    if (!UpdateSystem::haveInstance()) {
+        Engine::Log::Error("Init_UpdateRes: the game has no UpdateSystem");
+        return;
+    }
+    UpdateSystem& updater = UpdateSystem::Get();
+    updater.loadUpdateNeedConfig();
+    UIService::Instance().OpenUI(UIName::UIUpdateResource);
+    updater.startResCheck(
+        UpdateStatePrompts::Make(allowNextState, downloadComplete, UpdateStatePrompts::GameHooks()));
 }
 
 std::string ZephInit_UpdateResState::update(float /*deltaTime*/) {

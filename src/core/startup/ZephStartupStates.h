@@ -26,6 +26,9 @@ class ZephInit_UpdateResState : public GameState {
 public:
     void start() override;
     std::string update(float deltaTime) override;
+
+    // The download's end has been announced to the update window.
+    bool downloadComplete = false;
 };
 
 // Loads every table within its start.

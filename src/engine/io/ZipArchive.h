@@ -37,6 +37,19 @@ public:
     const std::string& Path() const { return path_; }
     // In archive order, folder entries included.
     std::vector<std::string> EntryNames() const;
+    // What an unpacker needs to judge an entry before it touches the disk.
+    struct EntryInfo {
+        uint64_t index = 0;
+        std::string name;
+        uint64_t size = 0;  // as declared
+        bool link = false;  // stored as a symbolic link
+        // The stored name holds a NUL byte. The library shows such bytes as spaces, so the archive's own
+        // directory is read to tell.
+        bool nulInName = false;
+    };
+    // In archive order; entries whose details cannot be read are left out. An error when the archive's
+    // directory cannot be read again to check the stored names.
+    Result<std::vector<EntryInfo>> Entries() const;
     bool Contains(std::string_view name) const;
 
     // The whole entry, for callers that need it in one piece. An entry that declares more than the entry
@@ -47,6 +60,8 @@ public:
     // it comes. Damage is an error as for Read, and data beyond the declared size never reaches the sink.
     // Other reads of the archive wait until this one ends, so the sink must not read the archive.
     Status ReadChunks(std::string_view name, const ChunkSink& sink) const;
+    // The same by position, for archives that hold one name twice.
+    Status ReadChunks(const EntryInfo& entry, const ChunkSink& sink) const;
 
     // The most one whole read may take. Capped because an entry's declared size is the archive's word
     // alone: a few kilobytes of zip can declare, and inflate to, gigabytes.
@@ -61,6 +76,7 @@ private:
 
     int64_t Locate(std::string_view name) const;  // caller holds mutex_
     Status Stream(std::string_view name, const SizeCheck& check, const ChunkSink& sink) const;
+    Status StreamIndex(int64_t index, std::string_view name, const SizeCheck& check, const ChunkSink& sink) const;
     Error Fail(std::string_view name, const std::string& reason) const;
 
     std::string path_;

@@ -16,6 +16,10 @@ std::optional<std::string_view> XmlElement::Attribute(std::string_view name) con
     return std::nullopt;
 }
 
+std::string_view XmlElement::Text() const {
+    return pugi::xml_node(node_).child_value();
+}
+
 std::vector<XmlElement> XmlElement::Children() const {
     std::vector<XmlElement> elements;
     for (const pugi::xml_node child : pugi::xml_node(node_).children())

@@ -21,6 +21,8 @@ public:
     std::string_view Name() const;
     // The value of the attribute with this name; none when the element has no such attribute.
     std::optional<std::string_view> Attribute(std::string_view name) const;
+    // The element's own text (its first text or character-data child); empty when it has none.
+    std::string_view Text() const;
     // Child elements in document order; text, comments and processing instructions are left out.
     std::vector<XmlElement> Children() const;
 

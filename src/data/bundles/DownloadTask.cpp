@@ -1,0 +1,33 @@
+#include "data/bundles/DownloadTask.h"
+
+#include "core/startup/ZephConfig.h"
+#include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Zeph {
+
+DownloadTask::DownloadTask(const DownloadParam& param, Completion completion, Progress progress)
+    : _downloadComplteCallback(std::move(completion)),
+      _downloadProgressCallback(std::move(progress)),
+      _www(Get(param._url)) {}
+
+std::shared_ptr<Engine::HttpRequest> DownloadTask::Get(const std::string& url) {
+    Engine::HttpOptions options;
+    options.caFile = ZephConfig::ossCaFile;
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    return Engine::HttpClient::Get(url, options, runtime.GetWorkers(), runtime.GetMainQueue());
+}
+
+bool DownloadTask::update(float /*deltaTime*/) {
+    if (!_www->IsDone()) {
+        if (_downloadProgressCallback) _downloadProgressCallback(_www->Progress());
+        return true;
+    }
+    if (const auto completion = std::move(_downloadComplteCallback)) {
+        _downloadComplteCallback = nullptr;
+        completion(*_www);
+    }
+    return false;
+}
+
+}  // namespace Zeph
