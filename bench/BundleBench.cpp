@@ -4,8 +4,8 @@
 //   path through the engine, from the open bundle.
 // - Chains of bundles, each depending on the next, loaded asynchronously as the game loop does: the
 //   dependency file read, one request per chain, frames until every chain's handler has run. Each level
-//   waits for the one below it, so a chain costs a round of frames per level; the sizes show how the
-//   time grows with the number of records.
+//   waits for the one below it, so a chain costs a round of frames per level. Ten times the chains and
+//   one chain ten times as deep show how the time grows with the records, in width and in depth.
 // - The dependency file alone, in both forms, at three sizes.
 
 #include <benchmark/benchmark.h>
@@ -98,22 +98,20 @@ void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncLoadThousandAssetsFromHundredBundles)->Unit(benchmark::kMillisecond);
 
-constexpr int kChainDepth = 100;
-
 std::string ChainPath(int chain, int level) {
     return "Chains/C" + std::to_string(chain) + "/L" + std::to_string(level) + ".txt";
 }
 
-// Chains of kChainDepth bundles, each level depending on the next. The bundles are also copied into
-// the cache folder, as after an earlier run, so loads open files and write none. Empty on success.
-std::string MakeChainPackage(const fs::path& root, int chains) {
+// Chains of `depth` bundles, each level depending on the next. The bundles are also copied into the
+// cache folder, as after an earlier run, so loads open files and write none. Empty on success.
+std::string MakeChainPackage(const fs::path& root, int chains, int depth) {
     const fs::path assets = root / "content";
     std::vector<ZephContent::BundlePlan> plans;
     for (int c = 0; c < chains; ++c) {
-        for (int l = 0; l < kChainDepth; ++l) {
+        for (int l = 0; l < depth; ++l) {
             ZephContent::BundlePlan plan;
             plan.path = ChainPath(c, l);
-            if (l + 1 < kChainDepth) plan.dependencies.push_back(ChainPath(c, l + 1));
+            if (l + 1 < depth) plan.dependencies.push_back(ChainPath(c, l + 1));
             fs::create_directories((assets / plan.path).parent_path());
             std::ofstream(assets / plan.path) << "level " << l << " of chain " << c;
             plans.push_back(std::move(plan));
@@ -131,10 +129,11 @@ std::string MakeChainPackage(const fs::path& root, int chains) {
 
 void BM_AsyncLoadDependencyChains(benchmark::State& state) {
     const int chains = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
     const Engine::ScratchFolder scratch;
     const fs::path root = scratch.Path();
     if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
-    if (const std::string failure = MakeChainPackage(root, chains); !failure.empty())
+    if (const std::string failure = MakeChainPackage(root, chains, depth); !failure.empty())
         return state.SkipWithError(failure.c_str());
     const auto depFile = Engine::FileSystem::ReadBytes(root / "package/assets/AssetBundles/dep.all").value();
     {
@@ -148,13 +147,13 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
             system->Init(depFile);
             int done = 0;
             for (int c = 0; c < chains; ++c)
-                Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded](const auto& info) {
+                Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded, depth](const auto& info) {
                     ++done;
-                    loaded += info && info->bundle() && info->deps->size() == 1;
+                    loaded += info && info->bundle() && info->deps->size() == (depth > 1 ? 1u : 0u);
                 });
             // Two frames a level: the read, then the completion that lets the next level in. Each frame
             // starts once the reads of the one before have ended, as the headless tests run.
-            for (int f = 0; done < chains && f < 4 * kChainDepth + chains; ++f, ++frames) {
+            for (int f = 0; done < chains && f < 4 * depth + chains; ++f, ++frames) {
                 engine.GetRuntime().GetWorkers().WaitIdle();
                 engine.Step();
             }
@@ -164,12 +163,21 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
             state.ResumeTiming();
         }
         if (loaded != state.iterations() * chains) state.SkipWithError("a chain did not load");
-        state.SetItemsProcessed(state.iterations() * chains * kChainDepth);
-        state.counters["records"] = chains * kChainDepth;
+        state.SetItemsProcessed(state.iterations() * chains * depth);
+        state.counters["records"] = chains * depth;
         state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     }
 }
-BENCHMARK(BM_AsyncLoadDependencyChains)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+// 10,000 records in chains 100 deep load in at most 100 ms.
+BENCHMARK(BM_AsyncLoadDependencyChains)
+    ->ArgNames({"chains", "depth"})
+    ->Args({10, 100})
+    ->Args({100, 100})
+    ->Args({1, 1000})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond);
+
+constexpr int kDepFileChainDepth = 100;
 
 void BM_ReadDependencyFile(benchmark::State& state) {
     const auto form = state.range(0) ? ZephContent::DepFileForm::Text : ZephContent::DepFileForm::Binary;
@@ -177,12 +185,12 @@ void BM_ReadDependencyFile(benchmark::State& state) {
     std::vector<Zeph::AssetBundleData> records(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto& r = records[static_cast<size_t>(i)];
-        r.debugName = ChainPath(i / kChainDepth, i % kChainDepth);
+        r.debugName = ChainPath(i / kDepFileChainDepth, i % kDepFileChainDepth);
         r.fullName = Zeph::HashUtil::Get(r.debugName) + ".ab";
         r.shortName = Zeph::AssetBundlePathResolver::ShortNameOf(r.debugName);
         r.hash = "h";
         r.compositeType = Zeph::AssetBundleExportType::Asset;
-        if (i > 0 && i % kChainDepth != 0)
+        if (i > 0 && i % kDepFileChainDepth != 0)
             records[static_cast<size_t>(i - 1)].dependencies.push_back(r.fullName);
     }
     const auto bytes = ZephContent::WriteDepFile(records, form);

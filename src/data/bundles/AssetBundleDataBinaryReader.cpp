@@ -20,16 +20,18 @@ std::optional<int32_t> Int32(ByteReader& in) {
     return value;
 }
 
-std::optional<std::string> String(ByteReader& in) {
+// A view into the file's bytes, which outlive the reading.
+std::optional<std::string_view> String(ByteReader& in) {
     std::string_view text;
     if (!in.String(text)) return std::nullopt;
-    return std::string(text);
+    return text;
 }
 
 constexpr std::string_view kCutShort = "the data ends inside it";
 
 // A name by the index read next; null with the reason when there is none.
-const std::string* Name(ByteReader& in, const std::vector<std::string>& names, std::string_view& damage) {
+const std::string_view* Name(ByteReader& in, const std::vector<std::string_view>& names,
+                             std::string_view& damage) {
     const auto index = Int32(in);
     if (!index) {
         damage = kCutShort;
@@ -43,13 +45,13 @@ const std::string* Name(ByteReader& in, const std::vector<std::string>& names, s
 }
 
 // One record; null with `damage` saying why it cannot be read whole.
-std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<std::string>& names,
+std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<std::string_view>& names,
                                             std::string_view& damage) {
     damage = kCutShort;
-    auto debugName = String(in);
-    const std::string* fullName = debugName ? Name(in, names, damage) : nullptr;
-    auto shortName = fullName ? String(in) : std::nullopt;
-    auto hash = shortName ? String(in) : std::nullopt;
+    const auto debugName = String(in);
+    const std::string_view* fullName = debugName ? Name(in, names, damage) : nullptr;
+    const auto shortName = fullName ? String(in) : std::nullopt;
+    const auto hash = shortName ? String(in) : std::nullopt;
     const auto kind = hash ? Int32(in) : std::nullopt;
     const auto count = kind ? Int32(in) : std::nullopt;
     if (!count) return nullptr;
@@ -59,16 +61,16 @@ std::shared_ptr<AssetBundleData> ReadRecord(ByteReader& in, const std::vector<st
     }
     if (static_cast<size_t>(*count) > in.Remaining() / 4) return nullptr;
     auto record = std::make_shared<AssetBundleData>();
-    record->debugName = std::move(*debugName);
+    record->debugName = *debugName;
     record->fullName = *fullName;
-    record->shortName = std::move(*shortName);
-    record->hash = std::move(*hash);
+    record->shortName = *shortName;
+    record->hash = *hash;
     record->compositeType = static_cast<AssetBundleExportType>(*kind);
     record->dependencies.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
-        const std::string* dependency = Name(in, names, damage);
+        const std::string_view* dependency = Name(in, names, damage);
         if (!dependency) return nullptr;
-        record->dependencies.push_back(*dependency);
+        record->dependencies.emplace_back(*dependency);
     }
     return record;
 }
@@ -88,7 +90,8 @@ void AssetBundleDataBinaryReader::Read(std::span<const uint8_t> data) {
         ReportDamage(at(4, "its name count"), count ? "a negative count" : kCutShort, 0);
         return;
     }
-    std::vector<std::string> names;
+    // Views, so a name costs no copy until a record takes it.
+    std::vector<std::string_view> names;
     // Every name takes at least its length byte, so a larger count cannot be whole.
     if (static_cast<size_t>(*count) <= in.Remaining()) names.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
@@ -99,7 +102,7 @@ void AssetBundleDataBinaryReader::Read(std::span<const uint8_t> data) {
                          kCutShort, 0);
             return;
         }
-        names.push_back(std::move(*name));
+        names.push_back(*name);
     }
     infoMap.reserve(names.size());
     shortName2FullName.reserve(names.size());

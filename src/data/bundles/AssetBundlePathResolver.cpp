@@ -49,10 +49,16 @@ const std::string& AssetBundlePathResolver::BundleCacheDir() {
 }
 
 std::string AssetBundlePathResolver::GetBundleSourceFile(std::string_view name, bool forRequest) const {
+    if (forRequest) {
+        if (!bundleSourceUrl_)
+            bundleSourceUrl_ = Kestrel::KSUtils::getPackagedAssetsPath(std::string(BundleSaveDirName) + '/');
+        std::string url;
+        url.reserve(bundleSourceUrl_->size() + name.size());
+        return url.append(*bundleSourceUrl_).append(name);
+    }
     std::string suffix;
     suffix.reserve(BundleSaveDirName.size() + 1 + name.size());
     suffix.append(BundleSaveDirName).append(1, '/').append(name);
-    if (forRequest) return Kestrel::KSUtils::getPackagedAssetsPath(suffix);
     return Engine::Runtime::Get().GetPaths().applicationData + "/assets/" + suffix;
 }
 

@@ -41,6 +41,8 @@ public:
 
 private:
     std::optional<std::string> bundleCacheDir_;
+    // The URL of the package's bundle folder, made by the first request: every bundle load asks.
+    mutable std::optional<std::string> bundleSourceUrl_;
 };
 
 }  // namespace Zeph

@@ -16,8 +16,9 @@ namespace {
 // Bundle names are plain file names; one that would lead out of the cache folder gets no cache copy and
 // is read from the package, whose reader refuses it.
 std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
-    const bool plain =
-        !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    // Two finds, each one scan; a find of either character would look up the pair at every character.
+    const bool plain = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+                       name.find('\\') == std::string::npos;
     if (!plain) return {};
     std::string file;
     file.reserve(cacheDir.size() + 1 + name.size());
@@ -148,17 +149,20 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     Engine::Runtime& runtime = Engine::Runtime::Get();
     // Without a cache copy the same worker reads the package in its place: a load from the package takes
     // no more frames than one from the cache, and finding the copy missing costs no look of its own.
-    const std::string url = SourceUrl();
-    auto packaged = std::make_shared<Engine::Result<std::vector<uint8_t>>>(Engine::Error{});
+    struct PackagedRead {
+        std::string url;
+        Engine::Result<std::vector<uint8_t>> bytes = Engine::Error{};
+    };
+    auto packaged = std::make_shared<PackagedRead>(PackagedRead{SourceUrl()});
     const auto request = Engine::AssetBundle::OpenIfPresentAsync(
         _assetBundleCachedFile, runtime.GetAssets(), runtime.GetWorkers(), runtime.GetMainQueue(),
-        [packaged, url, &urls = runtime.GetUrls()] { *packaged = urls.Read(url); });
+        [packaged, &urls = runtime.GetUrls()] { packaged->bytes = urls.Read(packaged->url); });
     co_await request;
     if (request->Bundle()) {
         TakeBundle(request->Bundle(), _assetBundleCachedFile);
         Complete();
     } else if (request->FileMissing()) {
-        TakePackaged(url, std::move(*packaged));
+        TakePackaged(packaged->url, std::move(packaged->bytes));
     } else {
         DropCachedFile(request->ErrorText());
         co_await LoadFromPackage();
@@ -274,22 +278,30 @@ void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBu
 }
 
 void NormalAssetBundleLoader::Complete() {
-    std::vector<std::shared_ptr<AssetBundleInfo>> dependencies;
-    for (const auto& dependency : depLoaders)
-        if (dependency->bundleInfo) dependencies.push_back(dependency->bundleInfo);
-    Finish(dependencies);
+    if (MakeRecord())
+        for (const auto& dependency : depLoaders)
+            if (dependency->bundleInfo) bundleInfo->AddDependency(dependency->bundleInfo);
+    Report();
 }
 
 void NormalAssetBundleLoader::Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
-    if (!bundleInfo) {
-        state = LoadState::State_Complete;
-        bundleInfo = bundleSystem.CreateBundleInfo(*this, std::move(_bundle));
-        bundleInfo->isReady(true);
-        bundleInfo->onUnloaded = [weak = weak_from_this()](AssetBundleInfo&) {
-            if (auto self = weak.lock()) static_cast<NormalAssetBundleLoader&>(*self).OnBundleUnload();
-        };
+    if (MakeRecord())
         for (const auto& dependency : dependencies) bundleInfo->AddDependency(dependency);
-    }
+    Report();
+}
+
+bool NormalAssetBundleLoader::MakeRecord() {
+    if (bundleInfo) return false;
+    state = LoadState::State_Complete;
+    bundleInfo = bundleSystem.CreateBundleInfo(*this, std::move(_bundle));
+    bundleInfo->isReady(true);
+    bundleInfo->onUnloaded = [weak = weak_from_this()](AssetBundleInfo&) {
+        if (auto self = weak.lock()) static_cast<NormalAssetBundleLoader&>(*self).OnBundleUnload();
+    };
+    return true;
+}
+
+void NormalAssetBundleLoader::Report() {
     _bundle.reset();
     AssetBundleLoader::Complete();
 }

@@ -71,6 +71,9 @@ private:
     void TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, const std::string& source);
     // Makes the record once, with the records of the dependencies that loaded, then reports.
     void Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies);
+    // True when the record was made now, so its dependencies are still to be added.
+    bool MakeRecord();
+    void Report();
     void OnBundleUnload();
 
     AssetBundleRoutine routine_;

@@ -81,7 +81,7 @@ OpenedArchive OpenArchiveIfPresent(const fs::path& file, const std::optional<std
 
 }  // namespace
 
-AssetBundle::AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
+AssetBundle::AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
     : name_(std::move(name)),
       archive_(std::move(archive)),
       decoders_(decoders),
@@ -95,8 +95,7 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesys
                                                               OpenedArchive archive, AssetManager& decoders) {
     if (!archive) return Error{archive.error()};
     if (!archive.value()) return std::shared_ptr<AssetBundle>();
-    return std::shared_ptr<AssetBundle>(
-        new AssetBundle(file.filename().string(), std::move(archive.value()), decoders));
+    return std::make_shared<AssetBundle>(Key{}, file.filename().string(), std::move(archive.value()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
@@ -113,42 +112,42 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t
                                                              AssetManager& decoders) {
     auto archive = ZipArchive::OpenMemory(std::move(bytes), name);
     if (!archive) return Error{archive.error()};
-    return std::shared_ptr<AssetBundle>(
-        new AssetBundle(std::move(name), std::move(archive.value()), decoders));
+    return std::make_shared<AssetBundle>(Key{}, std::move(name), std::move(archive.value()), decoders);
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::filesystem::path file, AssetManager& decoders,
+std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::string file, AssetManager& decoders,
                                                           WorkerPool& workers, MainThreadQueue& mainQueue) {
     return StartOpen(std::move(file), decoders, workers, mainQueue, nullptr);
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(std::filesystem::path file,
-                                                                   AssetManager& decoders,
+std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(std::string file, AssetManager& decoders,
                                                                    WorkerPool& workers,
                                                                    MainThreadQueue& mainQueue,
                                                                    std::function<void()> otherwise) {
     return StartOpen(std::move(file), decoders, workers, mainQueue, std::move(otherwise));
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::filesystem::path file, AssetManager& decoders,
+std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file, AssetManager& decoders,
                                                           WorkerPool& workers, MainThreadQueue& mainQueue,
                                                           std::function<void()> otherwise) {
     auto request = std::make_shared<BundleOpenRequest>();
     workers.Submit([request, file = std::move(file), package = PackagedAssets(),
-                    otherwise = std::move(otherwise), &decoders, &mainQueue] {
+                    otherwise = std::move(otherwise), &decoders, &mainQueue]() mutable {
         // Shared so the hand-over to the main thread stays copyable.
         auto archive = std::make_shared<OpenedArchive>(otherwise ? OpenArchiveIfPresent(file, package)
                                                                  : OpenArchive(file, package));
         const bool missing = *archive && !archive->value();
         if (missing) otherwise();
-        mainQueue.Post([request, name = file.filename().string(), &decoders, archive, missing] {
+        file.erase(0, file.find_last_of('/') + 1);  // the bundle's name
+        mainQueue.Post([request, name = std::move(file), &decoders, archive, missing]() mutable {
             if (!*archive) {
                 request->Finish(archive->error());
                 return;
             }
             request->fileMissing_ = missing;
             if (!missing)
-                request->bundle_.reset(new AssetBundle(name, std::move(archive->value()), decoders));
+                request->bundle_ = std::make_shared<AssetBundle>(Key{}, std::move(name),
+                                                                 std::move(archive->value()), decoders);
             request->Finish();
         });
     });

@@ -40,13 +40,18 @@ private:
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
+    // Lets only the bundle's own openers construct it, while make_shared can still do so in one piece.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     static Result<std::shared_ptr<AssetBundle>> Open(const std::filesystem::path& file,
                                                      AssetManager& decoders);
     static Result<std::shared_ptr<AssetBundle>> OpenMemory(std::vector<uint8_t> bytes, std::string name,
                                                            AssetManager& decoders);
     // Completes on the main thread; the bundle is null when the file could not be opened.
-    static std::shared_ptr<BundleOpenRequest> OpenAsync(std::filesystem::path file, AssetManager& decoders,
+    static std::shared_ptr<BundleOpenRequest> OpenAsync(std::string file, AssetManager& decoders,
                                                         WorkerPool& workers, MainThreadQueue& mainQueue);
     // For a file that is often missing (a cache copy): null, and nothing logged, when there is no regular
     // file to open, as the open itself finds. Otherwise as Open.
@@ -54,8 +59,8 @@ public:
                                                               AssetManager& decoders);
     // The same on a worker, which runs `otherwise` in the file's place when it is missing, so work that
     // takes over from a missing file needs no second turn of the workers. `otherwise` runs on the worker.
-    static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::filesystem::path file,
-                                                                 AssetManager& decoders, WorkerPool& workers,
+    static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::string file, AssetManager& decoders,
+                                                                 WorkerPool& workers,
                                                                  MainThreadQueue& mainQueue,
                                                                  std::function<void()> otherwise);
     ~AssetBundle() override;
@@ -75,13 +80,15 @@ public:
     // The asset names, still after the bundle is closed; folder entries are no assets.
     std::optional<std::span<const std::string>> Paths() const override { return names_; }
 
+    AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
+
 private:
-    AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
     static Result<std::shared_ptr<AssetBundle>> FromArchive(const std::filesystem::path& file,
                                                             Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
-    // With `otherwise` set, opens only if present, as OpenIfPresentAsync.
-    static std::shared_ptr<BundleOpenRequest> StartOpen(std::filesystem::path file, AssetManager& decoders,
+    // With `otherwise` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
+    // to the worker: a path object splits it into parts, which costs more than the open of a small bundle.
+    static std::shared_ptr<BundleOpenRequest> StartOpen(std::string file, AssetManager& decoders,
                                                         WorkerPool& workers, MainThreadQueue& mainQueue,
                                                         std::function<void()> otherwise);
 
