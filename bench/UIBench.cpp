@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/ui/events/UIHandlerTarget.h"
+#include "WidgetRows.h"
 #include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 
@@ -91,23 +92,7 @@ BENCHMARK(BM_LabelMeasureAndWrap)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(40000)-
 
 // A panel template of `count` widgets: sliced sprites with hit boxes and event triggers, and labels.
 json PanelTemplate(int count) {
-    json children = json::array();
-    for (int i = 0; i < count; ++i) {
-        json components = json::array();
-        if (i % 2 == 0) {
-            components.push_back({{"class", "UISprite"},
-                                  {"fields", {{"atlas", {{"asset", "ui.atlas"}}}, {"spriteName", "s" + std::to_string(i % 64)},
-                                              {"type", 1}, {"width", 120}, {"height", 40}, {"depth", i}}}});
-            components.push_back({{"class", "UIBoxCollider"}});
-            components.push_back({{"class", "UIEventTrigger"},
-                                  {"fields", {{"onClick", json::array({{{"target", {{"ref", ""}}}, {"method", "UIClick"}}})}}}});
-        } else {
-            components.push_back({{"class", "UILabel"},
-                                  {"fields", {{"text", "按钮 " + std::to_string(i)}, {"font", {{"asset", "font.ttc"}}}, {"fontSize", 24},
-                                              {"overflow", 2}, {"depth", i}}}});
-        }
-        children.push_back({{"name", "w" + std::to_string(i)}, {"position", {i % 10 * 130, -(i / 10) * 50, 0}}, {"components", components}});
-    }
+    const json children = Bench::WidgetRows(count, 64, {{"font", {{"asset", "font.ttc"}}}, {"fontSize", 24}, {"overflow", 2}});
     return {{"name", "Panel"},
             {"components", json::array({{{"class", "UIPanel"}, {"fields", {{"depth", 10}}}}, {{"class", "Window"}}})},
             {"children", children}};

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations of the panel service and the typewriter text that story data stores: the fade screen's
-// masks and the text layout, show, close and effect styles. Also the stored declaration of UIName.
+// masks, the panels' layers and the text layout, show, close and effect styles. Also the stored
+// declaration of UIName.
 
 #include <cstdint>
 
@@ -11,6 +12,16 @@ namespace Zeph {
 
 inline const Engine::ClassInfo& ReflectEnum(UIName) {
     return GameEnumClass<UIName>("UIName");
+}
+
+// The layer a panel's template puts it in: one in-scene panel at a time, fixed panels, stacked pop-ups.
+enum class UIFormMode : int32_t {
+    InScene = 0,
+    Fix = 1,
+    Pop = 2,
+};
+inline const Engine::ClassInfo& ReflectEnum(UIFormMode) {
+    return GameEnumClass<UIFormMode>("UIFormMode");
 }
 
 // Mask effects of the full-screen fade; the value is the mask animator's state.

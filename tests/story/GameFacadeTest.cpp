@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/startup/ZephConfig.h"
+#include "core/loop/GameComponents.h"
 #include "core/startup/ZephConfigFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
@@ -13,6 +14,7 @@
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
 #include "story/tasks/TrackMgr.h"
+#include "ui/CachedPanel.h"
 #include "ui/UIService.h"
 
 namespace StoryTest {
@@ -27,12 +29,7 @@ protected:
         ZephConfig::IsPlayerControllable = false;
     }
     GameFacade& CreateHub() { return engine.GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>(); }
-    // A panel the service can open: a template of the panel's name.
-    void Panel(UIName name) const {
-        const std::string text = UINameText(name);
-        const std::string json = R"({"name": ")" + text + R"("})";
-        WriteAsset(std::string(UIService::UIPath) + text + ".template", {json.begin(), json.end()});
-    }
+    void SetUp() override { RegisterGameComponents(Engine::Runtime::Get().GetComponents()); }
 };
 
 TEST_F(GameFacadeTest, SubManagersAreReachableOnlyWhileTheHubLives) {
@@ -84,11 +81,13 @@ TEST_F(GameFacadeTest, ThePlayerMayMoveOnlyWithoutMoviesPanelsOrAGlobalTip) {
 
     for (UIName panel : {UIName::UIGlobalTip, UIName::UIGuide, static_cast<UIName>(180), static_cast<UIName>(200)}) {
         SCOPED_TRACE(UINameText(panel));
-        Panel(panel);
-        ASSERT_NE(UIService::Instance().OpenUI(panel), nullptr);
+        // The global tip and the guide are pop-ups, the function panels fixed.
+        UITest::CachePanel(panel, static_cast<int>(panel) >= 180 && static_cast<int>(panel) <= 200 ? 1 : 2);
+        UIBase* opened = UIService::Instance().OpenUI(panel);
+        ASSERT_NE(opened, nullptr);
         engine.Step();
         EXPECT_FALSE(ZephConfig::IsPlayerControllable);
-        UIService::Instance().CloseUI(panel);
+        UIService::Instance().CloseUI(*opened);
         engine.Step();
         EXPECT_TRUE(ZephConfig::IsPlayerControllable);
     }

@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/loop/GameComponents.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "ui/CachedPanel.h"
 #include "ui/InputFixture.h"
+#include "ui/UIBase.h"
 #include "ui/UIService.h"
 
 namespace Zeph {
@@ -389,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return info.param.name; });
 
-// A panel open with its template in the packaged folder; the global tip and the guide silence the UI
+// A panel open from its template; the global tip and the guide silence the UI
 // questions, other panels do not.
 struct PanelCase {
     UIName panel;
@@ -399,15 +400,15 @@ struct PanelCase {
 class GlobalPanelTest : public InputServiceTest, public ::testing::WithParamInterface<PanelCase> {
 protected:
     GlobalPanelTest() {
-        const std::string name = UINameText(GetParam().panel);
-        const auto path = package.Path() / "assets" / UIService::UIPath / (name + ".template");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << R"({"name": ")" << name << R"("})";
+        RegisterGameComponents(Engine::Runtime::Get().GetComponents());
+        // The global tip and the guide are pop-ups; the dialogue screen is a fixed panel.
+        UITest::CachePanel(GetParam().panel, GetParam().panel == UIName::UIDialog ? 1 : 2);
     }
 };
 
 TEST_P(GlobalPanelTest, TheUIQuestionsAreFalseWhileAGlobalPanelIsOpen) {
-    ASSERT_NE(UIService::Instance().OpenUI(GetParam().panel), nullptr);
+    UIBase* panel = UIService::Instance().OpenUI(GetParam().panel);
+    ASSERT_NE(panel, nullptr);
     Frame([](Engine::ScriptedInput& d, Engine::VirtualControls&) {
         for (KeyCode key : {KeyCode::Space, KeyCode::Escape, KeyCode::T, KeyCode::F, KeyCode::LeftAlt})
             d.PressKey(key);
@@ -428,7 +429,7 @@ TEST_P(GlobalPanelTest, TheUIQuestionsAreFalseWhileAGlobalPanelIsOpen) {
     EXPECT_TRUE(InputService::CheckHandleKBCancel());
     EXPECT_TRUE(InputService::CheckOptionDown());
 
-    UIService::Instance().CloseUI(GetParam().panel);
+    UIService::Instance().CloseUI(*panel);
     EXPECT_TRUE(InputService::CheckUIOK());
     EXPECT_TRUE(InputService::CheckUICancel());
 }

@@ -44,6 +44,8 @@ struct SaveServiceTest : ::testing::Test {
         game.RegisterProxy(proxy);
         game.RegisterMediator(heard);
         engine->GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) {
+            // The panel service these tests wake has no panel templates to preload.
+            if (e.text.starts_with("~~don't find uiTemplates ")) return;
             (e.type == Engine::LogType::Error ? errors : lines).push_back(e.text);
         });
     }

@@ -99,7 +99,7 @@ protected:
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const auto& e : log)
-            if (e.type == Engine::LogType::Error && e.text.rfind("Asset not found: Templates/UI/", 0) != 0)
+            if (e.type == Engine::LogType::Error && e.text.rfind("~~don't find uiTemplates ", 0) != 0)
                 errors.push_back(e.text);
         return errors;
     }

@@ -1,0 +1,22 @@
+"""RGBA or RGB PNG files for the sample pictures, written with zlib alone (no imaging library needed)."""
+
+import struct
+import zlib
+
+
+def png(width, height, pixel, alpha=True):
+    """The bytes of a width x height PNG; pixel(x, y) gives four byte values (three without alpha), y down
+    from the top."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+            + chunk(b"IEND", b""))

@@ -1,0 +1,127 @@
+#pragma once
+// What every panel and tab page shares: widget events wired to its handlers by name, the pointer rules
+// that differ between touch and desktop, the debounced trigger, and when the input-hint bar shows: with
+// a gamepad or on touch it stays, with keyboard and mouse it goes 3 s after the pointer leaves its
+// full-width hover strip "showTipCollider". Widgets call the handlers through
+// the toolkit's event triggers; code registers them with the Register* calls.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/ClassInfo.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/events/UIEventDelegate.h"
+#include "engine/ui/events/UIEventListener.h"
+#include "engine/ui/events/UIHandlerTarget.h"
+#include "ui/UIName.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zeph {
+
+class SceneProxy;
+
+// Run on touch devices when a pressed widget is released within a second, with the widget's object.
+using OnReleaseAction = std::function<void(Engine::SceneObject*)>;
+
+class UICommon : public Engine::UIHandlerTarget {
+public:
+    static constexpr float kReleaseActionTime = 1.0f;
+
+    // Template fields: ignoreAdapterTip, showTipCollider.
+    static const Engine::ClassInfo& StaticClass();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnUIHandler(const Engine::UIHandlerCall& call) override;
+
+    UIName _UIName() const { return uiName_; }
+    void _UIName(UIName name) { uiName_ = name; }
+
+    virtual void Init(const std::vector<std::any>& data);
+    virtual void OnLanguageChanged() {}
+    // The input-hint bar is a widget of its own; a panel without one has none to set up.
+    virtual void InitTip() {}
+    virtual void InitHandheld() {}
+    virtual void InitDesktop() {}
+    virtual void OnHandlerChanged();
+    virtual void PickOn(Engine::SceneObject* obj) { UIFocus(obj, true, true); }
+    virtual void EndPickOn(Engine::SceneObject* obj) { UIFocus(obj, false, true); }
+    virtual void Trigger(Engine::SceneObject* obj);
+    virtual void OnTrigger(Engine::SceneObject*) {}
+    virtual void UIHoverOver(Engine::SceneObject* obj);
+    virtual void UIHoverOut(Engine::SceneObject* obj);
+    virtual void UIClick(Engine::SceneObject* obj);
+    virtual void UIPress(Engine::SceneObject* obj);
+    virtual void UIRelease(Engine::SceneObject* obj) { UIHoverOut(obj); }
+    virtual void UIReleaseAction(Engine::SceneObject* obj, const OnReleaseAction& action);
+    // The hover and focus looks; the base panel shows none.
+    virtual void UIFocus(Engine::SceneObject*, bool /*isFocus*/, bool /*pickOn*/) {}
+    // The close handler widgets name; panels that can close override it.
+    virtual void Close(Engine::SceneObject*) {}
+
+    // Each appends one delegate to one event list of the widget's trigger: the handler on `target`
+    // (this panel when null), given `argument` (the widget's own object when null).
+    void RegisterClick(Engine::SceneObject& widget, Engine::UIHandler method, Engine::UIHandlerTarget* target = nullptr,
+                       Engine::SceneObject* argument = nullptr);
+    void RegisterPress(Engine::SceneObject& widget, Engine::UIHandler method, Engine::UIHandlerTarget* target = nullptr,
+                       Engine::SceneObject* argument = nullptr);
+    void RegisterRelease(Engine::SceneObject& widget, Engine::UIHandler method, Engine::UIHandlerTarget* target = nullptr,
+                         Engine::SceneObject* argument = nullptr);
+    void RegisterReleaseAction(Engine::SceneObject& widget, OnReleaseAction action, Engine::UIHandler method,
+                               Engine::UIHandlerTarget* target = nullptr, Engine::SceneObject* argument = nullptr);
+    void RegisterMouseHoverOver(Engine::SceneObject& widget, Engine::UIHandler method,
+                                Engine::UIHandlerTarget* target = nullptr, Engine::SceneObject* argument = nullptr);
+    void RegisterMouseHoverOut(Engine::SceneObject& widget, Engine::UIHandler method,
+                               Engine::UIHandlerTarget* target = nullptr, Engine::SceneObject* argument = nullptr);
+    void RegisterDragOver(Engine::SceneObject& widget, Engine::UIHandler method, Engine::UIHandlerTarget* target = nullptr,
+                          Engine::SceneObject* argument = nullptr);
+    void RegisterDragOut(Engine::SceneObject& widget, Engine::UIHandler method, Engine::UIHandlerTarget* target = nullptr,
+                         Engine::SceneObject* argument = nullptr);
+    void RegisterMouseHover(Engine::SceneObject& widget);
+    void RegisterMouseEvent(Engine::SceneObject& widget, Engine::UIHandler clickMethod);
+    void RegisterPressReleaseAction(Engine::SceneObject& widget, OnReleaseAction action);
+
+    // The descendant of that name with `handler` as its click listener; null (logged) when absent.
+    Engine::SceneObject* RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler);
+
+    // The debounce of Trigger alone: false within TriggerTimeMin of the last accepted trigger.
+    bool AllowTrigger();
+    // Only the left mouse button counts; it also makes keyboard and mouse the active device.
+    static bool CheckClickEffective();
+    // The hint bar's policy, for panels with a bar to call each frame; CheckShowTip takes their own
+    // condition combined with allowShowTip.
+    void AllowShowTip();
+    void CheckShowTip(bool flag);
+
+    std::shared_ptr<SceneProxy> sceneProxy;
+    bool ignoreAdapterTip = false;
+    float customFocusScale = 1.03f;
+    Engine::Ref<Engine::SceneObject> showTipCollider;
+    bool allowChangeShowTip = true;
+    bool allowShowTip = true;
+    bool showTip = true;
+    float hideTipTime = 0;
+    float screenRate = 16.0f / 9.0f;
+    float autoHideTipTime = 3;
+    OnReleaseAction mobileReleaseAction;
+    float TriggerTime = 0;
+    float TriggerTimeMin = 0.5f;
+    float timePress = 0;
+
+private:
+    bool IsTipArea(const Engine::SceneObject* obj) const;
+    void Append(Engine::SceneObject& widget, Engine::UIEvent event, Engine::UIHandler method,
+                Engine::UIHandlerTarget* target, Engine::SceneObject* argument, std::any extra = {});
+
+    UIName uiName_ = UIName::UI_Root;
+    int languageToken_ = 0;
+    int handlerToken_ = 0;
+};
+
+}  // namespace Zeph
