@@ -24,11 +24,16 @@
 #include "story/maps/SoundEffect.h"
 #include "story/reasoning/ReasoningData.h"
 
+namespace Engine {
+class Material;
+}  // namespace Engine
+
 namespace Zeph {
 
 class MapConfig;
 class MapData;
 class NpcData;
+class RigData;
 class TaskData;
 
 // How the story runs: normal play, or one of the developers' test runs.
@@ -94,6 +99,10 @@ public:
     static inline bool useDataFile = true;
     static inline std::string ossEndpoint = "storage.zeph-game.invalid";
     static inline std::string ossBucket = "zeph-resources";
+    // The certificates the storage's chain must lead to; empty for the system's store.
+    static inline std::string ossCaFile;
+    // The most one resource update may unpack, in bytes.
+    static inline uint64_t hotUpdateUnpackLimit = uint64_t{4} << 30;
 
     // Story, map and characters.
     static inline bool IsPlayerControllable = false;
@@ -124,6 +133,11 @@ public:
     static inline Engine::Dictionary<EGameMap, RoleCameraPos> roleCameraPosDic;
     static inline Engine::Dictionary<EGameMap, PassersbyPos> passersbyDic;
     static inline Engine::Dictionary<EGameMap, std::vector<SoundEffect>> soundEffectDic;
+    // The skeletal motion table and the models' materials of the twelve lighting looks by ESkin (the
+    // skeletons' day entry is null: they keep their own), built once per run.
+    static inline std::shared_ptr<RigData> rigData;
+    static inline std::vector<std::shared_ptr<Engine::Material>> puppet2DMaterials;
+    static inline std::vector<std::shared_ptr<Engine::Material>> rig2DMaterials;
 
     // UI look.
     static inline float uiScaleTime = 0.15f;
@@ -171,6 +185,9 @@ public:
 
     // Builds the map conversion tables unless they exist.
     static void InitMapConvert();
+    // Build the character tables unless they exist.
+    static void InitRigData();
+    static void InitSkinMaterial();
     // The map's player preset, or its stand-in for a map without one: scale 1, the zero position.
     static float GetDefaultRoleScale(EGameMap map);
     static Engine::Vector3 GetDefaultRolePos(EGameMap map);

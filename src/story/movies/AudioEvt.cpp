@@ -1,8 +1,12 @@
-// Movie steps of the sound family: music in and out under the music lock, sound effects, and control of
-// the music.
+// Movie steps of the sound family: music in and out under the music lock, sound effects, the map's
+// sounds, and control of the music and the map's sounds.
 
 #include "data/saves/SceneProxy.h"
+#include "data/tables/TableService.h"
 #include "diagnostics/LogOutService.h"
+#include "story/GameFacade.h"
+#include "story/maps/Map.h"
+#include "story/maps/MapMgr.h"
 #include "story/movies/AudioOperation.h"
 #include "story/movies/EventMgr.h"
 #include "world/AudioSystem.h"
@@ -20,6 +24,19 @@ AudioSystem* Audio() {
 
 std::string AudioName(int32_t id) {
     return NameOf(static_cast<EAudioId>(static_cast<uint32_t>(id)));
+}
+
+Map* CurrentMap() {
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    return maps ? maps->nowMap.Get() : nullptr;
+}
+
+// A step naming a sound the audio table lacks plays nothing; said every time, as the table says it once.
+bool KnownSound(int32_t id) {
+    if (TableService::GetAudioTable(static_cast<uint32_t>(id))) return true;
+    LogOutService::Instance().LogInfo(
+        "EventMgr: no audio row " + std::to_string(id) + ", the step plays nothing", Engine::LogType::Warning);
+    return false;
 }
 
 }  // namespace
@@ -42,12 +59,16 @@ void EventMgr::AudioEvt(AudioOperation& operation) {
                 audio->StopAllBgm();
             break;
         case EAudioType::音效:
-            if (audio)
+            if (audio && KnownSound(operation.AudioId))
                 audio->PlayClipByVolumeOffset(static_cast<uint32_t>(operation.AudioId), operation.VolumeOffset,
                                               operation.IsLoop, operation.AudioType, operation.Duration);
             break;
+        case EAudioType::场景音:
+            if (Map* map = CurrentMap(); map && KnownSound(operation.AudioId))
+                map->AddMapEffext(static_cast<uint32_t>(operation.AudioId), operation.VolumePercent);
+            break;
         default:
-            // Voices are the dialogue's; map sounds join the map's own sounds with the map scene.
+            // Voices are the dialogue's.
             break;
     }
 }
@@ -83,9 +104,16 @@ void EventMgr::SetControl(const AudioOperation& operation) {
         case EAudioControl::停止背景音:
             if (audio) audio->StopAllBgm();
             break;
-        default:
-            // The map's sounds and music choice are controlled with the map scene.
+        case EAudioControl::暂停场景音:
+            if (Map* map = CurrentMap()) map->PauseMapEffecf();
             break;
+        case EAudioControl::继续场景音:
+            if (Map* map = CurrentMap()) map->PlaySoundEffect();
+            break;
+        case EAudioControl::播放背景音:
+            if (Map* map = CurrentMap()) map->UpdateMapBgm(false);
+            break;
+        default: break;
     }
 }
 

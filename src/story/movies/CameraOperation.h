@@ -45,6 +45,17 @@ public:
     float posX = 0;
     int32_t flipTextureIndex = 0;  // not stored, not read
 
+    // The kinds' executors, on the story hub's scene camera; nothing without one.
+    void MoveByTarget() const;
+    void MoveBySpeed() const;
+    void MoveByDistance() const;
+    void Bind() const;
+    // Covers or reveals the screen: a mask effect of the UI's fade screen, or a transition of the screen
+    // fades.
+    void Fade() const;
+    // Opens a copy of this step as the effect's operation, or closes the effect.
+    void Effect() const;
+
     static const Engine::ClassInfo& StaticClass();
 };
 

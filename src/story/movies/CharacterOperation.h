@@ -3,6 +3,7 @@
 // game.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,40 @@
 
 namespace Zeph {
 
-class CharacterOperation : public Engine::RecordOf<CharacterOperation, DefaultOperation> {
+class Character;
+
+// A walking role keeps the operation it walks by, so operations are shared.
+class CharacterOperation : public Engine::RecordOf<CharacterOperation, DefaultOperation>,
+                           public std::enable_shared_from_this<CharacterOperation> {
 public:
     CharacterOperation() = default;
     explicit CharacterOperation(const BaseEvent& other) : RecordOf(other) {}
+
+    // The kinds. Each acts on the character of characterId on the current map and does nothing when it
+    // is not there; the moving kinds take a character already found instead.
+    Character* Create();
+    void Walk();
+    void Idle();
+    void MoveAble();
+    void PlayMotion();
+    void FollowCharacter();
+    void DestroyCharacter();
+    void ScaleCharacter();
+    // The walking time, 1 for a jump, otherwise 0.
+    float MoveCharacterToCharacter(Character* mover = nullptr);
+    void MoveCharacterToPos(Character* character = nullptr);
+    void MoveCharacterByPos();
+    void SkinCharacter();
+    void DirectionCharacter(Character* character = nullptr);
+    void ShowCharacter();
+    void SortingLayerRole();
+    void CharacterEffect();
+    void ShowInteractiveEvent();
+    // Offers the card game; cancelled, the movie's task is accepted again.
+    void CardGame(int32_t movieTaskId);
+
+    // How far the mover walks to stand next to the target: 0 when it already stands closer.
+    float GetMove(const Character& mover, const Character& target) const;
 
     int32_t characterId = 0;
     int32_t aimCharacterId = 0;  // the character walked to, followed or faced

@@ -56,6 +56,18 @@ public:
     std::string lastTextFilter;
     EDay lastDialogDay{};
     EDialogOperation lastDialogType{};
+    // Not stored: its last execution put no text on screen (the line's row or the text screen is
+    // missing), so the step holds only its run time instead of waiting for a screen that never closes.
+    bool noTextShown = false;
+
+    // Whether the movie holds this main-line step until the player continues.
+    bool WaitsForPlayer() const;
+    // Kind 4: shows the line in the text screen laid out by this step, or closes every text screen.
+    void ShowText();
+    // Kind 11: the role shows the emote over its head.
+    void PlayCharacterExpress() const;
+    // RunTime becomes AdditionalTime + the clip's time, or + 2 s without a clip; returns the log text.
+    std::string SetRunTime(float clipTime);
 
     static const Engine::ClassInfo& StaticClass();
 };

@@ -6,6 +6,7 @@
 #include "story/GameFacade.h"
 #include "story/movies/SystemOperation.h"
 #include "story/tasks/TrackMgr.h"
+#include "ui/UIService.h"
 #include "world/AudioSystem.h"
 
 namespace Zeph {
@@ -20,6 +21,8 @@ bool EventMgr::Play(std::shared_ptr<RunNeed> rn, bool allowRepeat, bool selectOn
         Engine::Log::Error("EventMgr: no story hub to play the movie " + rn->movieName);
         return false;
     }
+    if (ZephConfig::runningMode == ERunningMode::测试流程)
+        UIService::Instance().ShowFloatText("已跳过演出文件：\n" + rn->movieName, 0);
     if (auto expanded = ExpandInserts(*rn)) rn->events = std::move(*expanded);
     hub->StartRoutine(hub->BeginEvents(std::move(rn)));
     return true;
@@ -67,12 +70,5 @@ void EventMgr::ForceStop() {
     needBroke = true;
     runningList.clear();
 }
-
-// The camera, character, dialogue and scene families act on the camera, characters, dialogue screens
-// and maps; until those exist here their steps execute nothing, and only the runner's timing applies.
-void EventMgr::CameraEvt(CameraOperation&) {}
-void EventMgr::DialogEvt(DialogOperation&, RunNeed&) {}
-void EventMgr::CharacterEvt(CharacterOperation&, RunNeed&) {}
-void EventMgr::SceneEvt(SceneOperation&) {}
 
 }  // namespace Zeph

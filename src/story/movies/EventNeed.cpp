@@ -25,12 +25,8 @@ void EventNeed::FillRunning() {
             }
             break;
         case MyEventType::对话:
-            if (const auto* dialog = dynamic_cast<const DialogOperation*>(evtCur.get())) {
-                const EDialogOperation kind = dialog->eDialogOperation;
-                if (kind == EDialogOperation::肖像对话 || kind == EDialogOperation::字幕 ||
-                    (kind == EDialogOperation::屏幕文字 && dialog->onOff == EOnOff::开启))
-                    needWaiting = true;
-            }
+            if (const auto* dialog = dynamic_cast<const DialogOperation*>(evtCur.get()))
+                needWaiting = dialog->WaitsForPlayer();
             break;
         case MyEventType::角色:
             if (const auto* character = dynamic_cast<const CharacterOperation*>(evtCur.get());

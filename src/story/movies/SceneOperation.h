@@ -28,6 +28,15 @@ public:
     bool isRestoredMap = false;     // the map is being restored from a snapshot
     bool forbiddenBgm = false;      // the map animation leaves the music alone
 
+    // The kinds' executors, on the story hub's map manager; nothing without one.
+    void ChangeMap() const;
+    void AnimateMap() const;
+    void ChangeWeather() const;
+    // The map animation of the current weather (with the weather panel's sequence when
+    // weatherAnimation), the camera's grading and the characters' lighting.
+    void RefreshWeather() const;
+    void ChangeRoleSkin() const;
+
     static const Engine::ClassInfo& StaticClass();
 };
 

@@ -1,5 +1,5 @@
-// Movie steps that move the story on: the next day, the reasoning and refining screens, topics, records
-// and the story-line flag.
+// Movie steps that move the story on: the next day, the return to the title, the reasoning and refining
+// screens, topics, records, the desk lamp's flicker and the story-line flag.
 
 #include <any>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "data/saves/SaveService.h"
 #include "data/saves/SceneProxy.h"
 #include "story/GameFacade.h"
+#include "story/maps/Map.h"
+#include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
 #include "story/movies/SystemOperation.h"
 #include "story/tasks/TrackMgr.h"
@@ -40,9 +42,13 @@ void EventMgr::SystemEvt(SystemOperation& operation) {
         case ESystemOperation::其它故事线:
             if (sceneProxy && sceneProxy->saveData) sceneProxy->saveData->otherStoryLine = operation.onOff == EOnOff::开启;
             break;
+        case ESystemOperation::台灯闪烁:
+            if (const MapMgr* maps = GameFacade::GetMapMgr(); maps && maps->nowMap)
+                maps->nowMap->FlashingLamp(operation.onOff == EOnOff::开启);
+            break;
+        case ESystemOperation::游戏结束: UIService::Instance().BackHome(); break;
         default:
-            // Holding time is the step's timing alone; an inserted movie was expanded before the start; the
-            // return to the title and the lamp's flicker come with the title transition and the map scene.
+            // Holding time is the step's timing alone; an inserted movie was expanded before the start.
             break;
     }
 }

@@ -1,0 +1,27 @@
+#pragma once
+// A map object the story addresses as a character: shop fronts, doors, furniture and props. It has no
+// model root; its own transform mirrors it.
+
+#include "core/Enums.h"
+#include "engine/render/Animator.h"
+#include "world/characters/Character.h"
+
+namespace Zeph {
+
+class ObjectCharacter : public Character {
+public:
+    void SetParam() override { hasModel = false; }
+    void OnAwake() override;
+    void PlayMotion(EMotion motion, float speed) override;
+    void ChangeDirection(float x) override;
+    bool SetFocus(bool flag) override;
+    int32_t CharacterId() const override { return static_cast<int32_t>(objectId); }
+    std::string CharacterName() const override { return NameOf(objectId); }
+
+    EObjectId objectId{};
+    Engine::Ref<Engine::Animator> animator;  // plays the object's motions, when it has one
+
+    static const Engine::ClassInfo& StaticClass();
+};
+
+}  // namespace Zeph

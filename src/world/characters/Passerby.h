@@ -1,0 +1,16 @@
+#pragma once
+// A passer-by of the ambient crowd; map snapshots leave passers-by out, and several of the same id may
+// walk a map at once.
+
+#include "world/characters/RoleCharacter.h"
+
+namespace Zeph {
+
+class Passerby final : public RoleCharacter {
+public:
+    void SetParam() override;
+
+    static const Engine::ClassInfo& StaticClass();
+};
+
+}  // namespace Zeph

@@ -1,0 +1,295 @@
+#include "world/characters/RoleCharacter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/loop/Game.h"
+#include "core/util/ZephHelper.h"
+#include "data/bundles/ResourceMgr.h"
+#include "data/resources/GoCacheService.h"
+#include "data/tables/TableRecords.h"
+#include "diagnostics/LogOutService.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
+#include "story/movies/CharacterOperation.h"
+#include "world/AudioSystem.h"
+#include "world/characters/StateBacking.h"
+#include "world/characters/StateIdle.h"
+#include "world/characters/StateRunning.h"
+#include "world/characters/StateWalking.h"
+
+namespace Zeph {
+
+namespace {
+
+constexpr std::string_view kSilhouette = "剪纸背影";
+constexpr std::string_view kExpressTemplate = "Animation\\小表情\\puppet2d.template";
+constexpr float kExpressSeconds = 2;
+constexpr uint32_t kBubbleSound = 302;
+// Jumps cross this many units a second.
+constexpr float kJumpSpeed = 20;
+
+// Postures that face the viewer or away: the camera frames the role itself, not the space before it.
+bool FacesViewer(EIdleType type) {
+    const auto v = static_cast<int32_t>(type);
+    return v == 21 || v == 26 || v == 51 || v == 56 || v == 81;
+}
+
+// The two shadow figures have no portrait.
+bool HasPortrait(int32_t id) {
+    return ZephHelper::IsRole(id) && id != 0 && id != 21 && id != 23;
+}
+
+}  // namespace
+
+const Engine::ClassInfo& RoleCharacter::StaticClass() {
+    static const auto info = Engine::ComponentClass<RoleCharacter>("Zeph.RoleCharacter")
+                                 .Base<Character>()
+                                 .Field<&RoleCharacter::defaultIdleType>("defaultIdleType")
+                                 .Build();
+    return *info;
+}
+
+void RoleCharacter::OnStart() {
+    Character::OnStart();
+    StartIdle(EIdleType::None);
+    if (HasPortrait(CharacterId())) Kestrel::Game::Notify("CV_PORTRAIT_CREATE", CharacterId());
+}
+
+void RoleCharacter::OnUpdate() {
+    // A state entered during this frame's update acts in the same frame, so a walk covers its whole run
+    // time.
+    StateHandler* before = stateHandler;
+    if (stateHandler) stateHandler->MyUpdate();
+    if (stateHandler && stateHandler != before) stateHandler->MyUpdate();
+    if (RoleCharacter* other = autoFaceRole.Get()) {
+        const float wanted = GetTransform().Position().x < other->GetTransform().Position().x ? -1.0f : 1.0f;
+        if (wanted != directionX) ChangeDirection(wanted);
+    }
+}
+
+void RoleCharacter::HandleDestroy() {
+    Character::HandleDestroy();
+    for (auto& [state, handler] : stateDic) handler->OnDestroy();
+}
+
+std::unique_ptr<StateHandler> RoleCharacter::CreateHandler(ERoleState state) {
+    switch (state) {
+        case ERoleState::闲置:
+            return std::make_unique<StateIdle>(*this);
+        case ERoleState::行走:
+            return std::make_unique<StateWalking>(*this);
+        case ERoleState::倒退:
+            return std::make_unique<StateBacking>(*this);
+        case ERoleState::奔跑:
+            return std::make_unique<StateRunning>(*this);
+    }
+    return nullptr;
+}
+
+void RoleCharacter::SetState(ERoleState state, const StateHandler::StateData& data) {
+    if (stateHandler) stateHandler->OnStop();
+    auto found = stateDic.find(state);
+    if (found == stateDic.end()) {
+        std::unique_ptr<StateHandler> made = CreateHandler(state);
+        if (!made) {
+            stateHandler = nullptr;
+            LogOutService::Instance().LogInfo(NameOf(state) + "状态没有实例", Engine::LogType::Error);
+            return;
+        }
+        found = stateDic.emplace(state, std::move(made)).first;
+    }
+    stateHandler = found->second.get();
+    stateHandler->lastState = roleState;
+    roleState = state;
+    stateHandler->OnStart();
+    if (stateHandler->OnParam) stateHandler->OnParam(data);
+    stateHandler->OnMotion();
+}
+
+void RoleCharacter::StartIdle(EIdleType idleType) {
+    if (idleType != EIdleType::None) SetDefaultIdle(idleType);
+    SetState(ERoleState::闲置, {idleType});
+}
+
+void RoleCharacter::SetDefaultIdle(EIdleType idleType) {
+    if (idleType == defaultIdleType) return;
+    defaultIdleType = idleType;
+    Log("设置闲置状态：" + NameOf(idleType));
+}
+
+void RoleCharacter::PlayMotion(EMotion motion, float /*speed*/) {
+    curMotion = motion;
+}
+
+void RoleCharacter::ChangeDirection(float x) {
+    directionX = x;
+    const float applied = roleState == ERoleState::倒退 ? -x : x;
+    const Engine::Vector3 mirrored{applied, 1, 1};
+    if (modelParent) modelParent->SetLocalScale(mirrored);
+    if (modelHead) modelHead->SetLocalScale(mirrored);
+    if (Engine::Transform* silhouette = ZephHelper::FindChildNode(&GetTransform(), kSilhouette))
+        silhouette->SetLocalScale(mirrored);
+}
+
+void RoleCharacter::Move(const Engine::Vector3& offset) {
+    if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < 1e-10f) return;
+    if (offset.x < 0)
+        ChangeDirection(1);
+    else if (offset.x > 0)
+        ChangeDirection(-1);
+    GetTransform().SetPosition(GetTransform().Position() + offset);
+}
+
+void RoleCharacter::StartMoving(CharacterOperation& operation) {
+    if (moving_.IsRunning()) StopRoutine(moving_);
+    Walk walk{operation.weak_from_this().lock(), operation.walkType == EWalkType::倒退, operation.moveSpeed,
+              operation.RunTime};
+    forbiddenIdleAfterMoving = operation.forbiddenIdleAfterMoving;
+    forbiddenResetPos = operation.forbiddenResetPos;
+    moving_ = StartRoutine(IEMoving(std::move(walk)));
+}
+
+Engine::Routine RoleCharacter::IEMoving(Walk walk) {
+    walkingOperation = walk.operation;
+    ForceBackwards = walk.backwards;
+    speedHorizontal = walk.speed;
+    co_await Engine::WaitForSeconds{walk.seconds};
+    speedHorizontal = 0;
+    walkingOperation.reset();
+    if (walk.backwards) ForceBackwards = false;
+}
+
+void RoleCharacter::StartJumping(const Engine::Vector3& target) {
+    if (jumping_.IsRunning()) StopRoutine(jumping_);
+    jumping_ = StartRoutine(IEJumping(GetTransform().Position(), target));
+}
+
+Engine::Routine RoleCharacter::IEJumping(Engine::Vector3 start, Engine::Vector3 target) {
+    ChangeDirection(target.x > start.x ? -1.0f : 1.0f);
+    const float duration = std::fabs(target.x - start.x) / kJumpSpeed;
+    for (float elapsed = 0; elapsed <= duration && duration > 0; elapsed += Engine::Time::DeltaTime()) {
+        const float s = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        GetTransform().SetPosition(start + (target - start) * s);
+        co_await Engine::NextFrame{};
+    }
+    GetTransform().SetPosition(target);
+    if (!forbiddenIdleAfterJumping) StartIdle(EIdleType::None);
+}
+
+void RoleCharacter::SetControl(bool flag) {
+    allowControl = flag;
+    if (flag)
+        if (MapMgr* maps = GameFacade::GetMapMgr()) maps->nowPlayer = this;
+}
+
+void RoleCharacter::SetFollow(int32_t characterId) {
+    if (characterId != 0) {
+        MapMgr* maps = GameFacade::GetMapMgr();
+        RoleCharacter* leader = maps ? maps->FoundRole(characterId) : nullptr;
+        if (!leader) return;
+        followRole = leader;
+        leader->followerId = CharacterId();
+        return;
+    }
+    if (RoleCharacter* leader = followRole.Get()) {
+        leader->followerId = 0;
+        followRole.Reset();
+    }
+}
+
+void RoleCharacter::SetSortingLayer(const std::string& layer, bool keepPosition) {
+    sortingLayer = layer;
+    if (!keepPosition) ResetPos();
+}
+
+void RoleCharacter::ResetPos() {
+    Log("重置默认位置");
+    auto operation = std::make_shared<CharacterOperation>();
+    operation->characterId = CharacterId();
+    operation->moveVector.x = GetTransform().Position().x;
+    operation->eMoveType = EMoveType::瞬时;
+    operation->MoveCharacterToPos(this);
+}
+
+void RoleCharacter::SetSkin(ESkin /*skin*/) {
+    // The look belongs to the models; a role without models has nothing to light.
+}
+
+bool RoleCharacter::SetFocus(bool flag) {
+    Engine::Transform* silhouette = ZephHelper::FindChildNode(&GetTransform(), kSilhouette);
+    if (!silhouette) return false;
+    silhouette->GetSceneObject().SetActive(flag);
+    if (!flag) return false;
+    for (Engine::Transform* child : silhouette->Children()) child->GetSceneObject().SetActive(false);
+    Engine::Transform* posture = ZephHelper::FindChildNode(silhouette, NameOf(defaultIdleType));
+    if (!posture) return false;
+    posture->GetSceneObject().SetActive(true);
+    return true;
+}
+
+float RoleCharacter::GetCameraBindPosX() const {
+    const float x = GetTransform().Position().x;
+    return FacesViewer(defaultIdleType) ? x : x - 2 * directionX;
+}
+
+void RoleCharacter::CreateExpress() {
+    if (!modelHead) return;
+    Engine::SceneObject* made = ResourceMgr::GetSceneObject(kExpressTemplate, modelHead.Get(), "小表情");
+    if (!made) return;
+    made->GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    express = made;
+    animatorExpress = made->GetComponentInChildren<Engine::Animator>(true);
+    Log("创建小表情组件");
+}
+
+void RoleCharacter::ShowExpress(ECharacterExpress value) {
+    if (!express) CreateExpress();
+    if (!animatorExpress) return;
+    animatorExpress->SetInteger("EExpress", static_cast<int32_t>(value));
+    const auto v = static_cast<int32_t>(value);
+    float clipTime = 0.2f, height = 0.125f, scale = 0.075f;
+    if (v == 2) clipTime = 0, height = -0.125f;
+    if (v == 8 || v == 12) scale = 0.1f;
+    if (v == 20 || v == 21) clipTime = 0, height = -0.5f;
+    if (expressing_.IsRunning()) StopRoutine(expressing_);
+    expressing_ = StartRoutine(IEExpress(clipTime, height, scale));
+    Log("显示小表情-" + NameOf(value));
+}
+
+Engine::Routine RoleCharacter::IEExpress(float clipTime, float height, float scale) {
+    Engine::Transform& t = express->GetTransform();
+    for (float elapsed = 0; elapsed < clipTime; elapsed += Engine::Time::DeltaTime()) {
+        const float s = std::clamp(elapsed / clipTime, 0.0f, 1.0f);
+        t.SetLocalScale(Engine::Vector3::One() * (scale * s));
+        t.SetLocalPosition({0, height - 0.5f + 0.5f * s, 0});
+        co_await Engine::NextFrame{};
+        if (!express) co_return;
+    }
+    t.SetLocalScale(Engine::Vector3::One() * scale);
+    t.SetLocalPosition({0, height, 0});
+    co_await Engine::WaitForSeconds{kExpressSeconds};
+    HideExpress();
+}
+
+void RoleCharacter::HideExpress() {
+    if (!express) return;
+    express->GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    Log("关闭小表情");
+}
+
+void RoleCharacter::ShowBubbleDialog(const DialogTable& row, int32_t /*taskId*/) {
+    if (!modelHead) return;
+    Engine::SceneObject* bubble = GoCacheService::Instance().BubbleDialog();
+    if (!bubble) return;
+    bubble->GetTransform().SetParent(modelHead.Get(), false);
+    bubble->SetActive(true);
+    LogOutService::Instance().LogDebug("显示气泡对话：" + std::to_string(row.id));
+    if (AudioSystem::haveInstance())
+        AudioSystem::Get().PlayClipByVolumePercent(kBubbleSound, 1, false, EAudioType::音效, 0);
+}
+
+}  // namespace Zeph

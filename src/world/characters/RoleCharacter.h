@@ -1,0 +1,99 @@
+#pragma once
+// A character with movement states: story roles, NPCs, passers-by and vehicles. The story drives it
+// through a few entry points (motion, facing, idle posture, a walk for a time at a speed, a jump,
+// following, player control, look and layer, emotes and bubbles); its current state moves it each frame.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Enums.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Animator.h"
+#include "engine/routine/Routine.h"
+#include "world/WorldEnums.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterEnums.h"
+#include "world/characters/StateHandler.h"
+
+namespace Zeph {
+
+class CharacterOperation;
+class DialogTable;
+
+class RoleCharacter : public Character {
+public:
+    void PlayMotion(EMotion motion, float speed) override;
+    // Also mirrors the model, the other way while backing.
+    void ChangeDirection(float x) override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void HandleDestroy() override;
+    bool SetFocus(bool flag) override;
+    float GetCameraBindPosX() const override;
+
+    // The state factory: idle, walking, backing, running.
+    virtual std::unique_ptr<StateHandler> CreateHandler(ERoleState state);
+    virtual void SetControl(bool flag);
+    // Straight to the target, ending idle unless forbiddenIdleAfterJumping.
+    virtual void StartJumping(const Engine::Vector3& target);
+
+    // Moves by the offset, turning toward where it goes.
+    void Move(const Engine::Vector3& offset);
+    void SetState(ERoleState state, const StateHandler::StateData& data);
+    // None keeps the default posture.
+    void StartIdle(EIdleType idleType);
+    void SetDefaultIdle(EIdleType idleType);
+    bool IsMoving() const { return roleState != ERoleState::闲置; }
+    // (Re)starts the walk the operation describes: its speed for its run time.
+    void StartMoving(CharacterOperation& operation);
+    // 0 stops following.
+    void SetFollow(int32_t characterId);
+    // Unless forbiddenResetPos, the role goes back onto the map's default line.
+    void SetSortingLayer(const std::string& layer, bool forbiddenResetPos);
+    void SetSkin(ESkin skin);
+    void ShowExpress(ECharacterExpress express);
+    void HideExpress();
+    void ShowBubbleDialog(const DialogTable& row, int32_t taskId);
+    // At once onto the map's default line at the role's own x.
+    void ResetPos();
+
+    std::map<ERoleState, std::unique_ptr<StateHandler>> stateDic;
+    EIdleType defaultIdleType = EIdleType::None;
+    ERoleState roleState = ERoleState::闲置;
+    StateHandler* stateHandler = nullptr;  // one of stateDic's, or none
+    EMotion curMotion = EMotion::None;
+    float speedHorizontal = 0;  // units per second along x while a scripted move runs
+    bool forbiddenIdleAfterMoving = false;
+    bool forbiddenIdleAfterJumping = false;
+    bool forbiddenResetPos = false;
+    bool ForceBackwards = false;
+    bool allowControl = false;
+    bool forbiddenAI = false;
+    std::shared_ptr<CharacterOperation> walkingOperation;
+    Engine::Ref<RoleCharacter> autoFaceRole;
+    Engine::Ref<RoleCharacter> followRole;
+    int32_t followerId = 0;
+    Engine::Ref<Engine::SceneObject> express;  // the emote over the head, made on first use
+    Engine::Ref<Engine::Animator> animatorExpress;
+
+    static const Engine::ClassInfo& StaticClass();
+
+private:
+    struct Walk {
+        std::shared_ptr<CharacterOperation> operation;
+        bool backwards = false;
+        float speed = 0;
+        float seconds = 0;
+    };
+    Engine::Routine IEMoving(Walk walk);
+    Engine::Routine IEJumping(Engine::Vector3 start, Engine::Vector3 target);
+    Engine::Routine IEExpress(float clipTime, float height, float scale);
+    void CreateExpress();
+
+    Engine::RoutineHandle moving_;
+    Engine::RoutineHandle jumping_;
+    Engine::RoutineHandle expressing_;
+};
+
+}  // namespace Zeph

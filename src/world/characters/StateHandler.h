@@ -1,0 +1,45 @@
+#pragma once
+// One movement state of a role character. Made the first time its state is entered and kept by the role
+// until the role is destroyed.
+
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "world/characters/CharacterEnums.h"
+
+namespace Zeph {
+
+class RoleCharacter;
+
+class StateHandler {
+public:
+    using StateData = std::vector<std::any>;
+
+    StateHandler(RoleCharacter& role, ERoleState state) : roleCharacter(role), currentState(state) {}
+    virtual ~StateHandler() = default;
+    StateHandler(const StateHandler&) = delete;
+    StateHandler& operator=(const StateHandler&) = delete;
+
+    virtual void OnStart();
+    virtual void OnMotion() {}
+    virtual void OnStop() {}
+    virtual void OnDestroy() {}
+    virtual void MyUpdate() {}
+
+    // Moves the role along x by this frame's share of speedX.
+    void HandleMove(float speedX);
+    // Back to idle in the role's default posture.
+    void Idle();
+    // Switches the role to walking or backing, logging the change.
+    void SwitchTo(ERoleState state);
+
+    RoleCharacter& roleCharacter;
+    ERoleState currentState;
+    ERoleState lastState = ERoleState::闲置;
+    float timeCount = 0;
+    // Receives the data SetState was given.
+    std::function<void(const StateData&)> OnParam;
+};
+
+}  // namespace Zeph

@@ -1,0 +1,151 @@
+// The characters the story creates from the sample package: their start, states, facing, control,
+// silhouettes, cards and the bus.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "story/maps/InteractiveEvent.h"
+#include "story/maps/SceneTriggerEvent.h"
+#include "world/characters/Bus.h"
+#include "world/characters/CardCharacter.h"
+#include "world/characters/CharacterFixture.h"
+#include "world/characters/ControllableRole.h"
+
+namespace CharacterTest {
+namespace {
+
+class RoleCharacterTest : public CharacterFixture {
+protected:
+    bool Heard(const std::string& name) const {
+        return std::find(portraits->names.begin(), portraits->names.end(), name) != portraits->names.end();
+    }
+};
+
+TEST_F(RoleCharacterTest, ARoleStartsIdleWithItsPortraitAndTakesItAwayWhenDestroyed) {
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    EXPECT_TRUE(maelis->isStart);
+    EXPECT_EQ(maelis->roleState, ERoleState::闲置);
+    EXPECT_EQ(maelis->defaultIdleType, EIdleType::站姿45闲置);
+    EXPECT_TRUE(Heard("CV_PORTRAIT_CREATE:2"));
+    EXPECT_EQ(maps->FoundRole(2), maelis);
+
+    Op(ECharacterOperation::销毁角色, 2)->DestroyCharacter();
+    engine->Step();
+    EXPECT_EQ(Count("销毁Maelis"), 1);
+    EXPECT_EQ(maps->FoundCharacter(2), nullptr);
+    EXPECT_TRUE(Heard("CV_PORTRAIT_DESTROY:2"));
+    EXPECT_FALSE(Heard("CV_PORTRAIT_CREATE:1006")) << "passers-by have no portrait";
+}
+
+TEST_F(RoleCharacterTest, FacingMirrorsTheModelTheOtherWayWhileBacking) {
+    auto* maelis = Create<RoleCharacter>(2, 3);
+    ASSERT_NE(maelis, nullptr);
+    maelis->ChangeDirection(-1);
+    EXPECT_EQ(maelis->modelParent->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(maelis->GetCameraBindPosX(), 5) << "the camera frames the space in front";
+    maelis->SetDefaultIdle(EIdleType::站姿180闲置);
+    EXPECT_FLOAT_EQ(maelis->GetCameraBindPosX(), 3) << "a role facing away is framed itself";
+
+    auto walk = Op(ECharacterOperation::走路, 2);
+    walk->walkType = EWalkType::倒退;
+    walk->moveSpeed = 1;
+    walk->RunTime = 0.5f;
+    maelis->StartMoving(*walk);
+    EXPECT_EQ(maelis->walkingOperation, walk);
+    engine->Step();
+    ASSERT_EQ(maelis->roleState, ERoleState::倒退);
+    EXPECT_TRUE(maelis->ForceBackwards);
+    maelis->ChangeDirection(-1);
+    EXPECT_EQ(maelis->modelParent->LocalScale().x, 1);
+    WalkOut(*maelis);
+    EXPECT_FALSE(maelis->ForceBackwards) << "a backwards walk clears the flag at its end";
+    EXPECT_EQ(maelis->walkingOperation, nullptr);
+}
+
+TEST_F(RoleCharacterTest, AWalkStopsTheTimerAndEndsIdleUnlessForbidden) {
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    auto walk = Op(ECharacterOperation::走路, 2);
+    walk->moveSpeed = 2;
+    walk->RunTime = 0.5f;
+    walk->forbiddenIdleAfterMoving = true;
+    maelis->StartMoving(*walk);
+    engine->Step();
+    EXPECT_EQ(maelis->roleState, ERoleState::行走);
+    EXPECT_TRUE(Heard("CV_TIMER_STOP"));
+    engine->Step(60);
+    EXPECT_EQ(maelis->speedHorizontal, 0);
+    EXPECT_EQ(maelis->roleState, ERoleState::行走) << "it stands in its walking motion";
+    EXPECT_GT(maelis->GetTransform().Position().x, 0.99f);
+}
+
+TEST_F(RoleCharacterTest, ThePlayerReachesOutOnlyUnderControlAndInFront) {
+    auto* player = Create<ControllableRole>(1);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->clickBoxCollider && player->triggerBoxCollider);
+    EXPECT_EQ(player->clickBoxCollider->GetSceneObject().Tag(), "DetectRangeClick");
+    EXPECT_EQ(player->triggerBoxCollider->GetSceneObject().Tag(), "DetectRangeTrigger");
+    EXPECT_FALSE(player->clickBoxCollider->GetSceneObject().ActiveSelf());
+
+    player->SetControl(true);
+    EXPECT_EQ(maps->nowPlayer.Get(), player);
+    EXPECT_TRUE(player->clickBoxCollider->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(player->triggerBoxCollider->GetSceneObject().ActiveSelf());
+    player->ChangeDirection(-1);
+    EXPECT_EQ(player->clickBoxCollider->Center().x, 2);
+    EXPECT_EQ(player->triggerBoxCollider->Center().x, 1);
+    player->SetControl(false);
+    EXPECT_FALSE(player->clickBoxCollider->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(RoleCharacterTest, TheSilhouetteShowsThePostureOfTheDefaultIdle) {
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    Engine::Transform* paper = maelis->GetTransform().Find("剪纸背影");
+    ASSERT_NE(paper, nullptr);
+    EXPECT_FALSE(paper->GetSceneObject().ActiveSelf()) << "hidden at creation";
+    EXPECT_TRUE(maelis->SetFocus(true));
+    EXPECT_TRUE(paper->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(paper->Find("站姿45闲置")->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(maelis->SetFocus(false));
+    EXPECT_FALSE(paper->GetSceneObject().ActiveSelf());
+    maelis->SetDefaultIdle(EIdleType::站姿180闲置);
+    EXPECT_FALSE(maelis->SetFocus(true)) << "no sprite for that posture";
+
+    auto* passerby = Create<RoleCharacter>(1006);
+    ASSERT_NE(passerby, nullptr);
+    EXPECT_FALSE(passerby->SetFocus(true));
+}
+
+TEST_F(RoleCharacterTest, ACardIsAnInteractiveEventOfItsMap) {
+    MapMgr::nowMapId = EGameMap::家;
+    auto* card = Create<CardCharacter>(3951);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetCardId(), 1);
+    const auto* trigger = card->GetSceneObject().GetComponent<SceneTriggerEvent>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->mapId, EGameMap::家);
+    EXPECT_EQ(trigger->characterId, 3951);
+}
+
+TEST_F(RoleCharacterTest, TheBusCarriesItsTaskUntilItHasDrivenOff) {
+    auto op = Op(ECharacterOperation::创建角色, 1501);
+    op->taskId = 200004;
+    op->allowInteractive = false;
+    auto* bus = dynamic_cast<Bus*>(op->Create());
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->nextTID, 200004);
+    EXPECT_FLOAT_EQ(bus->characterScale, 2);
+    engine->Step();
+    bus->DriveOff();
+    engine->Step(60);
+    EXPECT_EQ(bus->nextTID, 200004) << "still waiting";
+    engine->Step(70);
+    EXPECT_EQ(bus->nextTID, 0) << "handed on once";
+}
+
+}  // namespace
+}  // namespace CharacterTest
