@@ -20,6 +20,9 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "story/GameFacade.h"
+#include "story/maps/Map.h"
+#include "story/maps/MapMgr.h"
 #include "ui/InputService.h"
 #include "ui/UIService.h"
 
@@ -85,6 +88,16 @@ void AddRecordNumber(std::set<int32_t>& numbers, std::string_view code, int32_t 
     const auto owner = Number(code.substr(0, separator));
     const auto number = Number(code.substr(separator + 1));
     if (owner == characterId && number) numbers.insert(*number);
+}
+
+// A changed lamp shows on the home map by its animation state and on the characters by their lighting.
+void SetLamp(SceneProxy& proxy, int32_t value) {
+    if (!proxy.saveData || proxy.saveData->lampState == value) return;
+    proxy.saveData->lampState = value;
+    MapMgr* maps = GameFacade::GetMapMgr();
+    if (!maps || !maps->nowMap) return;
+    maps->nowMap->PlayAnimation(-1, false);
+    maps->UpdateRoleSkin();
 }
 
 }  // namespace
@@ -206,7 +219,7 @@ void SaveService::SetCount(ECountOperation operation, int32_t value) {
             save.sausageCount = value;
             break;
         case ECountOperation::台灯:
-            if (sceneProxy && sceneProxy->saveData) sceneProxy->saveData->lampState = value;
+            if (sceneProxy) SetLamp(*sceneProxy, value);
             break;
         case ECountOperation::上厕所:
             save.UpdateToiletTime();
@@ -385,6 +398,7 @@ void SaveService::UpdateAchievement(int32_t id, bool) {
     systemSave->OpenAchievement(id);
     MarkDirty();
     Engine::Log::Info("获得成就：" + achievement->name);
+    if (ZephConfig::EnableTest()) UIService::Instance().ShowFloatText("获得成就：" + achievement->name, 0);
 }
 
 void SaveService::GrantWhenMoreThan(int32_t achievement, size_t count, size_t above) {

@@ -6,7 +6,9 @@
 #include "core/util/ZephHelper.h"
 #include "data/saves/SaveService.h"
 #include "data/saves/SceneProxy.h"
+#include "data/saves/TempMapData.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "screens/ScreenEnums.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
@@ -14,6 +16,7 @@
 #include "story/tasks/TaskData.h"
 #include "story/tasks/TaskLog.h"
 #include "ui/UIService.h"
+#include "world/characters/CardCharacter.h"
 
 namespace Zeph {
 
@@ -114,6 +117,27 @@ void TrackMgr::LoadSave(const SaveData& saveData) {
         tasks.push_back(task);
     });
     if (roleWaits) UpdateRoleTip();
+    MapMgr* maps = GameFacade::GetMapMgr();
+    if (!maps) return;
+    maps->RestoreMap(saveData.originMapData, false, true, true,
+                     [origin = saveData.originMapData, lastTaskId = saveData.lastTaskId] {
+                         if (TrackMgr* tracker = GameFacade::GetTrackMgr()) tracker->ResumeSave(*origin, lastTaskId);
+                     });
+}
+
+void TrackMgr::ResumeSave(const TempMapData& origin, int32_t lastTaskId) {
+    if (const MapMgr* maps = GameFacade::GetMapMgr())
+        for (const int32_t id : origin.objListNeedShow) {
+            Character* shown = maps->FoundCharacter(id);
+            if (shown && !dynamic_cast<CardCharacter*>(shown)) shown->GetSceneObject().SetActive(true);
+        }
+    if (lastTaskId < 0) return;
+    const auto it = taskDic.find(lastTaskId);
+    if (it == taskDic.end()) return;
+    // Copied: accepting may change the finished task's list.
+    const Engine::List<int32_t> next = it->second->next;
+    TaskInfo("读档加载下一个任务：" + it->second->tname);
+    for (const int32_t tid : next) Accept(tid);
 }
 
 void TrackMgr::NextDay() {

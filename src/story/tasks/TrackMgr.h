@@ -19,6 +19,7 @@
 namespace Zeph {
 
 class SaveData;
+class TempMapData;
 
 class TrackMgr : public SubMgr {
 public:
@@ -28,8 +29,11 @@ public:
     // Enters a day: its tasks and the shared groups' tasks become the day's, the card-game tasks are
     // accepted afresh when clearTask is set.
     void SetCurrentDay(EDay day, bool clearTask);
-    // Makes the save's open tasks active again; they wait on their events without acting anew.
+    // Makes the save's open tasks active again; they wait on their events without acting anew. Then the
+    // saved map is rebuilt and the tasks after the saving one are accepted.
     void LoadSave(const SaveData& saveData);
+    // Once the saved map stands again: its shown objects come back and the saving task's next tasks start.
+    void ResumeSave(const TempMapData& origin, int32_t lastTaskId);
     // Makes a task of the day active and gets it ready; an id that is not one does nothing.
     void Accept(int32_t tid, bool addObserver = true, bool needCheckPre = true);
     // The task is done: it is recorded as finished and its movies play, its completion at their end.

@@ -8,9 +8,11 @@
 #include "data/saves/SceneProxy.h"
 #include "engine/runtime/Runtime.h"
 #include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
 #include "story/movies/AudioOperation.h"
 #include "story/movies/CharacterOperation.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/MovieConverter.h"
 #include "story/tasks/TaskLog.h"
 #include "story/tasks/TrackMgr.h"
 #include "world/WorldEnums.h"
@@ -88,6 +90,8 @@ void TrackMgr::Finish(const std::shared_ptr<Task>& task) {
         }
         const auto movie = ImportEvent(name, true);
         if (IsSceneChange(name) && task->HasPlayerEvent()) {
+            MovieConverter::ConvertMap(name, movie->events, MapMgr::nowMapId, task->evt->mapId,
+                                       task->evt->characterId);
             if (!task->evt->forceComplate) ZephConfig::showMapName = true;
             if (const int32_t sound = DoorSound(task->evt->characterId)) list.push_back(SoundStep(sound));
         }
