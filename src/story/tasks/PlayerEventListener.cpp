@@ -1,13 +1,17 @@
 #include "story/tasks/PlayerEventListener.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/startup/ZephConfig.h"
 #include "core/util/ZephHelper.h"
 #include "data/saves/SaveService.h"
+#include "story/GameFacade.h"
 #include "story/maps/InteractiveEvent.h"
 #include "story/maps/MapMgr.h"
 #include "story/tasks/NormalTask.h"
+#include "world/SceneCameraMgr.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
 
@@ -16,6 +20,11 @@ namespace {
 constexpr int32_t kWalkman = 3203;
 constexpr uint32_t kWalkmanTopic = 92;
 constexpr int32_t kEstateGate = 3111;
+
+bool InCameraView(const InteractiveEvent& icon) {
+    const SceneCameraMgr* camera = GameFacade::GetCameraMgr();
+    return camera && camera->IsInView(icon.GetTransform().Position());
+}
 
 template <class List>
 auto FindIcon(List& list, const InteractiveEvent& icon) {
@@ -137,6 +146,36 @@ bool PlayerEventListener::HasCurrentEvent() {
 bool PlayerEventListener::IsCurrentEventRunning() {
     const InteractiveEvent* icon = currentEvent.Get();
     return icon && icon->isExecuting;
+}
+
+bool PlayerEventListener::IsCurrentEventRunable() {
+    const InteractiveEvent* icon = currentEvent.Get();
+    return icon && !icon->isExecuting && InCameraView(*icon);
+}
+
+InteractiveEvent* PlayerEventListener::GetNearestEvent(EDirection direction) {
+    if (validEvent.empty()) return nullptr;
+    InteractiveEvent* current = currentEvent.Get();
+    float reference = 0;
+    if (current) {
+        reference = current->GetTransform().Position().x;
+    } else if (const MapMgr* maps = GameFacade::GetMapMgr()) {
+        if (const RoleCharacter* player = maps->nowPlayer.Get()) reference = player->GetTransform().Position().x;
+    }
+    InteractiveEvent* nearest = nullptr;
+    float best = 0;
+    for (const Icon& ref : validEvent) {
+        InteractiveEvent* icon = ref.Get();
+        if (!icon || icon == current || !InCameraView(*icon)) continue;
+        const float x = icon->GetTransform().Position().x;
+        if ((direction == EDirection::向左 && x > reference) || (direction == EDirection::向右 && x < reference)) continue;
+        const float distance = std::abs(x - reference);
+        if (!nearest || distance < best) {
+            nearest = icon;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void PlayerEventListener::TriggerCurrentEvent() {

@@ -49,7 +49,12 @@ public:
     static bool HasCurrentEvent();
     // The focused icon's walk-up or event is under way: the player may not move meanwhile.
     static bool IsCurrentEventRunning();
+    // The focused icon is idle and in the scene camera's view: the interact key may trigger it.
+    static bool IsCurrentEventRunable();
     static void TriggerCurrentEvent();
+    // The valid icon in view nearest in x to the focused one (or to the player) on that side; left (3)
+    // and right (7) leave out the other side, other directions none.
+    static InteractiveEvent* GetNearestEvent(EDirection direction);
     static void ClearEvent();
     // Forgets every waiting task.
     static void Clear() { funcDic.clear(); }
