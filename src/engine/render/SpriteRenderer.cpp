@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/Animator.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/ui/UIFieldTypes.h"
@@ -33,6 +34,7 @@ Vector2 SpriteRenderer::WorldSize() const {
 
 void RegisterRendering(ComponentRegistry& components) {
     components.Register<SpriteRenderer>();
+    components.Register<Animator>("Animator");
 }
 
 }  // namespace Engine

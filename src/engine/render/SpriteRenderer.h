@@ -28,7 +28,7 @@ public:
     float pixelsPerUnit = 100.0f;
 };
 
-// Makes the renderers known to a component registry for templates.
+// Makes the renderers and the animator known to a component registry for templates.
 void RegisterRendering(ComponentRegistry& components);
 
 }  // namespace Engine
