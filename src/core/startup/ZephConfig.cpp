@@ -113,7 +113,9 @@ void ZephConfig::InitGameData() {
     taskData = ImportTask("Prd");
     mapData = ImportMap("Prd");
     npcData = ImportNpcData();
+    InitRigData();
     InitMapConvert();
+    InitSkinMaterial();
 }
 
 std::string ZephConfig::getDataAssetPath(const std::string& suffix) {

@@ -10,8 +10,8 @@ Engine::SceneObject* GoCacheOperationProgress::GetGo() {
     Engine::SceneObject* go = GoCache::GetGo();
     if (!go) return nullptr;
     Engine::Transform& transform = go->GetTransform();
-    // The panel service's own object is the root its panels open under.
-    transform.SetParent(&UIService::Instance().GetTransform(), false);
+    Engine::SceneObject* root = UIService::Instance().UiRoot();
+    transform.SetParent(root ? &root->GetTransform() : nullptr, false);
     transform.SetLocalScale(Engine::Vector3::One());
     transform.SetLocalPosition({0, ZephConfig::HandheldMode() ? -200.0f : -300.0f, 0});
     return go;

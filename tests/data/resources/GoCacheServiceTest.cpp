@@ -52,7 +52,8 @@ protected:
     // Every template but the speech bubble's.
     void SetUp() override {
         std::vector<BundleTest::Source> sources{
-            {"Templates/UI/UIOperationProgress.template", BundleTest::Template("UIOperationProgress")}};
+            {"Templates/UI/UIOperationProgress.template", BundleTest::Template("UIOperationProgress")},
+            {"Templates/UI/UI_Root.template", BundleTest::Template("UI_Root")}};
         for (const Character& c : Characters())
             sources.push_back({std::string("Templates/Characters/") + c.file + ".template",
                                BundleTest::Template(NameOf(c))});
@@ -178,8 +179,10 @@ TEST_P(OperationProgressTest, EveryTakeComesBackUnderTheUIRootAtScaleOneBelowThe
 
     Engine::SceneObject* indicator = pools->OperationProgress();
     ASSERT_NE(indicator, nullptr);
+    Engine::SceneObject* root = Zeph::UIService::Instance().UiRoot();
+    ASSERT_NE(root, nullptr);
     Engine::Transform& transform = indicator->GetTransform();
-    EXPECT_EQ(transform.Parent(), &Zeph::UIService::Instance().GetTransform());
+    EXPECT_EQ(transform.Parent(), &root->GetTransform());
     EXPECT_EQ(transform.LocalPosition(), place);
     EXPECT_EQ(transform.LocalScale(), Engine::Vector3::One());
 
@@ -188,7 +191,7 @@ TEST_P(OperationProgressTest, EveryTakeComesBackUnderTheUIRootAtScaleOneBelowThe
     transform.SetLocalScale({3, 3, 3});
     transform.SetLocalPosition({50, 50, 0});
     EXPECT_EQ(pools->OperationProgress(), indicator);
-    EXPECT_EQ(transform.Parent(), &Zeph::UIService::Instance().GetTransform());
+    EXPECT_EQ(transform.Parent(), &root->GetTransform());
     EXPECT_EQ(transform.LocalPosition(), place);
     EXPECT_EQ(transform.LocalScale(), Engine::Vector3::One());
 }
