@@ -4,6 +4,7 @@
 
 #include "core/loop/Game.h"
 #include "core/util/ZephGraphic.h"
+#include "data/resources/FlipService.h"
 #include "data/saves/SaveService.h"
 
 #include "engine/assets/FolderSource.h"
@@ -282,6 +283,19 @@ TEST_F(UIServiceTest, TheRootHasItsCameraLayersAndCommands) {
     EXPECT_FLOAT_EQ(filters[0]->size, 3);
     ui.CloseTVEffect();
     EXPECT_FALSE(filters[0]->Enabled());
+}
+
+// A scene or save switch shows the TV filter from the fade's start to its end.
+TEST_F(UIServiceTest, ASwitchFadeKeepsTheTVFilterOnUntilItEnds) {
+    UIService& ui = Service();
+    bool switched = false;
+    FlipService::Instance().FadeScreenTexture([&] { switched = true; });
+    ASSERT_TRUE(ui.tvEffect);
+    EXPECT_TRUE(ui.tvEffect->Enabled());
+    for (int frame = 0; frame < 200 && FlipService::IsFlipping; ++frame) engine->Step();
+    EXPECT_TRUE(switched);
+    EXPECT_FALSE(FlipService::IsFlipping);
+    EXPECT_FALSE(ui.tvEffect->Enabled());
 }
 
 }  // namespace

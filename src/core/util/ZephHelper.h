@@ -183,6 +183,13 @@ public:
     static void SetUIWidgetAlpha(Engine::SceneObject& obj, float a) {
         for (T* w : obj.GetComponentsInChildren<T>(true)) w->SetAlpha(a);
     }
+    // Widgets whose object carries ignoreTag keep theirs; an empty tag excludes none.
+    template <class T>
+    static void SetUIWidgetMaterial(Engine::SceneObject& obj, const std::shared_ptr<Engine::Material>& mat,
+                                    std::string_view ignoreTag = {}) {
+        for (T* w : obj.GetComponentsInChildren<T>(true))
+            if (ignoreTag.empty() || !w->GetSceneObject().CompareTag(ignoreTag)) w->SetMaterial(mat);
+    }
     // mTrans's widget and every descendant's, inactive ones included.
     static void AddWidgetDepth(Engine::Transform& mTrans, int32_t depth);
     static void DelWidgetDepth(Engine::Transform& mTrans, int32_t depth);

@@ -5,6 +5,7 @@
 #include "core/startup/ZephConfig.h"
 #include "data/resources/TextureService.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/UIService.h"
 
 namespace Zeph {
 
@@ -27,6 +28,7 @@ void FlipService::PartialAwake() {
 }
 
 void FlipService::FadeScreenTexture(Callback callback) {
+    UIService::Instance().ShowTVEffect();
     FadeScreen(std::move(callback), nullptr, Engine::Color::White(), kDuration, kDuration, kDelay);
     if (FadeLoadingScreen* fade = fadeScreen.Get()) fade->ShowLoading(true);
 }
@@ -116,6 +118,7 @@ Engine::Routine FlipService::HandleFlip(Engine::Ref<Engine::ScreenTransition> tr
 
 void FlipService::PartialHandleFlipEnd() {
     if (FadeLoadingScreen* fade = fadeScreen.Get()) fade->ShowLoading(false);
+    UIService::Instance().CloseTVEffect();
 }
 
 }  // namespace Zeph

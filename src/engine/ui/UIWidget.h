@@ -3,9 +3,12 @@
 // and anchors that hold its sides to other rectangles. A plain widget draws nothing (a container, a hit
 // area's size); labels, sprites and textures derive from it. The root's layout pass keeps it up to date.
 
+#include <memory>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/ClassInfo.h"
+#include "engine/render/Material.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIElement.h"
@@ -42,6 +45,9 @@ public:
     void SetColor(const Color& color) { color_ = color; }
     float Alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
+    // Null draws with the toolkit's own look.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     UIAnchor leftAnchor;
     UIAnchor rightAnchor;
@@ -73,6 +79,7 @@ private:
     int depth_ = 0;
     UIPivot pivot_ = UIPivot::Center;
     Color color_ = Color::White();
+    std::shared_ptr<Material> material_;
     DrawCorners rootCorners_{};
     Ref<UIPanel> panel_;
     float finalAlpha_ = 1;

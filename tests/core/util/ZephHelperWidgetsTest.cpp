@@ -59,7 +59,7 @@ TEST_F(ZephHelperWidgetsTest, BulkSettersReachInactiveDescendantsAndCallTheirAct
     EXPECT_EQ(mesh.material, nullptr);
 }
 
-TEST_F(ZephHelperWidgetsTest, WidgetColoursAlphasAndDepthsOverTheWholeTree) {
+TEST_F(ZephHelperWidgetsTest, WidgetColoursAlphasMaterialsAndDepthsOverTheWholeTree) {
     auto& a = root.AddComponent<Engine::UISprite>();
     SceneObject& off = Child("off", root);
     off.SetActive(false);
@@ -71,6 +71,14 @@ TEST_F(ZephHelperWidgetsTest, WidgetColoursAlphasAndDepthsOverTheWholeTree) {
     ZephHelper::SetUIWidgetAlpha<Engine::UISprite>(root, 0.5f);
     EXPECT_EQ(a.GetColor(), Engine::Color(1, 0, 0, 0.5f));
     EXPECT_EQ(b.GetColor(), Engine::Color(1, 0, 0, 1)) << "not a sprite";
+
+    const auto grey = std::make_shared<Engine::Material>("UI/Standard/Grey");
+    b.GetSceneObject().SetTag("IgnoreFocus");
+    ZephHelper::SetUIWidgetMaterial<Engine::UIWidget>(root, grey, "IgnoreFocus");
+    EXPECT_EQ(a.GetMaterial(), grey);
+    EXPECT_EQ(b.GetMaterial(), nullptr) << "tagged to be left alone";
+    ZephHelper::SetUIWidgetMaterial<Engine::UIWidget>(root, grey);
+    EXPECT_EQ(b.GetMaterial(), grey);
 
     ZephHelper::AddWidgetDepth(root.GetTransform(), 10);
     EXPECT_EQ(a.Depth(), 13);
