@@ -298,5 +298,18 @@ TEST_F(UIServiceTest, ASwitchFadeKeepsTheTVFilterOnUntilItEnds) {
     EXPECT_FALSE(ui.tvEffect->Enabled());
 }
 
+// A new game covers the screen in black, then the game scene's manager opens its panels.
+TEST_F(UIServiceTest, ANewGameFadesToBlackAndEntersTheGameScene) {
+    Service().NewGame();
+    EXPECT_TRUE(FlipService::IsFlipping);
+    const bool entered = engine->StepUntil(
+        [&] { return engine->GetWorld().ActiveScene().Name() == "GameScene" && LoggedContaining("OpenUI:UIGame"); },
+        300);
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(ZephConfig::hideMenu);
+    EXPECT_TRUE(LoggedContaining("OpenUI:UICurtain"));
+    EXPECT_EQ(ZephConfig::runningMode, ERunningMode::正常运行);
+}
+
 }  // namespace
 }  // namespace UITest
