@@ -1,9 +1,11 @@
 // The configuration's character tables: the skeletal motion table and the skin materials of the twelve
 // lighting looks, each built once per run.
 
+#include <iterator>
 #include <string>
 
 #include "core/startup/ZephConfig.h"
+#include "data/resources/TextureService.h"
 #include "engine/render/Material.h"
 #include "world/characters/RigData.h"
 
@@ -92,7 +94,10 @@ constexpr RigRow kRigRows[] = {
     {1005, 1, "idle", "default", true, 1},
 };
 
-constexpr size_t kSkins = 12;
+// In ESkin order; each names its lighting picture.
+constexpr const char* kSkinNames[] = {"白天",     "傍晚亮",   "傍晚暗",   "夜晚高亮", "夜晚深亮", "夜晚浅暗",
+                                      "夜晚深暗", "夜晚渐暗", "阴天高亮", "阴天浅亮", "阴天暗",   "纯黑"};
+constexpr size_t kSkins = std::size(kSkinNames);
 
 }  // namespace
 
@@ -111,8 +116,13 @@ void ZephConfig::InitSkinMaterial() {
     // Day keeps the pictures as they are; every other look multiplies them by its lighting picture.
     puppet2DMaterials[0] = std::make_shared<Engine::Material>("Sprites/Default");
     for (size_t skin = 1; skin < kSkins; ++skin) {
+        // A missing picture is reported by the loader and leaves the look's texture empty.
+        const auto lighting = TextureService::Instance().LoadTextureRelative(std::string("SkinTexture/") +
+                                                                             kSkinNames[skin] + ".png");
         puppet2DMaterials[skin] = std::make_shared<Engine::Material>("Zeph/ImgMultiply");
+        puppet2DMaterials[skin]->SetTexture("_ColorTex", lighting);
         rig2DMaterials[skin] = std::make_shared<Engine::Material>("Rig/Skeleton Color");
+        rig2DMaterials[skin]->SetTexture("_ColorTex", lighting);
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/loop/BootObjects.h"
+#include "core/loop/ZephGame.h"
+#include "core/loop/ZephMain.h"
 #include "core/startup/ZephConfig.h"
 #include "engine/render/Material.h"
+#include "support/ConsoleCapture.h"
 #include "world/characters/RigData.h"
 
 namespace {
@@ -47,6 +53,51 @@ TEST(CharacterTablesTest, EveryLightingLookHasItsMaterialsOnce) {
     const auto night = ZephConfig::puppet2DMaterials[3];
     ZephConfig::InitSkinMaterial();
     EXPECT_EQ(ZephConfig::puppet2DMaterials[3], night);
+    ZephConfig::puppet2DMaterials.clear();
+    ZephConfig::rig2DMaterials.clear();
+}
+
+// The game booted on the sample package, its bundles open.
+class BootedTablesTest : public ::testing::Test {
+protected:
+    ~BootedTablesTest() override {
+        ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedUI =
+            ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
+        ZephConfig::puppet2DMaterials.clear();
+        ZephConfig::rig2DMaterials.clear();
+    }
+    void SetUp() override {
+        auto* game = static_cast<ZephGame*>(CreateBootObjects(engine->GetWorld()).GetGame());
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(engine->StepUntil([&] { return game->isReady(); }, 20));
+    }
+    EngineTest::GameEngine engine{1.0f / 60.0f, EngineTest::GameEngine::SamplePackage()};
+};
+
+// The lighting pictures come from the package, one shared by the two materials of a look.
+TEST_F(BootedTablesTest, EveryLookButDayMultipliesByItsOwnLightingPicture) {
+    ZephConfig::InitSkinMaterial();
+    ASSERT_EQ(ZephConfig::puppet2DMaterials.size(), 12u);
+    EXPECT_FALSE(ZephConfig::puppet2DMaterials[0]->HasProperty("_ColorTex")) << "day draws as it is";
+    const char* names[] = {"傍晚亮",   "傍晚暗",   "夜晚高亮", "夜晚深亮", "夜晚浅暗", "夜晚深暗",
+                           "夜晚渐暗", "阴天高亮", "阴天浅亮", "阴天暗",   "纯黑"};
+    for (size_t skin = 1; skin < 12; ++skin) {
+        const std::string name = names[skin - 1];
+        const auto picture = ZephConfig::puppet2DMaterials[skin]->GetTexture("_ColorTex");
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->Path(), "Texture/SkinTexture/" + name + ".png");
+        EXPECT_EQ(ZephConfig::rig2DMaterials[skin]->GetTexture("_ColorTex"), picture) << name;
+    }
+}
+
+// Without a package nothing loads: each look says so and keeps an empty lighting texture.
+TEST(CharacterTablesTest, AMissingLightingPictureIsReportedAndLeavesTheTextureEmpty) {
+    EngineTest::GameEngine engine;
+    ZephConfig::InitSkinMaterial();
+    ASSERT_EQ(ZephConfig::rig2DMaterials.size(), 12u);
+    EXPECT_TRUE(ZephConfig::rig2DMaterials[11]->HasProperty("_ColorTex"));
+    EXPECT_EQ(ZephConfig::rig2DMaterials[11]->GetTexture("_ColorTex"), nullptr);
+    EXPECT_TRUE(engine.Logged("加载Texture资源错误：Texture\\SkinTexture/纯黑.png"));
     ZephConfig::puppet2DMaterials.clear();
     ZephConfig::rig2DMaterials.clear();
 }

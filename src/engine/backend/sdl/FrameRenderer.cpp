@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "engine/physics/Camera.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenTransition.h"
 #include "engine/render/ScreenWipe.h"
 #include "engine/render/TransitionImage.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIRoot.h"
 
@@ -40,7 +37,7 @@ void FrameRenderer::Draw(World& world, Resolution pixels) {
     std::erase_if(cameras, [](const Camera* c) { return !c->Enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    for (const Camera* camera : cameras) QueueCamera(world, *camera);
+    for (const Camera* camera : cameras) cameras_.Queue(world, *camera);
     for (const UIRoot* root : world.FindObjectsOfType<UIRoot>())
         if (root->Enabled()) ui_.Queue(root->GetDrawList());
     for (const ScreenTransition* transition : world.FindObjectsOfType<ScreenTransition>())
@@ -49,48 +46,6 @@ void FrameRenderer::Draw(World& world, Resolution pixels) {
     glyphs_.Upload();
     batcher_->Flush();
     textures_.Sweep();
-}
-
-// Each vertex goes through the camera's own view mapping, so the drawing agrees with its picking.
-void FrameRenderer::QueueCamera(World& world, const Camera& camera) {
-    auto renderers = world.FindObjectsOfType<MeshRenderer>();
-    std::erase_if(renderers, [&](const MeshRenderer* r) {
-        const int layer = r->GetSceneObject().Layer();
-        return !r->Enabled() || !r->material || (camera.CullingMask() & (1 << layer)) == 0;
-    });
-    std::stable_sort(renderers.begin(), renderers.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    QuadState state;  // corners in clip space
-    batcher_->SetState(state);
-    std::vector<Vector2> clip;
-    std::vector<bool> inFront;
-    for (const MeshRenderer* renderer : renderers) {
-        const MeshFilter* filter = renderer->GetSceneObject().GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh) continue;
-        const Mesh& mesh = *filter->mesh;
-        const Transform& transform = renderer->GetTransform();
-        clip.clear();
-        inFront.clear();
-        for (const Vector3& v : mesh.vertices) {
-            const Vector3 view = camera.WorldToViewportPoint(transform.TransformPoint(v));
-            clip.push_back({view.x * 2.0f - 1.0f, view.y * 2.0f - 1.0f});
-            inFront.push_back(view.z >= camera.NearClipPlane() && view.z <= camera.FarClipPlane());
-        }
-        const auto count = static_cast<int32_t>(clip.size());
-        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-            const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-            if (!inFront[static_cast<size_t>(a)] || !inFront[static_cast<size_t>(b)] ||
-                !inFront[static_cast<size_t>(c)])
-                continue;
-            // A triangle is a quad whose last two corners coincide.
-            const Vector2 pc = clip[static_cast<size_t>(c)];
-            batcher_->Quad(batcher_->White(),
-                           {clip[static_cast<size_t>(a)], clip[static_cast<size_t>(b)], pc, pc},
-                           kWholeTexture, renderer->material->color);
-        }
-    }
 }
 
 void FrameRenderer::QueueOverlay(const ScreenTransition& transition, Resolution pixels) {

@@ -1,12 +1,13 @@
 #pragma once
-// Draws one frame of the running world: every enabled camera in ascending depth with the mesh renderers
-// on its layers (by sorting order), then every UI root's draw list, then the screen transitions' overlays
-// above everything. All of it goes through one quad batcher.
+// Draws one frame of the running world: every enabled camera in ascending depth with the renderers on
+// its layers, then every UI root's draw list, then the screen transitions' overlays above everything.
+// All of it goes through one quad batcher.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/backend/sdl/CameraDrawer.h"
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/QuadBatcher.h"
@@ -16,7 +17,6 @@
 
 namespace Engine {
 
-class Camera;
 class ScreenTransition;
 class World;
 
@@ -36,14 +36,14 @@ public:
 
 private:
     explicit FrameRenderer(std::unique_ptr<QuadBatcher> batcher)
-        : batcher_(std::move(batcher)), ui_(*batcher_, textures_, glyphs_) {}
-    void QueueCamera(World& world, const Camera& camera);
+        : batcher_(std::move(batcher)), ui_(*batcher_, textures_, glyphs_), cameras_(*batcher_, textures_) {}
     void QueueOverlay(const ScreenTransition& transition, Resolution pixels);
 
     std::unique_ptr<QuadBatcher> batcher_;
     GlTextures textures_;
     GlyphAtlas glyphs_;
     UIListDrawer ui_;
+    CameraDrawer cameras_;
 };
 
 }  // namespace Engine

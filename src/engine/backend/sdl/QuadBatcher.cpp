@@ -37,6 +37,9 @@ uniform vec2 uSoft;
 uniform int uClipOn;
 uniform int uLook;
 uniform float uAmount;
+uniform sampler2D uLookTex;
+uniform vec4 uLookColor;
+uniform vec2 uShift;
 out vec4 fragColor;
 vec4 Sample() {
     if (vSlot == 0) return texture(uTex[0], vUV);
@@ -48,9 +51,30 @@ vec4 Sample() {
     if (vSlot == 6) return texture(uTex[6], vUV);
     return texture(uTex[7], vUV);
 }
+vec3 ToHsv(vec3 c) {
+    vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + 1e-10)), d / (q.x + 1e-10), q.x);
+}
+vec3 ToRgb(vec3 c) {
+    vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+vec4 Look(vec4 t) {
+    if (uLook == 1) return vec4(vColor.rgb, (uAmount > 0.0 && t.r <= uAmount) ? vColor.a : 0.0);
+    if (uLook == 2) return t * texture(uLookTex, vUV) * vColor;
+    if (uLook == 3) return vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), t.a) * uLookColor * vColor;
+    if (uLook == 4) {
+        vec3 hsv = ToHsv(t.rgb);
+        hsv.yz = clamp(hsv.yz * uShift, 0.0, 1.0);
+        return vec4(ToRgb(hsv), t.a) * vColor;
+    }
+    return t * vColor;
+}
 void main() {
-    vec4 t = Sample();
-    vec4 c = uLook == 1 ? vec4(vColor.rgb, (uAmount > 0.0 && t.r <= uAmount) ? vColor.a : 0.0) : t * vColor;
+    vec4 c = Look(Sample());
     if (uClipOn == 1) {
         vec2 inside = min(vPos - uClip.xy, uClip.zw - vPos);
         if (inside.x < 0.0 || inside.y < 0.0) discard;
@@ -82,6 +106,9 @@ QuadBatcher::QuadBatcher(std::unique_ptr<GlProgram> program) : program_(std::mov
     uClipOn_ = program_->Uniform("uClipOn");
     uLook_ = program_->Uniform("uLook");
     uAmount_ = program_->Uniform("uAmount");
+    uLookColor_ = program_->Uniform("uLookColor");
+    uShift_ = program_->Uniform("uShift");
+    glUniform1i(program_->Uniform("uLookTex"), kSlots);
     for (int i = 0; i < kSlots; ++i)
         glUniform1i(program_->Uniform(("uTex[" + std::to_string(i) + "]").c_str()), i);
 
@@ -187,6 +214,10 @@ void QuadBatcher::Flush() {
         glUniform2f(uSoft_, s.softness.x, s.softness.y);
         glUniform1i(uLook_, static_cast<int>(s.look));
         glUniform1f(uAmount_, s.amount);
+        glUniform4f(uLookColor_, s.lookColor.r, s.lookColor.g, s.lookColor.b, s.lookColor.a);
+        glUniform2f(uShift_, s.saturation, s.value);
+        glActiveTexture(GL_TEXTURE0 + kSlots);
+        glBindTexture(GL_TEXTURE_2D, s.lookTexture ? s.lookTexture : white_);
         for (int i = 0; i < b.slotCount; ++i) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
             glBindTexture(GL_TEXTURE_2D, b.textures[static_cast<size_t>(i)]);

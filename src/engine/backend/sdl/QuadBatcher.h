@@ -24,8 +24,11 @@ namespace Engine {
 
 // How a quad's texture is used.
 enum class QuadLook : int32_t {
-    Tinted = 0,  // texture times colour
-    Wipe = 1,    // the colour where the texture's grey is at most the amount, nothing elsewhere
+    Tinted = 0,       // texture times colour
+    Wipe = 1,         // the colour where the texture's grey is at most the amount, nothing elsewhere
+    Multiply = 2,     // texture times the look texture at the same place, times colour
+    Grey = 3,         // the texture's brightness as grey, times the look colour and the colour
+    ColorChange = 4,  // the texture with its saturation and value scaled, times colour
 };
 
 struct QuadState {
@@ -37,13 +40,18 @@ struct QuadState {
     Vector2 softness;
     QuadLook look = QuadLook::Tinted;
     float amount = 0;
+    GLuint lookTexture = 0;            // Multiply; 0 multiplies by white
+    Color lookColor = Color::White();  // Grey
+    float saturation = 1, value = 1;   // ColorChange
     // Exact, unlike the vectors' own comparison: two states either draw alike or not.
     bool operator==(const QuadState& o) const {
-        const float a[] = {scale.x,    scale.y,     offset.x,   offset.y,   clip.x, clip.y,
-                           clip.width, clip.height, softness.x, softness.y, amount};
-        const float b[] = {o.scale.x,    o.scale.y,     o.offset.x,   o.offset.y,   o.clip.x, o.clip.y,
-                           o.clip.width, o.clip.height, o.softness.x, o.softness.y, o.amount};
-        return clipped == o.clipped && look == o.look &&
+        const float a[] = {scale.x,     scale.y,     offset.x,    offset.y,   clip.x, clip.y,
+                           clip.width,  clip.height, softness.x,  softness.y, amount, lookColor.r,
+                           lookColor.g, lookColor.b, lookColor.a, saturation, value};
+        const float b[] = {o.scale.x,     o.scale.y,     o.offset.x,    o.offset.y,   o.clip.x, o.clip.y,
+                           o.clip.width,  o.clip.height, o.softness.x,  o.softness.y, o.amount, o.lookColor.r,
+                           o.lookColor.g, o.lookColor.b, o.lookColor.a, o.saturation, o.value};
+        return clipped == o.clipped && look == o.look && lookTexture == o.lookTexture &&
                std::equal(std::begin(a), std::end(a), std::begin(b));
     }
 };
@@ -88,7 +96,7 @@ private:
     void EnsureIndices(size_t quads);
 
     std::unique_ptr<GlProgram> program_;
-    GLint uScaleOffset_, uClip_, uSoft_, uClipOn_, uLook_, uAmount_;
+    GLint uScaleOffset_, uClip_, uSoft_, uClipOn_, uLook_, uAmount_, uLookColor_, uShift_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     size_t indexQuads_ = 0;
     QuadState state_;

@@ -1,0 +1,101 @@
+#include "engine/backend/sdl/CameraDrawer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/backend/sdl/MaterialLook.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+const Rect kWholeTexture{0, 0, 1, 1};
+
+// A world point in clip space, and whether it lies between the camera's planes.
+struct ClipPoint {
+    Vector2 at;
+    bool inFront;
+};
+
+ClipPoint ToClip(const Camera& camera, const Vector3& world) {
+    const Vector3 view = camera.WorldToViewportPoint(world);
+    return {{view.x * 2.0f - 1.0f, view.y * 2.0f - 1.0f},
+            view.z >= camera.NearClipPlane() && view.z <= camera.FarClipPlane()};
+}
+
+}  // namespace
+
+void CameraDrawer::Queue(World& world, const Camera& camera) {
+    auto renderers = world.FindObjectsOfType<Renderer>();
+    std::erase_if(renderers, [&](const Renderer* r) {
+        const int layer = r->GetSceneObject().Layer();
+        const bool drawable =
+            dynamic_cast<const SpriteRenderer*>(r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
+        return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
+    });
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Renderer* renderer : renderers) {
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
+            QueueSprite(camera, *sprite);
+        else
+            QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
+    }
+}
+
+void CameraDrawer::QueueMesh(const Camera& camera, const MeshRenderer& renderer) {
+    const MeshFilter* filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh) return;
+    batcher_.SetState(WithLook({}, renderer.material.get(), textures_));  // corners in clip space
+    const Mesh& mesh = *filter->mesh;
+    const Transform& transform = renderer.GetTransform();
+    clip_.clear();
+    inFront_.clear();
+    for (const Vector3& v : mesh.vertices) {
+        const ClipPoint p = ToClip(camera, transform.TransformPoint(v));
+        clip_.push_back(p.at);
+        inFront_.push_back(p.inFront);
+    }
+    const auto count = static_cast<int32_t>(clip_.size());
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b), ic = static_cast<size_t>(c);
+        if (!inFront_[ia] || !inFront_[ib] || !inFront_[ic]) continue;
+        // A triangle is a quad whose last two corners coincide.
+        batcher_.Quad(batcher_.White(), {clip_[ia], clip_[ib], clip_[ic], clip_[ic]}, kWholeTexture,
+                      renderer.material->color);
+    }
+}
+
+void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& renderer) {
+    const Vector2 half = renderer.WorldSize() * 0.5f;
+    if (half.x <= 0 || half.y <= 0) return;
+    // A picture that cannot be drawn leaves a gap rather than a white block.
+    const GLuint texture = textures_.Get(renderer.sprite);
+    if (!texture) return;
+    const Transform& transform = renderer.GetTransform();
+    const std::array<Vector3, 4> local{Vector3{-half.x, -half.y, 0}, Vector3{-half.x, half.y, 0},
+                                       Vector3{half.x, half.y, 0}, Vector3{half.x, -half.y, 0}};
+    DrawCorners corners;
+    for (size_t i = 0; i < local.size(); ++i) {
+        const ClipPoint p = ToClip(camera, transform.TransformPoint(local[i]));
+        if (!p.inFront) return;
+        corners[i] = p.at;
+    }
+    // A flip runs the picture's coordinates the other way across the same corners.
+    const Rect uv{renderer.flipX ? 1.0f : 0.0f, renderer.flipY ? 1.0f : 0.0f, renderer.flipX ? -1.0f : 1.0f,
+                  renderer.flipY ? -1.0f : 1.0f};
+    const Material* material = renderer.material.get();
+    batcher_.SetState(WithLook({}, material, textures_));
+    batcher_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
+}
+
+}  // namespace Engine

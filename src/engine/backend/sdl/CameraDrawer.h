@@ -1,0 +1,35 @@
+#pragma once
+// Queues what one camera sees on the quad batcher: the mesh and sprite renderers on its layers, by
+// sorting order (higher on top), each with its material's look. Every corner goes through the camera's
+// own view mapping, so the drawing agrees with its picking.
+
+#include <vector>
+
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/QuadBatcher.h"
+#include "engine/math/Vector2.h"
+
+namespace Engine {
+
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+class World;
+
+class CameraDrawer {
+public:
+    CameraDrawer(QuadBatcher& batcher, GlTextures& textures) : batcher_(batcher), textures_(textures) {}
+
+    void Queue(World& world, const Camera& camera);
+
+private:
+    void QueueMesh(const Camera& camera, const MeshRenderer& renderer);
+    void QueueSprite(const Camera& camera, const SpriteRenderer& renderer);
+
+    QuadBatcher& batcher_;
+    GlTextures& textures_;
+    std::vector<Vector2> clip_;
+    std::vector<bool> inFront_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/backend/sdl/MaterialLook.h"
+
+#include <string_view>
+
+namespace Engine {
+
+namespace {
+
+// An unset parameter leaves the picture as it is rather than taking the material's zero.
+float FloatOr(const Material& m, std::string_view name, float fallback) {
+    return m.HasProperty(name) ? m.GetFloat(name) : fallback;
+}
+
+}  // namespace
+
+QuadState WithLook(QuadState state, const Material* material, GlTextures& textures) {
+    if (!material) return state;
+    const std::string& shader = material->Shader();
+    if (shader == "Zeph/ImgMultiply" || shader == "Rig/Skeleton Color") {
+        state.look = QuadLook::Multiply;
+        state.lookTexture = textures.Get(material->GetTexture("_ColorTex"));
+    } else if (shader == "UI/Standard/Color") {
+        state.look = QuadLook::Grey;
+        state.lookColor = material->HasProperty("_ColorX") ? material->GetColor("_ColorX") : Color::White();
+    } else if (shader == "UI/Standard/ColorChange") {
+        state.look = QuadLook::ColorChange;
+        state.saturation = FloatOr(*material, "_Sat", 1);
+        state.value = FloatOr(*material, "_Val", 1);
+    }
+    return state;
+}
+
+}  // namespace Engine

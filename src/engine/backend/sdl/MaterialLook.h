@@ -1,0 +1,15 @@
+#pragma once
+// The looks the game names by shader, read off a material: a lighting picture multiplied in
+// ("_ColorTex"), grey ("_ColorX" tints it) and a colour change ("_Sat", "_Val" scale saturation and
+// value). Any other shader, or none, draws plain.
+
+#include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/QuadBatcher.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+// `state` with the look of `material` (null: unchanged).
+QuadState WithLook(QuadState state, const Material* material, GlTextures& textures);
+
+}  // namespace Engine
