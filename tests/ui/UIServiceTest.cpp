@@ -5,7 +5,11 @@
 #include "core/loop/Game.h"
 #include "core/util/ZephGraphic.h"
 #include "data/resources/FlipService.h"
+#include "data/saves/ManualSave.h"
+#include "data/saves/SaveData.h"
+#include "data/saves/SaveFileInfo.h"
 #include "data/saves/SaveService.h"
+#include "data/saves/SceneProxy.h"
 
 #include "engine/assets/FolderSource.h"
 #include "engine/audio/AudioSource.h"
@@ -309,6 +313,28 @@ TEST_F(UIServiceTest, ANewGameFadesToBlackAndEntersTheGameScene) {
     EXPECT_TRUE(ZephConfig::hideMenu);
     EXPECT_TRUE(LoggedContaining("OpenUI:UICurtain"));
     EXPECT_EQ(ZephConfig::runningMode, ERunningMode::正常运行);
+}
+
+// Resuming the newest slot fades into the game scene on a copy of it; without a slot it starts a new game.
+TEST_F(UIServiceTest, ResumingTheNewestSlotEntersTheGameSceneOnItsCopy) {
+    SaveService& saves = SaveService::Instance();
+    const auto inGameScene = [&] { return engine->GetWorld().ActiveScene().Name() == "GameScene"; };
+    saves.manualSave->ClearSave();
+    saves.LoadNewestSave();
+    EXPECT_TRUE(engine->StepUntil([&] { return inGameScene() && !FlipService::IsFlipping; }, 300))
+        << "no slot: a new game";
+
+    auto slot = std::make_shared<SaveData>();
+    slot->saveInfo = std::make_shared<SaveFileInfo>();
+    slot->saveInfo->id = 7;
+    saves.manualSave->SetSave(slot);
+    ZephConfig::runningMode = ERunningMode::None;
+    saves.LoadNewestSave();
+    ASSERT_TRUE(engine->StepUntil([&] { return ZephConfig::runningMode == ERunningMode::正常运行; }, 300));
+    ASSERT_NE(saves.sceneProxy->saveData, nullptr);
+    EXPECT_NE(saves.sceneProxy->saveData, slot) << "a copy";
+    EXPECT_EQ(saves.sceneProxy->saveData->saveInfo->id, 7u);
+    EXPECT_TRUE(engine->StepUntil([&] { return inGameScene() && !FlipService::IsFlipping; }, 300));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "data/saves/SVector3.h"
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Containers.h"
 #include "story/maps/PassersbyPos.h"
@@ -217,6 +218,11 @@ public:
 
     // The UI scale of the device class: enlarged on handheld and small screens, 1 on a plain desktop.
     static float GetScaleRate();
+    // The main camera's world point under a screen point, on the map's depth (z is always mapZ); the
+    // screen point itself without a main camera.
+    static Engine::Vector3 ChangeScreenWordPos(const Engine::Vector2& screen);
+    static Engine::Vector3 GetMouseWordPos();
+    static Engine::Vector3 GetTouchWordPos();
     // The device switch, true for a gamepad: the cursor hides while a gamepad is in use, and panels hear
     // of every change.
     static void ActiveHandler(bool flag);

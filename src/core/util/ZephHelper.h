@@ -225,6 +225,12 @@ public:
     // targetPos moved in x and y by 10 to 14 times range either way.
     static Engine::Vector3 GetPosWithOffset(const Engine::Vector3& targetPos, float range);
 
+    // The point's place on the widget reference screen (1334 x 750 across the way the screen is held),
+    // centred, with the camera depth as z; zero without a main camera.
+    static Engine::Vector3 WorldPosToWidgetPos(const Engine::Vector3& pos);
+    // Asks the desktop to show the folder, off the main thread.
+    static void OpenDirectory(const std::string& path);
+
     // A separate graph equal to obj: shared records stay shared, transient members come back empty.
     static Engine::Result<std::shared_ptr<Engine::Record>> DepthClone(const Engine::Record& obj);
 

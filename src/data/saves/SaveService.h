@@ -94,6 +94,8 @@ public:
     // quit at the latest. Without a live save, a loaded map or a plot-tree row the previous slot stays,
     // with the reason logged.
     void SaveGame(int32_t plotId, int32_t taskId);
+    // Fades into the game scene on the newest slot; a new game when there is none.
+    void LoadNewestSave();
     // Writes a slot made elsewhere as SaveGame writes its own.
     void SaveFixed(std::shared_ptr<SaveData> save) { StartRoutine(WriteSlot(std::move(save))); }
     // The headers of the day's slots that hold a map snapshot, newest first.

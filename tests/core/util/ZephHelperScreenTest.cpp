@@ -7,6 +7,8 @@
 
 #include "core/startup/ZephConfigFixture.h"
 #include "core/util/ZephHelper.h"
+#include "engine/physics/Camera.h"
+#include "engine/scene/SceneObject.h"
 
 namespace CoreTest {
 namespace {
@@ -75,6 +77,27 @@ TEST(WindowSizeTest, OffersOnlySizesThatFitTheScreen) {
     EXPECT_EQ(ZephHelper::GetWindowSize(EWindowSize::W1920x1200, full), std::nullopt) << "too tall";
     EXPECT_EQ(ZephHelper::GetWindowSize(EWindowSize::W1280x720, full), "1280x720");
     EXPECT_EQ(ZephHelper::GetWindowSize(static_cast<EWindowSize>(8), full), std::nullopt);
+}
+
+// A point at the centre of a perspective main camera's view sits at the widget screen's centre, and a
+// screen point goes back to the map's depth.
+TEST_F(ConfigTest, WorldPointsMapToTheWidgetScreenAndScreenPointsToTheMapDepth) {
+    EXPECT_EQ(ZephHelper::WorldPosToWidgetPos({1, 2, 3}), Engine::Vector3::Zero()) << "no main camera";
+    Engine::SceneObject& eye = engine.GetWorld().CreateObject("eye");
+    eye.SetTag(Engine::Camera::kMainCameraTag);
+    eye.GetTransform().SetPosition({0, 0, -10});
+    eye.AddComponent<Engine::Camera>();
+    const Engine::Vector3 centre = ZephHelper::WorldPosToWidgetPos({0, 0, 0});
+    EXPECT_NEAR(centre.x, 0, 1e-3f);
+    EXPECT_NEAR(centre.y, 0, 1e-3f);
+    EXPECT_NEAR(centre.z, 10, 1e-3f);
+    EXPECT_GT(ZephHelper::WorldPosToWidgetPos({1, 0, 0}).x, 0);
+
+    Zeph::ZephConfig::mapZ = 0.5f;
+    const Engine::Vector3 world = Zeph::ZephConfig::ChangeScreenWordPos({960, 540});
+    EXPECT_FLOAT_EQ(world.z, 0.5f);
+    EXPECT_NEAR(world.x, 0, 1e-3f);
+    Zeph::ZephConfig::mapZ = 0;
 }
 
 }  // namespace
