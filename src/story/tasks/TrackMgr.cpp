@@ -16,6 +16,7 @@
 #include "story/tasks/TaskData.h"
 #include "story/tasks/TaskLog.h"
 #include "ui/UIService.h"
+#include "world/ai/AIService.h"
 #include "world/characters/CardCharacter.h"
 
 namespace Zeph {
@@ -38,6 +39,7 @@ void TrackMgr::OnFirstFrame() {
         case ERunningMode::正常运行:
             if (sceneProxy && sceneProxy->saveData) {
                 const std::shared_ptr<SaveData> save = sceneProxy->saveData;
+                UIService::Instance().ShowFade(EScreenMask::立即黑屏);
                 UIService::Instance().CloseUI(UIName::UIDialog);
                 SetCurrentDay(save->saveInfo ? save->saveInfo->day : EDay::None, false);
                 LoadSave(*save);
@@ -145,6 +147,7 @@ void TrackMgr::NextDay() {
     // From day two on the day starts behind its card; a card that cannot open does not hold the story.
     if (next <= EDay::第一天 || !UIService::Instance().OpenUI(UIName::UINextDay, {next})) EnterNextDay(next);
     Kestrel::Game::Notify(ZephEventType::CV_UI_MOTION, std::vector<std::any>{MotionUI::插画关闭, true});
+    if (AIService* crowd = AIService::sInstance.Get()) crowd->DeactiveAllAi();
 }
 
 void TrackMgr::EnterNextDay(EDay next) {
