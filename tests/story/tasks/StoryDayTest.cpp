@@ -59,7 +59,7 @@ TEST_F(StoryDayTest, TheOpeningAndDayOnePlayThroughTheirTasks) {
     EXPECT_TRUE(Saves().SystemSave().CheckPlotOpened(2));
     EXPECT_EQ(Saves().NewestPlot(), 2);
     EXPECT_EQ(Count("游戏标记存档-第一天/2"), 1);
-    EXPECT_TRUE(tracker->tasks.empty()) << "the day's tasks are done";
+    EXPECT_TRUE(tracker->IsContantTask(200006)) << "the day goes on at the street's stairs";
     engine->Step(10);
     EXPECT_TRUE(Saves().ManualSave().CheckSave(1) && Saves().ManualSave().CheckSave(2));
 }
