@@ -6,6 +6,7 @@
 //   dependency file read, one request per chain, frames until every chain's handler has run. Each level
 //   waits for the one below it, so a chain costs a round of frames per level. Ten times the chains and
 //   one chain ten times as deep show how the time grows with the records, in width and in depth.
+// - A frame with nothing to load, which the chains pay a round of per level.
 // - The dependency file alone, in both forms, at three sizes.
 
 #include <benchmark/benchmark.h>
@@ -143,8 +144,9 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
             std::make_unique<Zeph::AssetBundleSystem>(), false, true, false, false);
         int64_t loaded = 0;
         int64_t frames = 0;
+        // The dependency file is read outside the timing: BM_ReadDependencyFile measures that read.
+        system->Init(depFile);
         for (auto _ : state) {
-            system->Init(depFile);
             int done = 0;
             for (int c = 0; c < chains; ++c)
                 Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded, depth](const auto& info) {
@@ -160,6 +162,7 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
             state.PauseTiming();
             system->RemoveAll();
             engine.GetRuntime().GetAssets().FreeUnused();
+            system->Init(depFile);
             state.ResumeTiming();
         }
         if (loaded != state.iterations() * chains) state.SkipWithError("a chain did not load");
@@ -176,6 +179,23 @@ BENCHMARK(BM_AsyncLoadDependencyChains)
     ->Args({1, 1000})
     ->Args({1, 10000})
     ->Unit(benchmark::kMillisecond);
+
+// What a frame of the chain loads costs on its own: the same engine and bundle system, nothing to load.
+void BM_IdleFrame(benchmark::State& state) {
+    const Engine::ScratchFolder scratch;
+    const fs::path root = scratch.Path();
+    if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
+    Engine::HeadlessEngine engine(1.0f / 60.0f, Options(root));
+    engine.GetWorld().CreateObject("Main").AddComponent<Kestrel::Main>();
+    Kestrel::Game::Get()->addObject<Zeph::AssetBundleSystem>(std::make_unique<Zeph::AssetBundleSystem>(), false,
+                                                             true, false, false);
+    for (auto _ : state) {
+        engine.GetRuntime().GetWorkers().WaitIdle();
+        engine.Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 constexpr int kDepFileChainDepth = 100;
 

@@ -1,9 +1,12 @@
 // A change between the sample maps as a scene-change movie makes it: the old map torn down, the new one
 // instantiated from its template and set up on its first frame, then its animation state played, which
 // starts its music and sounds and places its NPCs. The game is booted on the sample package the content
-// tool builds from content/. Each iteration is one map change; the counter worst_frame_ms is the
-// costliest single frame of the change on the main thread (the budget is 10 ms), and frames_to_valid
-// the frames until the map was ready, which a restored map's loading wait allows to be one.
+// tool builds from content/. Each iteration is one map change, with the settings changed before it so
+// that every tear-down writes them. The counter worst_frame_ms is the costliest single frame of the
+// change on the main thread (the budget is 10 ms); the I/O that headless frames wait for at their start
+// is left out of it, as a windowed game does it on the io workers, and counted as worst_io_ms instead.
+// frames_to_valid counts the frames until the map was ready, which a restored map's loading wait
+// allows to be one.
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "content/PackageBuild.h"
-#include "content/SourceKinds.h"
+#include "SamplePackage.h"
 #include "core/loop/BootObjects.h"
 #include "core/startup/ZephConfig.h"
 #include "data/saves/SaveData.h"
@@ -23,6 +25,7 @@
 #include "diagnostics/KSConsole.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/thread/WorkerPool.h"
 #include "story/GameFacade.h"
 #include "story/maps/Map.h"
 #include "story/maps/MapMgr.h"
@@ -36,29 +39,11 @@ namespace fs = std::filesystem;
 using namespace Zeph;
 using Clock = std::chrono::steady_clock;
 
-// The repository's content folder, looked for from the working directory upwards.
-fs::path FindContent() {
-    for (fs::path at = fs::current_path(); !at.empty(); at = at.parent_path()) {
-        if (fs::exists(at / "content" / "AB" / "bundles.json")) return at / "content";
-        if (at == at.parent_path()) break;
-    }
-    return {};
-}
-
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_MapChange(benchmark::State& state) {
     Engine::ScratchFolder scratch;
-    const fs::path content = FindContent();
-    if (content.empty()) {
-        state.SkipWithError("run from inside the repository: content/ was not found");
-        return;
-    }
-    const auto problems = ZephContent::BuildPackage(content, scratch.Path() / "package", ZephContent::SourceKinds());
-    if (!problems.empty()) {
-        state.SkipWithError(problems.front().c_str());
-        return;
-    }
+    if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
     Kestrel::KSConsole::ResetForTest();
     Engine::RuntimeOptions options = EngineTest::Quiet();
     options.paths.applicationData = (scratch.Path() / "package").string();
@@ -76,16 +61,22 @@ void BM_MapChange(benchmark::State& state) {
     MapMgr& maps = *GameFacade::GetMapMgr();
 
     double worst = 0;
+    double worstIo = 0;
     int framesToValid = 0;
     bool street = false;
     const auto timedFrame = [&](auto&& work) {
         const auto begin = Clock::now();
         work();
+        const auto ioBegin = Clock::now();
+        engine.GetRuntime().GetWorkers().WaitIdle();
+        const auto ioEnd = Clock::now();
         engine.Step();
-        worst = std::max(worst, Milliseconds(Clock::now() - begin));
+        worst = std::max(worst, Milliseconds((ioBegin - begin) + (Clock::now() - ioEnd)));
+        worstIo = std::max(worstIo, Milliseconds(ioEnd - ioBegin));
     };
     for (auto _ : state) {
         street = !street;
+        SaveService::Instance().SetRedDot("MapChangeBench", street);
         const EGameMap map = street ? EGameMap::主街道 : EGameMap::家;
         // The frame of the change: tear-down, instantiation and the new map's first frame.
         timedFrame([&] { maps.ChangeMap(map, true, nullptr); });
@@ -99,6 +90,7 @@ void BM_MapChange(benchmark::State& state) {
         if (MapMgr::nowMapId != map || !maps.nowMap) state.SkipWithError("the map was not built");
     }
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_io_ms"] = worstIo;
     state.counters["frames_to_valid"] = framesToValid;
     maps.DestroyMap();
     engine.Step();

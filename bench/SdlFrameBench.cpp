@@ -68,11 +68,13 @@ Engine::DrawList Frame(const std::shared_ptr<const Engine::Texture>& atlas,
         for (int i = 0; i < kSprites / kPanels; ++i) {
             const float x = -900.0f + static_cast<float>((i * 37) % 1800),
                         y = -500.0f + static_cast<float>((i * 53) % 1000);
-            list.items.push_back({Engine::DrawItem::Kind::Quad, static_cast<uint32_t>(list.quads.size())});
+            list.items.push_back(
+                {Engine::DrawItem::Kind::Quad, static_cast<uint32_t>(list.quads.size()), nullptr});
             list.quads.push_back({atlas,
                                   {Engine::Vector2{x, y}, {x, y + 32}, {x + 32, y + 32}, {x + 32, y}},
                                   Engine::Rect{0.25f, 0.25f, 0.5f, 0.5f},
-                                  Engine::Color::White()});
+                                  Engine::Color::White(),
+                                  nullptr});
             if (i % (kSprites / kLabels) != 0) continue;
             Engine::DrawGlyphRun run;
             run.font = font;
@@ -86,7 +88,8 @@ Engine::DrawList Frame(const std::shared_ptr<const Engine::Texture>& atlas,
                      Engine::Color::White()});
                 ++run.glyphCount;
             }
-            list.items.push_back({Engine::DrawItem::Kind::Glyphs, static_cast<uint32_t>(list.runs.size())});
+            list.items.push_back(
+                {Engine::DrawItem::Kind::Glyphs, static_cast<uint32_t>(list.runs.size()), nullptr});
             list.runs.push_back(run);
         }
         panel.itemCount = static_cast<uint32_t>(list.items.size()) - panel.firstItem;
@@ -95,16 +98,27 @@ Engine::DrawList Frame(const std::shared_ptr<const Engine::Texture>& atlas,
     return list;
 }
 
-void BM_SubmitFrame(benchmark::State& state) {
-    Screen& screen = TheScreen();
+// The renderer and the frame both benchmarks draw; null renderer (the state told why) without a display
+// or the font.
+struct FrameSetUp {
+    Engine::FrameRenderer* renderer = nullptr;
+    Engine::DrawList list;
+};
+
+FrameSetUp SetUpFrame(benchmark::State& state) {
     const auto font = UITest::LoadSystemFont(UITest::kCjkFont);
-    if (!screen.renderer || !font) {
+    if (!TheScreen().renderer || !font) {
         state.SkipWithError("needs a display (xvfb-run) and the system's CJK font");
-        return;
+        return {};
     }
-    const auto atlas = AtlasPicture();
-    const Engine::DrawList list = Frame(atlas, font);
-    Engine::FrameRenderer& r = *screen.renderer;
+    return {TheScreen().renderer.get(), Frame(AtlasPicture(), font)};
+}
+
+void BM_SubmitFrame(benchmark::State& state) {
+    const FrameSetUp setUp = SetUpFrame(state);
+    if (!setUp.renderer) return;
+    const Engine::DrawList& list = setUp.list;
+    Engine::FrameRenderer& r = *setUp.renderer;
     auto submit = [&] {
         r.Batcher().ResetCounters();
         r.UI().Queue(list);
@@ -126,15 +140,10 @@ BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond);
 
 // The backend's own share of the submission: the draw list turned into batches, without the driver.
 void BM_BatchFrame(benchmark::State& state) {
-    Screen& screen = TheScreen();
-    const auto font = UITest::LoadSystemFont(UITest::kCjkFont);
-    if (!screen.renderer || !font) {
-        state.SkipWithError("needs a display (xvfb-run) and the system's CJK font");
-        return;
-    }
-    const auto atlas = AtlasPicture();
-    const Engine::DrawList list = Frame(atlas, font);
-    Engine::FrameRenderer& r = *screen.renderer;
+    const FrameSetUp setUp = SetUpFrame(state);
+    if (!setUp.renderer) return;
+    const Engine::DrawList& list = setUp.list;
+    Engine::FrameRenderer& r = *setUp.renderer;
     for (auto _ : state) {
         r.UI().Queue(list);
         state.PauseTiming();

@@ -37,6 +37,7 @@ def card(x, y):
 PICTURES = [
     ("Characters/Role/Brannoc.png", 64, 128, figure((60, 80, 130), (240, 205, 175))),
     ("Characters/Role/Maelis.png", 64, 128, figure((170, 60, 80), (245, 215, 190))),
+    ("Characters/Role/Teodra.png", 64, 128, figure((70, 140, 120), (240, 210, 185))),
     ("Characters/Npc/大叔.png", 64, 128, figure((90, 110, 70), (225, 190, 160))),
     ("Characters/Vehicle/公交车.png", 128, 64, bus),
     ("MapObject/3951.png", 48, 64, card),

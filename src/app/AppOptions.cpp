@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace App {
@@ -23,6 +24,16 @@ bool ParseNumber(std::string_view text, T& out) {
         return ec == std::errc() && end == text.data() + text.size();
     }
 }
+// "FRAME:FILE", the frame a whole number from 1.
+std::optional<FrameShot> ParseFrameShot(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 == text.size()) return std::nullopt;
+    FrameShot shot;
+    if (!ParseNumber(text.substr(0, colon), shot.frame) || shot.frame == 0) return std::nullopt;
+    shot.path = text.substr(colon + 1);
+    return shot;
+}
+
 }  // namespace
 
 Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
@@ -57,6 +68,14 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return Engine::Error{"--screenshot needs a file"};
             o.screenshotPath = v;
+        } else if (arg == "--screenshot-at") {
+            std::optional<FrameShot> shot;
+            if (!value(v) || !(shot = ParseFrameShot(v)))
+                return Engine::Error{"--screenshot-at needs FRAME:FILE with a frame from 1"};
+            o.frameShots.push_back(std::move(*shot));
+        } else if (arg == "--keys") {
+            if (!value(v) || v.empty()) return Engine::Error{"--keys needs a file"};
+            o.keysPath = v;
         } else {
             return Engine::Error{"unknown option " + std::string(arg)};
         }
@@ -66,13 +85,20 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
 
 const char* Usage() {
     return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--frames N] [--frame-time "
-           "SECONDS] [--screenshot FILE]\n"
-           "  --headless         run without a window (the default when no display is available)\n"
-           "  --data DIR         folder that holds the packaged assets/ folder\n"
-           "  --persistent DIR   folder for saves, logs and preferences\n"
-           "  --frames N         stop after N frames\n"
-           "  --frame-time S     length of a headless frame (default 1/60 s)\n"
-           "  --screenshot FILE  in a window, save the last frame shown as a PNG picture\n";
+           "SECONDS] [--screenshot FILE] [--keys FILE] [--screenshot-at FRAME:FILE]...\n"
+           "  --headless                 run without a window (the default when no display is available)\n"
+           "  --data DIR                 folder that holds the packaged assets/ folder\n"
+           "  --persistent DIR           folder for saves, logs and preferences\n"
+           "  --frames N                 stop after N frames\n"
+           "  --frame-time S             length of a frame (default 1/60 s): of every headless frame,\n"
+           "                             and of windowed ones in a run with --keys or --screenshot-at,\n"
+           "                             which then wait for their loading as headless frames do\n"
+           "  --screenshot FILE          in a window, save the last frame shown as a PNG picture\n"
+           "  --keys FILE                play a key script: lines of \"FRAME down|up|press KEY\", frames\n"
+           "                             counted from 1, keys by their engine names (Return, A, Escape), #\n"
+           "                             comments\n"
+           "  --screenshot-at FRAME:FILE in a window, save that frame as a PNG picture (repeatable); a\n"
+           "                             headless run has no pictures and refuses it\n";
 }
 
 }  // namespace App

@@ -9,6 +9,7 @@
 #include "app/BootScene.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/input/KeyScript.h"
 #include "engine/io/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Engine::Platform> MakePlatform(const App::AppOptions& options, E
     if (!options.headless && DisplayAvailable()) {
         Engine::SdlOptions sdl;
         sdl.keepFrames = !options.screenshotPath.empty();
+        if (App::ScriptedRun(options)) sdl.steppedFrameTime = options.frameTime;
         auto platform = Engine::SdlPlatform::Create(sdl);
         if (platform) {
             windowed = platform.value().get();
@@ -40,6 +42,20 @@ std::unique_ptr<Engine::Platform> MakePlatform(const App::AppOptions& options, E
         Engine::Log::Warning("No window (" + platform.error() + "): running headless");
     }
     return std::make_unique<Engine::HeadlessPlatform>(options.frameTime);
+}
+
+// The script and the frames to save go to whichever backend runs; a headless run has no pictures.
+Engine::Status Direct(Engine::Platform& platform, Engine::SdlPlatform* windowed,
+                      const App::AppOptions& options, Engine::KeyScript keys) {
+    if (!windowed) {
+        if (!options.frameShots.empty())
+            return Engine::Error{"--screenshot-at needs a window: a headless run shows no frames"};
+        static_cast<Engine::HeadlessPlatform&>(platform).Play(std::move(keys));
+        return Engine::Ok();
+    }
+    windowed->Play(std::move(keys));
+    for (const App::FrameShot& shot : options.frameShots) windowed->ShootAt(shot.frame, shot.path);
+    return Engine::Ok();
 }
 
 Engine::RuntimeOptions RuntimeOptionsFor(const Engine::Paths& paths) {
@@ -85,8 +101,23 @@ int main(int argc, char** argv) {
         paths.persistentData = std::filesystem::absolute(options.persistentPath, ec).string();
     }
 
+    Engine::KeyScript keys;
+    if (!options.keysPath.empty()) {
+        auto loaded = Engine::KeyScript::Load(options.keysPath);
+        if (!loaded) {
+            std::fprintf(stderr, "zeph-game: --keys: %s\n", loaded.error().c_str());
+            return 2;
+        }
+        keys = std::move(loaded.value());
+    }
+
     Engine::SdlPlatform* windowed = nullptr;
-    Engine::Runtime runtime(MakePlatform(options, windowed), RuntimeOptionsFor(paths));
+    auto platform = MakePlatform(options, windowed);
+    if (auto directed = Direct(*platform, windowed, options, std::move(keys)); !directed) {
+        std::fprintf(stderr, "zeph-game: %s\n", directed.error().c_str());
+        return 2;
+    }
+    Engine::Runtime runtime(std::move(platform), RuntimeOptionsFor(paths));
 
     App::RegisterBootScene(runtime);
     runtime.GetScenes().LoadAsync(App::kBootScene);
@@ -96,6 +127,12 @@ int main(int argc, char** argv) {
                                     : Engine::Status(Engine::Error{"a headless run shows no frames"});
         if (!saved) {
             std::fprintf(stderr, "zeph-game: no screenshot: %s\n", saved.error().c_str());
+            return 1;
+        }
+    }
+    if (windowed) {
+        if (const auto shots = windowed->Screenshots(); !shots) {
+            std::fprintf(stderr, "zeph-game: no screenshot: %s\n", shots.error().c_str());
             return 1;
         }
     }

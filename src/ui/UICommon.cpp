@@ -13,6 +13,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/events/UIEventTrigger.h"
 #include "ui/UIService.h"
 
@@ -26,6 +29,7 @@ const Engine::ClassInfo& UICommon::StaticClass() {
     static const auto info = Engine::ComponentClass<UICommon>("Zeph.UICommon")
                                  .Field<&UICommon::ignoreAdapterTip>("ignoreAdapterTip")
                                  .Field<&UICommon::showTipCollider>("showTipCollider")
+                                 .Field<&UICommon::CrossMutiTimeMode>("CrossMutiTimeMode")
                                  .Build();
     return *info;
 }
@@ -81,7 +85,9 @@ bool UICommon::IsTipArea(const SceneObject* obj) const {
 
 void UICommon::UIHoverOver(SceneObject* obj) {
     if (!IsTipArea(obj)) {
-        UIFocus(obj, true, false);
+        // The focused cell keeps its pick look.
+        const UIInteractive* now = NowUIInteractive();
+        if (!obj || !now || &now->GetSceneObject() != obj) UIFocus(obj, true, false);
         return;
     }
     allowChangeShowTip = false;
@@ -131,6 +137,61 @@ void UICommon::CheckShowTip(bool flag) {
     showTip = flag;
 }
 
+namespace {
+
+// Equal as the engine compares colours: squared channel differences summing below 1e-10.
+bool SameColor(const Engine::Color& a, const Engine::Color& b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+// Only labels in a theme colour follow the looks; one painted in its own colour keeps it.
+bool LabelColorChangeable(const Engine::Color& color) {
+    for (const Engine::Color& theme : {ZephConfig::uiDesktopNormalColor, ZephConfig::uiLabelNormalColor,
+                                       ZephConfig::uiLabelFocusColor, ZephConfig::uiPickOnColor,
+                                       Engine::Color{1, 1, 1, 1}})
+        if (SameColor(color, theme)) return true;
+    return false;
+}
+
+}  // namespace
+
+void UICommon::UIFocus(SceneObject* obj, bool isFocus, bool pickOn) {
+    if (!obj) return;
+    if (pickOn) FocusBg(*obj, isFocus);
+    FocusLabel(*obj, isFocus, pickOn);
+    FocusSprite(*obj, isFocus, pickOn);
+    FocusScale(*obj, isFocus, pickOn);
+}
+
+void UICommon::FocusBg(SceneObject& obj, bool isFocus) {
+    for (const char* name : {"arrowPickOn", "bgPickOn"})
+        if (Engine::Transform* node = ZephHelper::FindChildNode(&obj.GetTransform(), name))
+            node->GetSceneObject().SetActive(isFocus);
+}
+
+void UICommon::FocusScale(SceneObject& obj, bool isFocus, bool pickOn) {
+    if (!pickOn) return;
+    Engine::Transform& transform = obj.GetTransform();
+    const float from = isFocus ? 1.0f : customFocusScale;
+    // A widget scaled in its template keeps its own scale.
+    if (transform.LocalScale().x != from) return;
+    const float to = isFocus ? customFocusScale : 1.0f;
+    transform.SetLocalScale({to, to, to});
+}
+
+void UICommon::FocusLabel(SceneObject& obj, bool isFocus, bool) {
+    for (Engine::UILabel* label : obj.GetComponentsInChildren<Engine::UILabel>())
+        if (LabelColorChangeable(label->GetColor()))
+            label->SetColor(isFocus ? ZephConfig::uiLabelFocusColor : ZephConfig::uiLabelNormalColor);
+}
+
+void UICommon::FocusSprite(SceneObject& obj, bool isFocus, bool pickOn) {
+    const auto material = isFocus && !pickOn ? UIService::matFocus : nullptr;
+    for (Engine::UISprite* sprite : obj.GetComponentsInChildren<Engine::UISprite>(true)) sprite->SetMaterial(material);
+    for (Engine::UITexture* texture : obj.GetComponentsInChildren<Engine::UITexture>(true)) texture->SetMaterial(material);
+}
+
 void UICommon::Trigger(SceneObject* obj) {
     if (!AllowTrigger()) return;
     OnTrigger(obj);
@@ -152,6 +213,8 @@ bool UICommon::CheckClickEffective() {
 
 void UICommon::UIClick(SceneObject* obj) {
     if (ZephConfig::kbMouseActive && !CheckClickEffective()) return;
+    if (obj)
+        if (auto* cell = obj->GetComponent<UIInteractive>()) HandleUIInteractive(cell);
     Trigger(obj);
 }
 
@@ -224,6 +287,26 @@ void UICommon::RegisterMouseEvent(SceneObject& widget, UIHandler clickMethod) {
 void UICommon::RegisterPressReleaseAction(SceneObject& widget, OnReleaseAction action) {
     RegisterPress(widget, UIHandler::UIPress);
     RegisterReleaseAction(widget, std::move(action), UIHandler::UIReleaseAction);
+}
+
+void UICommon::RegisterHandleEvent(UIInteractive& cell) {
+    SceneObject& object = cell.GetSceneObject();
+    cell.pitchOn.push_back(Engine::UIEventDelegate::Handler(*this, UIHandler::PickOn, &object));
+    cell.endPitchOn.push_back(Engine::UIEventDelegate::Handler(*this, UIHandler::EndPickOn, &object));
+    cell.use.push_back(Engine::UIEventDelegate::Handler(*this, UIHandler::Trigger, &object));
+}
+
+void UICommon::RegisterAllEvent(UIInteractive& cell) {
+    RegisterHandleEvent(cell);
+    SceneObject& object = cell.GetSceneObject();
+    if (ZephConfig::MobileMode()) {
+        RegisterPressReleaseAction(object, [self = Engine::Ref<UICommon>(this)](SceneObject* released) {
+            if (UICommon* panel = self.Get()) panel->UIClick(released);
+        });
+        return;
+    }
+    RegisterClick(object, UIHandler::UIClick);
+    RegisterMouseHover(object);
 }
 
 SceneObject* UICommon::RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler) {

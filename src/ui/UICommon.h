@@ -17,6 +17,7 @@
 #include "engine/ui/events/UIEventListener.h"
 #include "engine/ui/events/UIHandlerTarget.h"
 #include "ui/UIName.h"
+#include "ui/focus/FocusNavigator.h"
 
 namespace Engine {
 class SceneObject;
@@ -29,11 +30,11 @@ class SceneProxy;
 // Run on touch devices when a pressed widget is released within a second, with the widget's object.
 using OnReleaseAction = std::function<void(Engine::SceneObject*)>;
 
-class UICommon : public Engine::UIHandlerTarget {
+class UICommon : public Engine::UIHandlerTarget, public FocusNavigator {
 public:
     static constexpr float kReleaseActionTime = 1.0f;
 
-    // Template fields: ignoreAdapterTip, showTipCollider.
+    // Template fields: ignoreAdapterTip, showTipCollider, CrossMutiTimeMode.
     static const Engine::ClassInfo& StaticClass();
 
     void OnCreated() override;
@@ -60,8 +61,13 @@ public:
     virtual void UIPress(Engine::SceneObject* obj);
     virtual void UIRelease(Engine::SceneObject* obj) { UIHoverOut(obj); }
     virtual void UIReleaseAction(Engine::SceneObject* obj, const OnReleaseAction& action);
-    // The hover and focus looks; the base panel shows none.
-    virtual void UIFocus(Engine::SceneObject*, bool /*isFocus*/, bool /*pickOn*/) {}
+    // The hover look (pickOn false) and the focus grid's pick look: the highlight children, theme-coloured
+    // labels in the focus colour, the hover material on sprites and textures, and the focus scale.
+    virtual void UIFocus(Engine::SceneObject* obj, bool isFocus, bool pickOn);
+    virtual void FocusBg(Engine::SceneObject& obj, bool isFocus);
+    virtual void FocusScale(Engine::SceneObject& obj, bool isFocus, bool pickOn);
+    virtual void FocusLabel(Engine::SceneObject& obj, bool isFocus, bool pickOn);
+    virtual void FocusSprite(Engine::SceneObject& obj, bool isFocus, bool pickOn);
     // The close handler widgets name; panels that can close override it.
     virtual void Close(Engine::SceneObject*) {}
 
@@ -86,6 +92,10 @@ public:
     void RegisterMouseHover(Engine::SceneObject& widget);
     void RegisterMouseEvent(Engine::SceneObject& widget, Engine::UIHandler clickMethod);
     void RegisterPressReleaseAction(Engine::SceneObject& widget, OnReleaseAction action);
+    // The cell's focus, end-of-focus and use delegates call PickOn, EndPickOn and Trigger with its object.
+    void RegisterHandleEvent(UIInteractive& cell);
+    // RegisterHandleEvent, and the pointer: press and release on touch devices, else click and hover.
+    void RegisterAllEvent(UIInteractive& cell);
 
     // The descendant of that name with `handler` as its click listener; null (logged) when absent.
     Engine::SceneObject* RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler);

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/UIBase.h"
+#include "ui/UIGlobalTip.h"
 #include "ui/UIServiceCommands.h"
 
 namespace Zeph {
@@ -261,7 +262,11 @@ bool UIService::HasOtherFuntionUIOpened(UIName selfName) const {
 }
 
 void UIService::ShowGlobalTip(GlobalTipParam param) {
-    OpenUI(UIName::UIGlobalTip, {std::move(param)});
+    auto* tip = dynamic_cast<UIGlobalTip*>(OpenUI(UIName::UIGlobalTip));
+    if (!tip) return;
+    const GlobalTipType type = param.cancel ? GlobalTipType::YesNo : GlobalTipType::Ok;
+    tip->Show(param.title, param.text, type, param.center, std::move(param.confirm), std::move(param.cancel),
+              param.texturePath);
 }
 
 void UIService::ShowGlobalTip(std::string title, std::string text, std::function<void()> confirm,

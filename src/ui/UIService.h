@@ -69,7 +69,7 @@ public:
     bool HasFuntionUIOpened(const std::vector<UIName>& names) const;
     bool HasOtherFuntionUIOpened(UIName selfName) const;
 
-    // Opens the global tip box with the param as its data.
+    // Opens a new global tip box and shows the param in it: yes/no with a cancel action, else one button.
     void ShowGlobalTip(GlobalTipParam param);
     void ShowGlobalTip(std::string title, std::string text, std::function<void()> confirm,
                        std::function<void()> cancel, bool center, std::string texturePath);

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,5 +57,69 @@ TEST(ZephGameRun, AFolderWithoutAssetsIsOneClearErrorAndStatusTwo) {
     EXPECT_EQ(run.output, "zeph-game: no packaged data in " + empty.Path().string() +
                               " (it has no assets/ folder); pass --data with the folder that holds assets/\n");
 }
+
+// The game's log of a headless run, as the persistent folder keeps it.
+std::string GameLog(const Engine::TempFolder& persistent) {
+    std::string text;
+    for (const auto& file : std::filesystem::directory_iterator(persistent.Path() / "Log")) {
+        std::ifstream in(file.path());
+        text.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return text;
+}
+
+// The sample key script's Return on the title starts a new game in a headless run as in a window.
+TEST(ZephGameRun, TheSampleKeysLeadFromTheTitleIntoTheGameScene) {
+    const char* source = std::getenv("ZEPH_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    for (const bool keys : {false, true}) {
+        Engine::TempFolder persistent;
+        const std::string script = std::string(" --keys '") + source + "/scripts/playthrough.keys'";
+        auto run = RunGame("/", "--headless --frames 600 --persistent '" + persistent.Path().string() + "'" +
+                                    (keys ? script : ""));
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string log = GameLog(persistent);
+        EXPECT_NE(log.find("切换场景:MainScene"), std::string::npos) << log;
+        EXPECT_EQ(log.find("切换场景:GameScene") != std::string::npos, keys) << log;
+    }
+}
+
+struct RefusedRun {
+    std::string name;
+    std::string args;
+    std::string error;  // the first line of the output
+};
+
+class RefusedRunTest : public ::testing::TestWithParam<RefusedRun> {};
+
+// Refused before the first frame, with status 2; "KEYS" stands for a key script with a bad second line.
+TEST_P(RefusedRunTest, SaysWhyWithStatusTwo) {
+    Engine::TempFolder folder;
+    std::ofstream(folder / "bad.keys") << "5 press Return\n6 down Mouse1\n";
+    const auto withKeys = [&](std::string text) {
+        if (const size_t at = text.find("KEYS"); at != std::string::npos)
+            text.replace(at, 4, folder / "bad.keys");
+        return text;
+    };
+    auto run = RunGame(
+        "/", "--headless --frames 5 --persistent '" + (folder / "p") + "' " + withKeys(GetParam().args));
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), withKeys(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedRunTest,
+    ::testing::Values(RefusedRun{"ShotAtFrameZero", "--screenshot-at 0:a.png",
+                                 "zeph-game: --screenshot-at needs FRAME:FILE with a frame from 1"},
+                      RefusedRun{"ShotWithoutFile", "--screenshot-at 5:",
+                                 "zeph-game: --screenshot-at needs FRAME:FILE with a frame from 1"},
+                      RefusedRun{"ShotWithoutFrame", "--screenshot-at a.png",
+                                 "zeph-game: --screenshot-at needs FRAME:FILE with a frame from 1"},
+                      RefusedRun{"ShotInAHeadlessRun", "--screenshot-at 3:a.png",
+                                 "zeph-game: --screenshot-at needs a window: a headless run shows no frames"},
+                      RefusedRun{"KeysWithoutFile", "--keys", "zeph-game: --keys needs a file"},
+                      RefusedRun{"BadKeyScript", "--keys KEYS",
+                                 "zeph-game: --keys: KEYS: line 2: \"Mouse1\" is a mouse button"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/loop/BootObjects.h"
 #include "core/startup/ZephConfig.h"
 #include "data/tables/TableFixture.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIPanel.h"
+#include "support/BootPastLogo.h"
 #include "ui/UIBase.h"
 #include "ui/UIService.h"
 
@@ -29,10 +29,7 @@ using namespace Zeph;
 class PanelFixture : public DataTest::TableFixture {
 protected:
     PanelFixture() : TableFixture(EngineTest::GameEngine::SamplePackage()) {
-        CreateBootObjects(engine->GetWorld());
-        booted = engine->StepUntil(
-            [] { return UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo); }, 120);
-        if (booted) Service().CloseUI(UIName::UIAnimationLogo);
+        booted = EngineTest::BootPastLogo(*engine);
         engine->Step();
         log.clear();
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/bundles/AssetBundlePathResolver.h"
@@ -32,8 +33,8 @@ std::vector<std::string> CheckPlans(const std::vector<BundlePlan>& plans,
     std::map<std::string, std::string> bundleOfAsset;
     for (size_t i = 0; i < plans.size(); ++i) {
         const BundlePlan& plan = plans[i];
-        if (const auto [at, added] = byName.emplace(BundleName(plan.path), i); !added)
-            problems.push_back(plan.path + ": names the same bundle as " + plans[at->second].path +
+        if (const auto [at, added] = byName.emplace(BundleName(plan.Asked()), i); !added)
+            problems.push_back(plan.Asked() + ": names the same bundle as " + plans[at->second].Asked() +
                                " (paths differ only in case or separators)");
         std::vector<std::string> assets{plan.path};
         assets.insert(assets.end(), plan.assets.begin(), plan.assets.end());
@@ -72,19 +73,21 @@ std::vector<std::string> CheckPlans(const std::vector<BundlePlan>& plans,
 }
 
 // Table files are read whole during start-up, where inflating them costs more time than the larger
-// bundle does; everything else is deflated.
+// bundle does. Fonts barely shrink, and deflating the several megabytes of each one was nearly all of
+// a package build. Everything else is deflated.
 Engine::ZipWriter::Compression CompressionOf(const std::string& asset) {
-    return asset.ends_with(".bytes") ? Engine::ZipWriter::Compression::Stored
-                                     : Engine::ZipWriter::Compression::Deflated;
+    for (const std::string_view stored : {".bytes", ".ttf", ".ttc", ".otf"})
+        if (asset.ends_with(stored)) return Engine::ZipWriter::Compression::Stored;
+    return Engine::ZipWriter::Compression::Deflated;
 }
 
 // Writes the bundle file and answers its record.
 Engine::Result<Zeph::AssetBundleData> PackOne(const AssetFiles& fileOf, const BundlePlan& plan,
                                               const fs::path& folder) {
     Zeph::AssetBundleData record;
-    record.debugName = plan.path;
-    record.fullName = BundleName(plan.path);
-    record.shortName = AssetBundlePathResolver::ShortNameOf(RequestPath(plan.path));
+    record.debugName = plan.Asked();
+    record.fullName = BundleName(plan.Asked());
+    record.shortName = AssetBundlePathResolver::ShortNameOf(RequestPath(plan.Asked()));
     record.compositeType = plan.kind;
     for (const auto& dependency : plan.dependencies) record.dependencies.push_back(BundleName(dependency));
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
+
+#include "data/resources/AtlasService.h"
 
 namespace ZephContent {
 
@@ -20,6 +23,13 @@ std::optional<AssetBundleExportType> KindNamed(const std::string& name) {
     for (const auto& [kindName, kind] : kKinds)
         if (name == kindName) return kind;
     return std::nullopt;
+}
+
+std::string AskedPath(const std::string& path) {
+    constexpr std::string_view kAtlas = ".atlas";
+    using Zeph::AtlasService;
+    if (!path.starts_with(AtlasService::kAtlasFolder) || !path.ends_with(kAtlas)) return {};
+    return path.substr(0, path.size() - kAtlas.size()) + std::string(AtlasService::kAtlasExtension);
 }
 
 // A list of texts; false when the value is something else.
@@ -57,6 +67,7 @@ std::optional<BundlePlan> ReadEntry(const nlohmann::json& entry, const std::stri
         }
     }
     if (plan.path.empty()) return fail("a bundle needs its path");
+    plan.asked = AskedPath(plan.path);
     return plan;
 }
 
@@ -89,6 +100,7 @@ std::vector<BundlePlan> PlanBundles(const std::vector<std::string>& assets, cons
     for (auto& asset : rest) {
         BundlePlan plan;
         plan.path = std::move(asset);
+        plan.asked = AskedPath(plan.path);
         plans.push_back(std::move(plan));
     }
     return plans;

@@ -6,6 +6,9 @@
 //                 "assets": ["Prefabs/BellRope.template"],   more assets in the same bundle
 //                 "dependencies": ["Sounds/Bell.wav"],   paths of the bundles it needs
 //                 "kind": "Asset"}]}                     Asset, Root, RootAsset or Standalone
+//
+// A UI atlas below "Atlas/" is asked for as a template of the same name, the form the atlas service
+// names it in; its bundle stores it under its own name, so it decodes as an atlas.
 
 #include <string>
 #include <vector>
@@ -21,6 +24,9 @@ struct BundlePlan {
     std::vector<std::string> assets;
     std::vector<std::string> dependencies;
     Zeph::AssetBundleExportType kind = Zeph::AssetBundleExportType::Asset;
+    std::string asked;  // the path the game asks for, when it is not `path`
+
+    const std::string& Asked() const { return asked.empty() ? path : asked; }
 };
 
 // The manifest's bundles in its order, then one for each asset it does not name, by path. Problems name

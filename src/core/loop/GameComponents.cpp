@@ -22,7 +22,10 @@
 #include "story/maps/ZephSpriteCycleParallax.h"
 #include "ui/UIBase.h"
 #include "ui/UIFloatTip.h"
+#include "ui/UIGlobalTip.h"
+#include "ui/UIMain.h"
 #include "ui/UIScreenMask.h"
+#include "ui/focus/UIInteractive.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
@@ -47,6 +50,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<SceneTriggerEvent>("Zeph.SceneTriggerEvent");
     components.Register<UIBase>();
     components.Register<UIFloatTip>();
+    components.Register<UIMain>();
+    components.Register<UIGlobalTip>();
+    components.Register<UIInteractive>();
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<Character>();

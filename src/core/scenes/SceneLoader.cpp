@@ -40,7 +40,7 @@ void SceneLoader::ChangeScene(std::shared_ptr<ISceneState> scene, std::function<
         return;
     }
     changing_ = true;
-    timeMark = Engine::Time::UtcNow();
+    timeMark = Engine::Time::RealtimeNow();
     if (CurrentScene) {
         CurrentScene->OnExit();
         CurrentScene.reset();
@@ -90,7 +90,7 @@ void SceneLoader::update(float) {
         CurrentScene->OnEnter();
         if (end) end();
         CurrentScene->OnLoadEnd();
-        const int64_t ms = (Engine::Time::UtcNow().ticks - timeMark.ticks) / 10'000;
+        const auto ms = static_cast<int64_t>((Engine::Time::RealtimeNow() - timeMark) * 1000);
         Engine::Log::Info("资源加载时间：" + std::to_string(ms));
     }
     CurrentScene->OnUpdate();

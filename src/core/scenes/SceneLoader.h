@@ -12,7 +12,6 @@
 #include "core/loop/GameSubSystem.h"
 #include "core/scenes/ISceneState.h"
 #include "core/util/SingletonNewFirst.h"
-#include "engine/core/DateTime.h"
 
 namespace Engine {
 class SceneLoadOperation;
@@ -51,7 +50,9 @@ private:
     std::shared_ptr<Engine::SceneLoadOperation> _async;
     std::shared_ptr<ISceneState> nextState;
     std::function<void()> end;
-    Engine::DateTime timeMark;
+    // On the engine's real-time clock (stepped on the headless backend), not the wall clock, which
+    // may jump while a scene loads.
+    double timeMark = 0;
     bool changing_ = false;
 };
 

@@ -51,15 +51,28 @@ bool SaveFiles::ExportSaveData(const Engine::Record& obj, const std::string& fil
 
 bool SaveFiles::HandleExportSave(const Engine::Record& obj, const std::string& fileName,
                                  const std::string& folder) {
+    const auto bytes = StoredForm(obj, folder + fileName);
+    return bytes && WriteStoredForm(*bytes, fileName, folder);
+}
+
+std::optional<std::vector<uint8_t>> SaveFiles::StoredForm(const Engine::Record& obj, const std::string& path) {
+    auto bytes = Engine::Nrbf::WriteObject(obj);
+    if (!bytes) {
+        Failed(path + ": " + bytes.error());
+        return std::nullopt;
+    }
+    return std::move(*bytes);
+}
+
+bool SaveFiles::WriteStoredForm(std::span<const uint8_t> bytes, const std::string& fileName,
+                                const std::string& folder) {
     if (auto made = Engine::FileSystem::CreateFolders(folder); !made) return Failed(made.error());
     const std::string path = folder + fileName;
     if (Engine::FileSystem::FileExists(path))
         if (auto writable = Engine::FileSystem::ClearReadOnly(path); !writable)
             return Failed(writable.error());
-    auto bytes = Engine::Nrbf::WriteObject(obj);
-    if (!bytes) return Failed(path + ": " + bytes.error());
     // The new content goes to a temporary file that replaces the old one only once it is on disk.
-    if (auto replaced = Engine::FileSystem::ReplaceAtomically(path, *bytes); !replaced)
+    if (auto replaced = Engine::FileSystem::ReplaceAtomically(path, bytes); !replaced)
         return Failed(replaced.error());
     return true;
 }

@@ -2,11 +2,15 @@
 // The two save files in "SaveDir" under the persistent data path, the settings ("FullSystem.gsave") and
 // the slots ("FullManual.gsave"), each one whole record graph; and the developers' stored slots under the
 // data folder. A write replaces a file only once the new content is safely on disk, so a crash or a full
-// disk leaves the previous file as it was. Main thread.
+// disk leaves the previous file as it was. Main thread, but for WriteStoredForm.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/saves/ManualSave.h"
 #include "data/saves/SaveData.h"
@@ -33,6 +37,11 @@ public:
     // Creates the folder, makes an existing file writable and replaces it with obj's stored form.
     static bool HandleExportSave(const Engine::Record& obj, const std::string& fileName,
                                  const std::string& folder);
+    // The two halves of that write, so the disk's part can run on another thread: the stored form (none,
+    // logged against path, when obj cannot be stored), and the write of it, which any thread may do.
+    static std::optional<std::vector<uint8_t>> StoredForm(const Engine::Record& obj, const std::string& path);
+    static bool WriteStoredForm(std::span<const uint8_t> bytes, const std::string& fileName,
+                                const std::string& folder);
 
     // Null without a log when the folder or the file is missing; null with the reason logged when the
     // file is unreadable, damaged or holds another record.

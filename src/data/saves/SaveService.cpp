@@ -19,6 +19,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/thread/MainThreadQueue.h"
+#include "engine/thread/WorkerPool.h"
 #include "engine/time/Time.h"
 #include "story/GameFacade.h"
 #include "story/maps/Map.h"
@@ -171,11 +173,46 @@ void SaveService::LoadSave() {
 }
 
 void SaveService::ExportSystemSave(bool showUI) {
+    FinishBackgroundWrite();
     if (!saveSystemFlag) return;
     saveSystemFlag = false;
     systemSave->time = Engine::Time::LocalNow();
     const bool ok = Export(*systemSave, SystemFileName());
     if (ok && showUI) UIService::Instance().OpenUI(UIName::UIAnimationSave);
+    TakeOutcome(ok);
+}
+
+void SaveService::ExportSystemSaveInBackground() {
+    // A file still to be set aside, or a write still under way, is left to the waiting write.
+    if (backgroundWrite_ || unreadableFiles_.contains(SystemFileName())) return ExportSystemSave(false);
+    if (!saveSystemFlag) return;
+    saveSystemFlag = false;
+    systemSave->time = Engine::Time::LocalNow();
+    auto bytes = SaveFiles::StoredForm(*systemSave, SaveFiles::SaveFolder() + SystemFileName());
+    if (!bytes) return TakeOutcome(false);
+    auto write = std::make_shared<BackgroundWrite>();
+    backgroundWrite_ = write;
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.GetWorkers().Submit([write, bytes = std::move(*bytes), folder = SaveFiles::SaveFolder(),
+                                 &queue = runtime.GetMainQueue()] {
+        write->ok = SaveFiles::WriteStoredForm(bytes, SystemFileName(), folder);
+        queue.Post([write] {
+            // Unless a later write waited for this one and took its outcome already.
+            SaveService* service = sInstance.Get();
+            if (!service || service->backgroundWrite_ != write) return;
+            service->backgroundWrite_.reset();
+            service->TakeOutcome(write->ok);
+        });
+    });
+}
+
+void SaveService::FinishBackgroundWrite() {
+    if (!backgroundWrite_) return;
+    Engine::Runtime::Get().GetWorkers().WaitIdle();
+    TakeOutcome(std::exchange(backgroundWrite_, nullptr)->ok);
+}
+
+void SaveService::TakeOutcome(bool ok) {
     Engine::Log::Info(std::string("游戏系统存档") + Outcome(ok));
     // The change is written at the next moment instead, at quit at the latest.
     if (!ok) MarkDirty();

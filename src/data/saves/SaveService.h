@@ -50,6 +50,10 @@ public:
     void LoadSave();
     // Writes the settings file when something changed; a failed write leaves the change pending.
     void ExportSystemSave(bool showUI);
+    // The same without the animation, for a frame that must not wait for the disk: the settings' stored
+    // form is taken now and the io workers replace the file; the outcome is logged, and a failed write
+    // left pending, when the write is done. Every later write of the settings lands after it.
+    void ExportSystemSaveInBackground();
     void VSync();
     // Hands the settings' three key maps to the input service; after the load and after every rebinding.
     void SetKeyMapInput();
@@ -119,6 +123,12 @@ private:
     void StoreSlot(std::shared_ptr<SaveData> slot);
     // An unreadable file of the save folder is set aside before the first write over it.
     bool Export(const Engine::Record& record, const std::string& fileName);
+    struct BackgroundWrite {
+        bool ok = false;
+    };
+    // Waits for the background write of the settings, if one is under way, and takes its outcome.
+    void FinishBackgroundWrite();
+    void TakeOutcome(bool ok);
     // A collection's achievement, once it holds more than `above` items.
     void GrantWhenMoreThan(int32_t achievement, size_t count, size_t above);
     void ShowRedDotsOfCollection(std::initializer_list<std::string> keys);
@@ -127,6 +137,8 @@ private:
     std::vector<std::shared_ptr<SaveData>> pendingSlots_;
     // The save files that were there at start-up but could not be read, until they are set aside.
     std::set<std::string> unreadableFiles_;
+    // The settings write the io workers are doing, until its outcome is taken.
+    std::shared_ptr<BackgroundWrite> backgroundWrite_;
 };
 
 }  // namespace Zeph

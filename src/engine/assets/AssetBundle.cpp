@@ -59,16 +59,16 @@ using OpenedArchive = Result<std::unique_ptr<ZipArchive>>;
 
 // A bundle's name comes from data: named in the package, it must lie in the package, or a "../" in the
 // name or a link in the package would open any file on the machine.
-OpenedArchive OpenArchive(const fs::path& file, const std::optional<std::string>& package) {
-    if (!package || !NamedIn(file.native(), *package)) return ZipArchive::Open(file);
+OpenedArchive OpenArchive(const std::string& file, const std::optional<std::string>& package) {
+    if (!package || !NamedIn(file, *package)) return ZipArchive::Open(file);
     auto checked = ReadableFile::OpenInside(*package, file);
     if (!checked) return Error{checked.error()};
     return ZipArchive::Open(std::move(checked).value());
 }
 
 // No archive when the file is missing.
-OpenedArchive OpenArchiveIfPresent(const fs::path& file, const std::optional<std::string>& package) {
-    if (package && NamedIn(file.native(), *package)) {
+OpenedArchive OpenArchiveIfPresent(const std::string& file, const std::optional<std::string>& package) {
+    if (package && NamedIn(file, *package)) {
         // Files in the package are seldom missing, and the check that they lie inside it refuses loudly.
         if (!FileSystem::FileExists(file)) return std::unique_ptr<ZipArchive>();
         return OpenArchive(file, package);
@@ -100,12 +100,12 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesys
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
                                                        AssetManager& decoders) {
-    return FromArchive(file, OpenArchive(file, PackagedAssets()), decoders);
+    return FromArchive(file, OpenArchive(file.native(), PackagedAssets()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenIfPresent(const std::filesystem::path& file,
                                                                 AssetManager& decoders) {
-    return FromArchive(file, OpenArchiveIfPresent(file, PackagedAssets()), decoders);
+    return FromArchive(file, OpenArchiveIfPresent(file.native(), PackagedAssets()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,

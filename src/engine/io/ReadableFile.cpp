@@ -49,7 +49,7 @@ bool Below(std::string_view path, std::string_view root) {
 
 }  // namespace
 
-std::optional<ReadableFile> ReadableFile::OpenAny(const fs::path& path, mode_t& mode, int& error) {
+std::optional<ReadableFile> ReadableFile::OpenAny(const std::string& path, mode_t& mode, int& error) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; reads of a regular file
     // ignore the flag.
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -59,20 +59,19 @@ std::optional<ReadableFile> ReadableFile::OpenAny(const fs::path& path, mode_t& 
         return std::nullopt;
     }
     mode = info.st_mode;
-    return ReadableFile(path.native(), std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev,
-                        info.st_ino);
+    return ReadableFile(path, std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev, info.st_ino);
 }
 
 Result<ReadableFile> ReadableFile::Open(const fs::path& path) {
     mode_t mode = 0;
     int error = 0;
-    auto file = OpenAny(path, mode, error);
+    auto file = OpenAny(path.native(), mode, error);
     if (!file) return Fail("cannot open", path.native(), error);
     if (!S_ISREG(mode)) return Refuse(path.native(), "not a regular file (" + KindOf(mode) + ")");
     return std::move(*file);
 }
 
-Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(const fs::path& path) {
+Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(const std::string& path) {
     mode_t mode = 0;
     int error = 0;
     auto file = OpenAny(path, mode, error);
@@ -83,7 +82,7 @@ Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(const fs::path& 
         if (error == ENOENT || error == ENOTDIR || ::stat(path.c_str(), &named) != 0 ||
             !S_ISREG(named.st_mode))
             return std::optional<ReadableFile>();
-        return Fail("cannot open", path.native(), error);
+        return Fail("cannot open", path, error);
     }
     if (!S_ISREG(mode)) return std::optional<ReadableFile>();
     return file;

@@ -26,8 +26,9 @@ public:
     static Result<ReadableFile> Open(const std::filesystem::path& path);
     // For a file that is often missing (a cache copy): nothing, and nothing logged, when there is no
     // regular file to read (no such file, or a folder, a FIFO or a device), as the open itself finds
-    // rather than a look beforehand. Otherwise as Open.
-    static Result<std::optional<ReadableFile>> OpenIfPresent(const std::filesystem::path& path);
+    // rather than a look beforehand. Otherwise as Open. The name is taken as text: a path object would
+    // split it into parts, which costs more than opening a small bundle.
+    static Result<std::optional<ReadableFile>> OpenIfPresent(const std::string& path);
     // `path` must resolve, links and all, to a file under `root` resolved the same way.
     static Result<ReadableFile> OpenInside(const std::filesystem::path& root,
                                            const std::filesystem::path& path);
@@ -47,7 +48,7 @@ private:
         : path_(std::move(path)), fd_(std::move(fd)), size_(size), device_(device), inode_(inode) {}
     // Opened and looked at, with no judgement yet on what it is; null, with the system's reason in
     // `error`, when that fails.
-    static std::optional<ReadableFile> OpenAny(const std::filesystem::path& path, mode_t& mode, int& error);
+    static std::optional<ReadableFile> OpenAny(const std::string& path, mode_t& mode, int& error);
     template <class Buffer>
     Result<Buffer> ReadAll(uint64_t limit);
     // Where the opened file lies, every link resolved, as the system tracks it; empty when the system

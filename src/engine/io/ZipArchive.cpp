@@ -1,40 +1,21 @@
 #include "engine/io/ZipArchive.h"
 
-#include <zip.h>
-
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <optional>
 
-#include "engine/io/ZipFileSource.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
 
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-// Takes the source, null when it could not be made, with its reason in `error`: the archive frees it
-// from then on, or this does when no archive opens. Ends `error` either way.
-Result<zip_t*> OpenSource(zip_source_t* source, zip_error_t& error, const std::string& label) {
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!archive) {
-        std::string message = "cannot open zip '" + label + "': " + zip_error_strerror(&error);
-        if (source) zip_source_free(source);
-        zip_error_fini(&error);
-        return Error{std::move(message)};
-    }
-    zip_error_fini(&error);
-    return archive;
-}
-
-// Reads `length` bytes at `offset` of the archive; false when they are not all there.
-using ReadAt = std::function<bool(uint64_t offset, size_t length, uint8_t* into)>;
+constexpr uint32_t kLocalSignature = 0x04034b50;
+constexpr uint64_t kLocalSize = 30;
+constexpr uint16_t kStored = 0, kDeflated = 8;
+constexpr uint16_t kEncrypted = 1;
+constexpr size_t kChunk = 64 * 1024;
 
 uint64_t Le(const uint8_t* at, int bytes) {
     uint64_t value = 0;
@@ -42,47 +23,32 @@ uint64_t Le(const uint8_t* at, int bytes) {
     return value;
 }
 
-// For each entry of the central directory, in its order, whether its stored name holds a NUL byte.
-Result<std::vector<bool>> NulNames(const ReadAt& read, uint64_t size) {
-    const Error damaged{"the zip directory cannot be read"};
-    constexpr uint64_t kEndSize = 22, kMaxComment = 65535;
-    const uint64_t tailSize = std::min(size, kEndSize + kMaxComment);
-    std::vector<uint8_t> tail(static_cast<size_t>(tailSize));
-    if (tailSize < kEndSize || !read(size - tailSize, tail.size(), tail.data())) return damaged;
-    size_t end = tail.size() - kEndSize + 1;
-    do {
-        --end;
-    } while (end > 0 && Le(&tail[end], 4) != 0x06054b50);
-    if (Le(&tail[end], 4) != 0x06054b50) return damaged;
-    uint64_t count = Le(&tail[end + 10], 2), length = Le(&tail[end + 12], 4), offset = Le(&tail[end + 16], 4);
-    if (count == 0xFFFF || length == 0xFFFFFFFF || offset == 0xFFFFFFFF) {
-        // Zip64: the locator right before the end record points at the larger end record.
-        const uint64_t endAt = size - tailSize + end;
-        uint8_t locator[20], record[56];
-        if (endAt < 20 || !read(endAt - 20, 20, locator) || Le(locator, 4) != 0x07064b50 ||
-            !read(Le(locator + 8, 8), 56, record) || Le(record, 4) != 0x06064b50)
-            return damaged;
-        count = Le(record + 32, 8);
-        length = Le(record + 40, 8);
-        offset = Le(record + 48, 8);
+struct InflateStream {
+    InflateStream() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    ~InflateStream() {
+        if (ready) inflateEnd(&stream);
     }
-    if (offset > size || length > size - offset) return damaged;
-    std::vector<uint8_t> directory(static_cast<size_t>(length));
-    if (!read(offset, directory.size(), directory.data())) return damaged;
-    std::vector<bool> nul;
-    for (size_t at = 0; nul.size() < count; ) {
-        if (at + 46 > directory.size() || Le(&directory[at], 4) != 0x02014b50) return damaged;
-        const size_t name = Le(&directory[at + 28], 2), extra = Le(&directory[at + 30], 2),
-                     comment = Le(&directory[at + 32], 2);
-        if (at + 46 + name > directory.size()) return damaged;
-        const auto first = directory.begin() + static_cast<std::ptrdiff_t>(at + 46);
-        nul.push_back(std::find(first, first + static_cast<std::ptrdiff_t>(name), 0) != first + static_cast<std::ptrdiff_t>(name));
-        at += 46 + name + extra + comment;
-    }
-    return nul;
-}
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    z_stream stream{};
+    bool ready = false;
+};
 
 }  // namespace
+
+ZipArchive::ZipArchive(std::string path, std::optional<ReadableFile> file, std::vector<uint8_t> bytes)
+    : path_(std::move(path)), file_(std::move(file)), bytes_(std::move(bytes)) {}
+
+void ZipArchive::Index(std::vector<ZipDirectoryEntry> entries) {
+    entries_ = std::move(entries);
+    byName_.resize(entries_.size());
+    for (size_t i = 0; i < byName_.size(); ++i) byName_[i] = static_cast<uint32_t>(i);
+    std::sort(byName_.begin(), byName_.end(), [this](uint32_t a, uint32_t b) {
+        const int order = entries_[a].name.compare(entries_[b].name);
+        return order < 0 || (order == 0 && a < b);
+    });
+}
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path& path) {
     auto file = ReadableFile::Open(path);
@@ -92,94 +58,74 @@ Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(ReadableFile file) {
     std::string path = file.Path();
-    zip_error_t error;
-    zip_error_init(&error);
-    auto archive = OpenSource(MakeZipFileSource(std::move(file), &error), error, path);
-    if (!archive) return Error{archive.error()};
-    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(path), archive.value()));
+    return Make(std::move(path), std::move(file), {});
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string label) {
-    zip_error_t error;
-    zip_error_init(&error);
-    // The source reads the vector in place; the vector moves into the archive object, whose buffer
-    // (and so the data pointer) stays where it is.
-    auto archive = OpenSource(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error), error, label);
-    if (!archive) return Error{archive.error()};
-    return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(label), archive.value(), std::move(bytes)));
+    return Make(std::move(label), std::nullopt, std::move(bytes));
 }
 
-ZipArchive::~ZipArchive() {
-    zip_discard(archive_);
+Result<std::unique_ptr<ZipArchive>> ZipArchive::Make(std::string path, std::optional<ReadableFile> file,
+                                                     std::vector<uint8_t> bytes) {
+    std::unique_ptr<ZipArchive> archive(new ZipArchive(std::move(path), std::move(file), std::move(bytes)));
+    const ZipArchive& reader = *archive;
+    const uint64_t size = reader.file_ ? reader.file_->Size() : reader.bytes_.size();
+    auto entries = ReadZipDirectory([&reader](uint64_t offset, size_t length,
+                                              uint8_t* into) { return reader.ReadAt(offset, length, into); },
+                                    size);
+    if (!entries) return Error{"cannot open zip '" + archive->path_ + "': " + entries.error()};
+    archive->Index(std::move(entries).value());
+    return archive;
+}
+
+bool ZipArchive::ReadAt(uint64_t offset, size_t length, uint8_t* into) const {
+    if (!file_) {
+        if (offset > bytes_.size() || length > bytes_.size() - offset) return false;
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), length, into);
+        return true;
+    }
+    // Everything is located by the size the file gave when opened, so reads end there whatever the file
+    // does meanwhile.
+    if (offset > file_->Size() || length > file_->Size() - offset) return false;
+    for (size_t done = 0; done < length;) {
+        const ssize_t got =
+            ::pread(file_->Descriptor(), into + done, length - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
 }
 
 std::vector<std::string> ZipArchive::EntryNames() const {
-    std::lock_guard lock(mutex_);
     std::vector<std::string> names;
-    zip_int64_t count = zip_get_num_entries(archive_, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        if (const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0))
-            names.emplace_back(name);
-    }
+    names.reserve(entries_.size());
+    for (const auto& entry : entries_) names.push_back(entry.name);
     return names;
 }
 
 Result<std::vector<ZipArchive::EntryInfo>> ZipArchive::Entries() const {
-    // Read again only here, so opening a bundle costs nothing more.
-    std::optional<ReadableFile> file;
-    if (bytes_.empty()) {
-        auto opened = ReadableFile::Open(path_);
-        if (!opened) return Error{opened.error()};
-        file.emplace(std::move(opened).value());
-    }
-    const ReadAt read = [&](uint64_t offset, size_t length, uint8_t* into) {
-        if (!file) {
-            if (offset > bytes_.size() || length > bytes_.size() - offset) return false;
-            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), length, into);
-            return true;
-        }
-        for (size_t done = 0; done < length;) {
-            const ssize_t got = ::pread(file->Descriptor(), into + done, length - done,
-                                        static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            done += static_cast<size_t>(got);
-        }
-        return true;
-    };
-    auto nul = NulNames(read, file ? file->Size() : bytes_.size());
-    if (!nul) return Error{"zip '" + path_ + "': " + nul.error()};
-
-    std::lock_guard lock(mutex_);
     std::vector<EntryInfo> entries;
-    const zip_int64_t count = zip_get_num_entries(archive_, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        zip_stat_t info;
-        if (zip_stat_index(archive_, index, 0, &info) != 0 || !(info.valid & ZIP_STAT_NAME) ||
-            !(info.valid & ZIP_STAT_SIZE))
-            continue;
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive_, index, 0, &system, &attributes) != 0) continue;
-        // Unix mode bits sit in the high half of the attributes of entries made on Unix.
-        constexpr zip_uint32_t kTypeMask = 0170000, kLink = 0120000;
-        const bool link = system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kTypeMask) == kLink;
-        const bool nulInName = index >= nul->size() || (*nul)[index];
-        entries.push_back({index, info.name, info.size, link, nulInName});
+    entries.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const auto& e = entries_[i];
+        entries.push_back({i, e.name, e.size, e.link, e.nulInName});
     }
     return entries;
 }
 
-bool ZipArchive::Contains(std::string_view name) const {
-    std::lock_guard lock(mutex_);
-    return Locate(name) >= 0;
+const ZipDirectoryEntry* ZipArchive::Find(std::string_view name) const {
+    // A name with a NUL in it would otherwise find the entry whose NUL shows as a space.
+    if (name.find('\0') != std::string_view::npos) return nullptr;
+    const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                     [this](uint32_t i, std::string_view n) { return entries_[i].name < n; });
+    for (auto at = it; at != byName_.end() && entries_[*at].name == name; ++at)
+        if (!entries_[*at].nulInName) return &entries_[*at];
+    return nullptr;
 }
 
-int64_t ZipArchive::Locate(std::string_view name) const {
-    // A name with a NUL in it would otherwise be cut short and find a different entry.
-    if (name.find('\0') != std::string_view::npos) return -1;
-    return zip_name_locate(archive_, std::string(name).c_str(), 0);
+bool ZipArchive::Contains(std::string_view name) const {
+    return Find(name) != nullptr;
 }
 
 Error ZipArchive::Fail(std::string_view name, const std::string& reason) const {
@@ -204,52 +150,102 @@ Result<std::vector<uint8_t>> ZipArchive::Read(std::string_view name) const {
         bytes.insert(bytes.end(), chunk.begin(), chunk.end());
         return Ok();
     };
-    if (auto streamed = Stream(name, fits, keep); !streamed) return Error{streamed.error()};
+    if (auto streamed = Stream(Find(name), name, fits, keep); !streamed) return Error{streamed.error()};
     return bytes;
 }
 
 Status ZipArchive::ReadChunks(std::string_view name, const ChunkSink& sink) const {
-    return Stream(name, nullptr, sink);
+    return Stream(Find(name), name, nullptr, sink);
 }
 
 Status ZipArchive::ReadChunks(const EntryInfo& entry, const ChunkSink& sink) const {
-    std::lock_guard lock(mutex_);
-    return StreamIndex(static_cast<int64_t>(entry.index), entry.name, nullptr, sink);
+    const ZipDirectoryEntry* found = entry.index < entries_.size() ? &entries_[entry.index] : nullptr;
+    return Stream(found, entry.name, nullptr, sink);
 }
 
-Status ZipArchive::Stream(std::string_view name, const SizeCheck& check, const ChunkSink& sink) const {
-    std::lock_guard lock(mutex_);
-    return StreamIndex(Locate(name), name, check, sink);
-}
-
-// The caller holds mutex_.
-Status ZipArchive::StreamIndex(int64_t index, std::string_view name, const SizeCheck& check,
-                               const ChunkSink& sink) const {
-    if (index < 0 || static_cast<zip_int64_t>(index) >= zip_get_num_entries(archive_, 0))
-        return Fail(name, "no such entry");
-    zip_stat_t info;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
-        !(info.valid & ZIP_STAT_SIZE))
-        return Fail(name, zip_strerror(archive_));
+Status ZipArchive::Stream(const ZipDirectoryEntry* entry, std::string_view name, const SizeCheck& check,
+                          const ChunkSink& sink) const {
+    if (!entry) return Fail(name, "no such entry");
+    if (entry->flags & kEncrypted) return Fail(name, "it is encrypted");
+    if (entry->method != kStored && entry->method != kDeflated)
+        return Fail(name, "compression method " + std::to_string(entry->method) + " is not supported");
     if (check)
-        if (auto accepted = check(info.size); !accepted) return accepted;
-    std::unique_ptr<zip_file_t, ZipFileCloser> file(
-        zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
-    if (!file) return Fail(name, zip_strerror(archive_));
+        if (auto accepted = check(entry->size); !accepted) return accepted;
 
-    // A damaged header may declare any size, so the data that actually arrives is counted against it.
-    // The checksum is only verified once the stream reaches its end.
-    std::array<uint8_t, 64 * 1024> chunk;
-    zip_uint64_t total = 0;
-    for (;;) {
-        zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size());
-        if (got < 0) return Fail(name, zip_file_strerror(file.get()));
-        if (got == 0) break;
-        total += static_cast<zip_uint64_t>(got);
-        if (total > info.size) return Fail(name, "data longer than declared");
-        if (auto taken = sink({chunk.data(), static_cast<size_t>(got)}); !taken) return taken;
+    // A damaged header may declare any size, so the data that actually arrives is counted against it,
+    // and nothing past the declared size reaches the sink. The checksum is verified once it all came.
+    uint64_t total = 0;
+    uLong crc = crc32(0, nullptr, 0);
+    const auto counted = [&](std::span<const uint8_t> chunk) -> Status {
+        total += chunk.size();
+        if (total > entry->size) return Fail(name, "data longer than declared");
+        crc = crc32(crc, chunk.data(), static_cast<uInt>(chunk.size()));
+        return sink(chunk);
+    };
+    auto read = entry->method == kStored ? ReadPacked(*entry, counted) : Inflate(*entry, counted);
+    if (!read) return read;
+    if (total < entry->size) return Fail(name, "data shorter than declared");
+    if (crc != entry->crc) return Fail(name, "checksum mismatch");
+    return Ok();
+}
+
+Status ZipArchive::ReadPacked(const ZipDirectoryEntry& entry, const ChunkSink& sink) const {
+    uint8_t header[kLocalSize];
+    if (entry.headerOffset > entry.dataLimit || entry.dataLimit - entry.headerOffset < kLocalSize ||
+        !ReadAt(entry.headerOffset, kLocalSize, header) || Le(header, 4) != kLocalSignature)
+        return Fail(entry.name, "its local header is damaged");
+    const uint64_t start = entry.headerOffset + kLocalSize + Le(header + 26, 2) + Le(header + 28, 2);
+    if (start > entry.dataLimit || entry.packedSize > entry.dataLimit - start)
+        return Fail(entry.name, "its data runs into another entry or the directory");
+    std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(entry.packedSize, kChunk)));
+    for (uint64_t done = 0; done < entry.packedSize;) {
+        const size_t length = static_cast<size_t>(std::min<uint64_t>(entry.packedSize - done, chunk.size()));
+        if (!ReadAt(start + done, length, chunk.data())) return Fail(entry.name, "the file ends early");
+        done += length;
+        if (auto taken = sink({chunk.data(), length}); !taken) return taken;
     }
-    if (total < info.size) return Fail(name, "data shorter than declared");
+    return Ok();
+}
+
+Status ZipArchive::Inflate(const ZipDirectoryEntry& entry, const ChunkSink& sink) const {
+    InflateStream inflater;
+    if (!inflater.ready) return Fail(entry.name, "no memory to inflate it");
+    z_stream& z = inflater.stream;
+    std::vector<uint8_t> out(kChunk);
+    bool ended = false;
+    const auto inflateChunk = [&](std::span<const uint8_t> packed) -> Status {
+        if (ended) return Ok();  // bytes after the end of the stream are no data
+        z.next_in = const_cast<Bytef*>(packed.data());
+        z.avail_in = static_cast<uInt>(packed.size());
+        while (z.avail_in > 0 && !ended) {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            const int result = inflate(&z, Z_NO_FLUSH);
+            if (result == Z_STREAM_END)
+                ended = true;
+            else if (result != Z_OK && result != Z_BUF_ERROR)
+                return Fail(entry.name, "its compressed data is damaged");
+            const size_t produced = out.size() - z.avail_out;
+            if (produced == 0 && result == Z_BUF_ERROR) break;
+            if (produced > 0)
+                if (auto taken = sink({out.data(), produced}); !taken) return taken;
+        }
+        return Ok();
+    };
+    if (auto read = ReadPacked(entry, inflateChunk); !read) return read;
+    // Output still held back once all the input went in.
+    while (!ended) {
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        const int result = inflate(&z, Z_FINISH);
+        const size_t produced = out.size() - z.avail_out;
+        if (produced > 0)
+            if (auto taken = sink({out.data(), produced}); !taken) return taken;
+        if (result == Z_STREAM_END)
+            ended = true;
+        else if (produced == 0)
+            return Fail(entry.name, "its compressed data ends early");
+    }
     return Ok();
 }
 

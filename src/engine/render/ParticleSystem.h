@@ -1,6 +1,6 @@
 #pragma once
-// A particle emitter's settings. The windowed backend simulates and draws the particles; headless only
-// the settings are kept, so the game's changes to them can be read back.
+// A particle emitter's settings, kept so the game's changes to them can be read back. Nothing simulates
+// particles from them yet, so neither backend draws any.
 
 #include <cstdint>
 

@@ -2,7 +2,8 @@
 // What the UI asks a backend to draw in one frame, as plain data: panels in drawing order, each with its
 // clip rectangle and its items in order, an item being a textured quad or a run of glyphs of one font.
 // Positions are UI units of the root (origin at the screen's centre, y up); `pixelsPerUnit` turns them
-// into pixels. Colours already carry the widget's, its panel's and the markup's tint and alpha.
+// into pixels. Colours already carry the widget's, its panel's and the markup's tint and alpha; each item
+// carries its widget's material, whose look the backend gives it.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UIEnums.h"
 
 namespace Engine {
@@ -26,6 +29,7 @@ struct DrawQuad {
     DrawCorners corners;
     Rect uv;  // 0..1 across the texture, v down from its top edge
     Color color;
+    std::shared_ptr<const Texture2D> drawn;  // in place of `texture`: one drawn into by code
 };
 
 // The backend renders each glyph of the run from the font at the run's size and puts the picture
@@ -50,7 +54,8 @@ struct DrawGlyphRun {
 struct DrawItem {
     enum class Kind : uint8_t { Quad, Glyphs };
     Kind kind;
-    uint32_t index;  // into quads or runs
+    uint32_t index;                            // into quads or runs
+    std::shared_ptr<const Material> material;  // null: the toolkit's plain look
 };
 
 struct DrawPanel {

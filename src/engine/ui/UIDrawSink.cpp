@@ -4,13 +4,19 @@ namespace Engine {
 
 void UIDrawSink::Quad(const std::shared_ptr<const Texture>& texture, Vector2 min, Vector2 max, const Rect& uv,
                       const Color& color) {
-    list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size())});
-    list_.quads.push_back({texture, pose_.Corners(min, max), uv, Tinted(color)});
+    list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size()), material_});
+    list_.quads.push_back({texture, pose_.Corners(min, max), uv, Tinted(color), nullptr});
+}
+
+void UIDrawSink::DrawnQuad(const std::shared_ptr<const Texture2D>& drawn, Vector2 min, Vector2 max,
+                           const Rect& uv, const Color& color) {
+    list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size()), material_});
+    list_.quads.push_back({nullptr, pose_.Corners(min, max), uv, Tinted(color), drawn});
 }
 
 void UIDrawSink::BeginGlyphs(const std::shared_ptr<const Font>& font, int fontSize, bool bold, UILabelEffect effect,
                              const Color& effectColor, Vector2 effectDistance) {
-    list_.items.push_back({DrawItem::Kind::Glyphs, static_cast<uint32_t>(list_.runs.size())});
+    list_.items.push_back({DrawItem::Kind::Glyphs, static_cast<uint32_t>(list_.runs.size()), material_});
     DrawGlyphRun run;
     run.font = font;
     run.fontSize = fontSize;

@@ -179,7 +179,7 @@ void UILayoutPass::Emit(DrawList& out) {
             const Entry& entry = entries_[next];
             if (entry.widget->FinalAlpha() <= 0) continue;
             if (state.frame.clipped && !BoundsOf(entry.widget->RootCorners()).Overlaps(state.frame.clip)) continue;
-            UIDrawSink sink(out, entry.pose, state.frame.alpha);
+            UIDrawSink sink(out, entry.pose, state.frame.alpha, entry.widget->GetMaterial());
             entry.widget->Fill(sink);
         }
         panel.itemCount = static_cast<uint32_t>(out.items.size()) - panel.firstItem;

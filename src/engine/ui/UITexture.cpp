@@ -18,12 +18,13 @@ const ClassInfo& UITexture::StaticClass() {
 
 void UITexture::MakePixelPerfect() {
     if (texture_) SetDimensions(texture_->Width(), texture_->Height());
+    if (drawn_) SetDimensions(drawn_->Width(), drawn_->Height());
 }
 
 void UITexture::Fill(UIDrawSink& sink) const {
-    if (!texture_) return;
     const Rect r = LocalRect();
-    sink.Quad(texture_, {r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}, uvRect_, GetColor());
+    if (texture_) sink.Quad(texture_, {r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}, uvRect_, GetColor());
+    if (drawn_) sink.DrawnQuad(drawn_, {r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}, uvRect_, GetColor());
 }
 
 }  // namespace Engine

@@ -91,7 +91,8 @@ void MapMgr::DestroyMap() {
     PlayerEventListener::ClearEvent();
     if (SceneCameraMgr* camera = GameFacade::GetCameraMgr()) camera->CloseEffect(kRainEffect);
     GoCacheService::Instance().Clear();
-    SaveService::Instance().ExportSystemSave(false);
+    // The disk must not hold up the frame of the change.
+    SaveService::Instance().ExportSystemSaveInBackground();
     ResourceMgr::UnloadUnusedAssets();
 }
 

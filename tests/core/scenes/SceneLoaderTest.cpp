@@ -73,22 +73,24 @@ TEST_F(SceneLoaderTest, ASceneWithoutABundleLoadsRightAfterTheTransitScene) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "SCENE_LOAD_END"), 1);
 }
 
-TEST_F(SceneLoaderTest, ABundledSceneLoadsFromItsBundleAndTheChangeIsTimedOnTheWallClock) {
-    engine->Platform().SetWallClock(Engine::DateTime::FromFields({2026, 1, 1, 0, 0, 0, 0}, Engine::DateTimeKind::Utc));
+TEST_F(SceneLoaderTest, ABundledSceneLoadsFromItsBundleAndTheChangeIsTimedOnTheFrameClock) {
     FrameTime(0.25f);
     auto town = std::make_shared<NotedScene>(journal, "Town", "Scenes/Town.scene");
     loader->ChangeScene(town);
+    // The wall clock jumps years during the change; the loading time follows the frames only.
+    engine->Platform().SetWallClock(Engine::DateTime::FromFields({2031, 1, 1, 0, 0, 0, 0}, Engine::DateTimeKind::Utc));
     ASSERT_TRUE(FramesUntil([&] { return !loader->Changing(); }));
     EXPECT_NE(engine->GetWorld().FindRootObject("Square"), nullptr);
     EXPECT_EQ(journal, (Journal{"Town:enter", "Town:loadEnd", "SCENE_LOAD_END"}));
     EXPECT_TRUE(engine.Logged("切换场景:empty"));
     EXPECT_TRUE(engine.Logged("切换场景:Town"));
-    // Each frame of 0.25 s moved the pinned wall clock; the change took a whole number of them.
+    // The change took a whole number of frames of 0.25 s.
     const auto line = std::find_if(log.begin(), log.end(), [](const auto& e) { return e.text.starts_with("资源加载时间："); });
     ASSERT_NE(line, log.end());
     const int ms = std::stoi(line->text.substr(std::string("资源加载时间：").size()));
     EXPECT_EQ(ms % 250, 0);
     EXPECT_GT(ms, 0);
+    EXPECT_LT(ms, 10'000);
 
     // Leaving calls the old scene's exit; a second change while one runs is refused.
     journal.clear();

@@ -1,5 +1,6 @@
 // The atlas service: atlases from real bundles kept by path, loaded again once gone, refused when the
-// bundle holds something else; the key-icon atlas of each device; the drawn size of key icons.
+// bundle holds something else; the key-icon atlas of each device, in the sample package too; the drawn
+// size of key icons.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "core/startup/ZephConfig.h"
 #include "data/bundles/BundleFixture.h"
 #include "data/resources/AtlasService.h"
+#include "data/tables/TableFixture.h"
+#include "support/BootPastLogo.h"
 #include "support/PngHeader.h"
 
 namespace ResourcesTest {
@@ -75,7 +78,13 @@ struct KeyAtlasCase {
     bool mobileMode;
     bool handlerActive;
     const char* name;
+    const char* sprite;  // an icon of that device's atlas only
 };
+
+const auto kDevices = ::testing::Values(KeyAtlasCase{false, false, "键鼠按键", "Space"},
+                                        KeyAtlasCase{true, false, "触控按键", "互动"},
+                                        KeyAtlasCase{false, true, "手柄按键", "LBRB"},
+                                        KeyAtlasCase{true, true, "手柄按键", "LBRB"});
 
 class KeyAtlasTest : public AtlasServiceTest, public ::testing::WithParamInterface<KeyAtlasCase> {};
 
@@ -94,11 +103,36 @@ TEST_P(KeyAtlasTest, TheDevicesAtlasIsAskedForByItsRelativePath) {
     EXPECT_EQ(service.GetKeyAtlas(), keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, KeyAtlasTest,
-                         ::testing::Values(KeyAtlasCase{false, false, "键鼠按键"},
-                                           KeyAtlasCase{true, false, "触控按键"},
-                                           KeyAtlasCase{false, true, "手柄按键"},
-                                           KeyAtlasCase{true, true, "手柄按键"}));
+INSTANTIATE_TEST_SUITE_P(Devices, KeyAtlasTest, kDevices);
+
+class SampleKeyAtlasTest : public DataTest::TableFixture, public ::testing::WithParamInterface<KeyAtlasCase> {
+protected:
+    SampleKeyAtlasTest() : TableFixture(EngineTest::GameEngine::SamplePackage()) {
+        booted = EngineTest::BootPastLogo(*engine);
+    }
+    ~SampleKeyAtlasTest() override { ZephConfig::loadedUI = ZephConfig::loadedFlip = ZephConfig::loadedSave = false; }
+
+    bool booted = false;
+};
+
+// The packaged atlases answer the template paths the service asks for, and their icons are as wide as
+// the service draws them on the atlas's own device (touch sizes win over an active gamepad's).
+TEST_P(SampleKeyAtlasTest, TheKeyAndRelativePathsFindThePackagedAtlas) {
+    ASSERT_TRUE(booted) << "the sample package did not reach its logo";
+    const auto& c = GetParam();
+    AtlasService& service = AtlasService::Instance();
+    const auto keys = service.GetKeyAtlas(c.mobileMode, c.handlerActive);
+    ASSERT_TRUE(keys) << c.name;
+    EXPECT_TRUE(keys->GetTexture());
+    const Engine::UISpriteData* icon = keys->Sprite(c.sprite);
+    ASSERT_TRUE(icon) << c.sprite;
+    const bool touch = c.mobileMode && !c.handlerActive;
+    EXPECT_EQ(icon->width, AtlasService::GetKeyIconSize(touch, c.handlerActive, c.sprite, icon->height)[0]);
+    EXPECT_EQ(service.GetAtlasRelative(std::string("按键图标/") + c.name), keys);
+    EXPECT_EQ(service.atlas.count(std::string("Atlas/按键图标/") + c.name + ".template"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SampleKeyAtlasTest, kDevices);
 
 struct IconCase {
     bool mobileMode;

@@ -130,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                 PutU32(zip, central + 24, 0xfffffff0u);
                                             }},
                                      Damage{"Truncated", [](auto& zip, size_t,
-                                                            size_t central) { zip.resize(central - 100); }}),
+                                                            size_t central) { zip.resize(central - 100); }},
+                                     Damage{"PackedSizeRunsIntoTheDirectory",
+                                            [](auto& zip, size_t data, size_t central) {
+                                                const auto packed = static_cast<uint32_t>(central - data);
+                                                PutU32(zip, 18, packed + 1);
+                                                PutU32(zip, central + 20, packed + 1);
+                                            }},
+                                     Damage{"Encrypted",
+                                            [](auto& zip, size_t, size_t central) {
+                                                zip[6] |= 1;
+                                                zip[central + 8] |= 1;
+                                            }}),
                      testing::Values(Compression::Stored, Compression::Deflated)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
@@ -211,6 +222,92 @@ TEST(ZipArchiveTest, ASinkErrorStopsTheChunks) {
     ASSERT_FALSE(chunks);
     EXPECT_EQ(chunks.error(), "enough");
     EXPECT_EQ(calls, 1);
+}
+
+// The directory is found behind a comment of any length, and read on its own when it is too large to
+// come with the end record; from a file and from memory alike.
+TEST(ZipArchiveTest, FindsTheDirectoryWhereverItLies) {
+    struct Layout {
+        const char* name;
+        int entries;
+        size_t comment;
+    };
+    for (const Layout& layout : {Layout{"Plain", 1, 0}, Layout{"LongComment", 2, 20000},
+                                 Layout{"LongestComment", 2, 65535}, Layout{"LargeDirectory", 300, 0}}) {
+        SCOPED_TRACE(layout.name);
+        TempFolder dir;
+        std::vector<ZipEntry> entries;
+        for (int i = 0; i < layout.entries; ++i)
+            entries.push_back({"folder/an-entry-with-a-longer-name-" + std::to_string(i), Pattern(100, i + 1),
+                               i % 2 ? Compression::Stored : Compression::Deflated});
+        MakeZip(dir / "z.zip", entries);
+        auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
+        // The writer leaves no comment: one is declared in the end record and appended.
+        zip[zip.size() - 2] = static_cast<uint8_t>(layout.comment);
+        zip[zip.size() - 1] = static_cast<uint8_t>(layout.comment >> 8);
+        zip.resize(zip.size() + layout.comment, 'c');
+        ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
+
+        auto fromFile = ZipArchive::Open(dir / "z.zip");
+        auto fromMemory = ZipArchive::OpenMemory(zip, "memory");
+        for (auto* archive : {&fromFile, &fromMemory}) {
+            ASSERT_TRUE(*archive) << archive->error();
+            ASSERT_EQ((**archive)->EntryNames().size(), entries.size());
+            for (const auto& e : entries) {
+                auto bytes = (**archive)->Read(e.name);
+                ASSERT_TRUE(bytes) << bytes.error();
+                EXPECT_EQ(*bytes, e.bytes) << e.name;
+            }
+        }
+    }
+}
+
+// A forged directory can point two entries at the same bytes, or let one entry's data run over the
+// next one's header: such entries are not read, and the others still are.
+TEST(ZipArchiveTest, EntriesThatShareBytesAreNotRead) {
+    struct Forgery {
+        const char* name;
+        std::function<void(std::vector<uint8_t>& zip, const std::vector<size_t>& central)> apply;
+        std::vector<std::string> unreadable;
+    };
+    const std::vector<Forgery> forgeries = {
+        {"SharedHeader", [](auto& zip, const auto& central) { PutU32(zip, central[1] + 42, 0); }, {"a", "b"}},
+        {"DataOverTheNextHeader",
+         [](auto& zip, const auto& central) {
+             for (size_t at : {size_t{18}, size_t{22}}) PutU32(zip, at, 1001);
+             for (size_t at : {central[0] + 20, central[0] + 24}) PutU32(zip, at, 1001);
+         },
+         {"a"}},
+    };
+    for (const Forgery& forgery : forgeries) {
+        SCOPED_TRACE(forgery.name);
+        TempFolder dir;
+        const std::vector<ZipEntry> entries = {{"a", Pattern(1000, 3), Compression::Stored},
+                                               {"b", Pattern(1000, 5), Compression::Stored},
+                                               {"c", Bytes("c"), Compression::Stored}};
+        MakeZip(dir / "z.zip", entries);
+        auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
+        const char kCentral[] = "PK\x01\x02";
+        std::vector<size_t> central;
+        for (auto at = zip.begin(); central.size() < entries.size(); at += 4) {
+            at = std::search(at, zip.end(), kCentral, kCentral + 4);
+            ASSERT_NE(at, zip.end());
+            central.push_back(static_cast<size_t>(at - zip.begin()));
+        }
+        forgery.apply(zip, central);
+        ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
+
+        auto archive = ZipArchive::Open(dir / "z.zip");
+        ASSERT_TRUE(archive) << archive.error();
+        for (const auto& e : entries) {
+            const bool unreadable = std::ranges::count(forgery.unreadable, e.name) > 0;
+            auto bytes = (*archive)->Read(e.name);
+            EXPECT_EQ(bytes.ok(), !unreadable) << e.name;
+            if (bytes) {
+                EXPECT_EQ(*bytes, e.bytes) << e.name;
+            }
+        }
+    }
 }
 
 TEST(ZipArchiveTest, ThreadsShareOneArchive) {

@@ -21,7 +21,6 @@
 #include "story/maps/InteractiveEvent.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/tasks/StoryFixture.h"
-#include "ui/UIService.h"
 
 namespace StoryTest {
 
@@ -30,9 +29,7 @@ protected:
     static constexpr float kAway = -100.0f;
 
     InteractFixture() {
-        // The start-up's logo would change to the title scene a few seconds in.
-        engine->StepUntil([] { return UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo); }, 120);
-        UIService::Instance().CloseUI(UIName::UIAnimationLogo);
+        engine->Step();  // the hub's first frame starts the story, which the tests' tasks then join
         World().GetPhysics().GetLayers().SetName(8, SceneTriggerEvent::kHighlightLayer);
         MapMgr::nowMapId = EGameMap::书店;
         detector = &World().CreateObject("Detector");

@@ -14,7 +14,6 @@
 #include "story/maps/MapFixture.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/tasks/SpecMov.h"
-#include "ui/UIService.h"
 #include "world/SceneCameraMgr.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -26,10 +25,6 @@ constexpr int32_t kHomeDoor = 3214;
 class InteractionRoadTest : public MapFixture {
 protected:
     InteractionRoadTest() {
-        // The start-up's logo would change to the title scene a few seconds in.
-        engine->StepUntil([] { return UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo); },
-                          120);
-        UIService::Instance().CloseUI(UIName::UIAnimationLogo);
         StartGame(EDay::第一天);
         Saves().CurrentDay(EDay::第一天);
     }

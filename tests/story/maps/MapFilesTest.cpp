@@ -167,7 +167,7 @@ TEST_F(SampleStoryFileTest, TheMainStreetAndHomeLoadFromThePackageWithTheDoorBet
     const auto street = ZephConfig::mapData->GetMap(EGameMap::主街道);
     EXPECT_EQ(street->mapWidth, 4800);
     EXPECT_FLOAT_EQ(street->mapBgPos.z, 0.5f);
-    ASSERT_EQ(street->objList.size(), 3u);
+    ASSERT_EQ(street->objList.size(), 4u);
     const MapObj& stairs = *street->objList[1];
     EXPECT_EQ(stairs.objectId, EObjectId::楼梯);
     EXPECT_TRUE(stairs.isTrigger) << "left out: the class's default";

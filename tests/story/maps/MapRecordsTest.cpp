@@ -12,6 +12,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "fixtures/RecordLayout.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/MapSamples.h"
 
@@ -20,39 +21,15 @@ namespace {
 
 using nlohmann::json;
 
-struct RecordCase {
-    const char* name;
-    const Engine::ClassInfo& cls;
-    std::vector<std::string> stored;  // in stored order
-    json defaults;                    // by display name
-};
-
-class MapRecordTest : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(MapRecordTest, StoresItsMembersInOrderUnderTheirNames) {
-    std::vector<std::string> names;
-    for (const Engine::FlatMember* m : GetParam().cls.Serialized()) names.push_back(m->storedName);
-    EXPECT_EQ(names, GetParam().stored);
-    EXPECT_EQ(GetParam().cls.Name(), std::string("Zeph.") + GetParam().name);
-}
-
-TEST_P(MapRecordTest, StartsAtItsDefaultsWhenMadeInCode) {
-    std::shared_ptr<Engine::Record> made = GetParam().cls.NewRecord();
-    ASSERT_TRUE(made);
-    Engine::Json::JsonWriteContext context;
-    auto written =
-        Engine::Json::WriteJsonValue(Engine::TypeOf<std::shared_ptr<Engine::Record>>(), &made, context);
-    ASSERT_TRUE(written) << written.error();
-    written->erase("$type");
-    EXPECT_EQ(*written, GetParam().defaults);
-}
+using RecordTest::RecordCase;
+using RecordTest::RecordLayoutTest;
 
 const json kZero2 = {{"x", 0}, {"y", 0}};
 const json kZero3 = {{"x", 0}, {"y", 0}, {"z", 0}};
 const json kNoCycle = {{"isCycle", false}, {"cycleNum", 0}, {"offsetX", 0}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, MapRecordTest,
+    Maps, RecordLayoutTest,
     ::testing::Values(
         RecordCase{"MapData",
                    MapData::StaticClass(),

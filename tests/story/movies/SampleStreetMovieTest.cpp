@@ -34,7 +34,6 @@ TEST_F(SampleStreetMovieTest, TheCameraSweepsTheStreetAndTheLastLineWaitsForTheP
     ASSERT_TRUE(engine->StepUntil([&] { return rn->index == 6; }, 600));
     EXPECT_GT(camera.rootCamTrans->Position().x, before);
 
-    // Not long: the boot's logo panel leaves for the title scene a few seconds in.
     engine->Step(10);
     EXPECT_EQ(Count("OpenUI:UIDialog"), 1);
     EXPECT_TRUE(events.IsRun()) << "the line waits for the player";

@@ -43,10 +43,9 @@ TEST_F(StoryDayTest, TheOpeningAndDayOnePlayThroughTheirTasks) {
     EXPECT_EQ(Count("游戏标记存档-第一天/1"), 1) << "the opening saved the slot that starts day one";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 
-    tracker->NextDay();
-    EXPECT_EQ(Count("进入第一天"), 1);
+    EXPECT_EQ(Count("进入第一天"), 1) << "the opening's last movie enters day one";
     ASSERT_TRUE(tracker->IsContantTask(200002)) << "day one's start task waits for the window";
-    PlayerEventListener::ExecuteEvent(EGameMap::书店, 2001, EPlayerEvent::鼠标点击);
+    PlayerEventListener::ExecuteEvent(EGameMap::主街道, 2003, EPlayerEvent::鼠标点击);
     engine->Step();
     EXPECT_TRUE(proxy->CheckFinishTask(200002));
     ASSERT_TRUE(tracker->IsContantTask(200003)) << "the window led on to the question";

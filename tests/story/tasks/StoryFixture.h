@@ -1,6 +1,8 @@
 #pragma once
 // A booted game of the sample package with a story hub: the tables, the saves and the scene proxy are
-// the game's own; tasks made in a test join the tracker's day, and the log is kept as text.
+// the game's own; tasks made in a test join the tracker's day, and the log is kept as text. The boot's
+// logo is closed, so the run stays in the boot scene for as long as a test takes, unless the test plays
+// the whole road on from the logo.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TaskData.h"
 #include "story/tasks/TrackMgr.h"
+#include "support/BootPastLogo.h"
 
 namespace StoryTest {
 
@@ -44,12 +47,19 @@ public:
     Engine::HashSet<int32_t> lastRoles;
 };
 
+enum class StoryBoot { LogoClosed, Whole };
+
 class StoryFixture : public DataTest::TableFixture {
 protected:
-    explicit StoryFixture(ERunningMode mode = ERunningMode::None)
+    explicit StoryFixture(ERunningMode mode = ERunningMode::None, StoryBoot boot = StoryBoot::LogoClosed)
         : TableFixture(EngineTest::GameEngine::SamplePackage()) {
-        CreateBootObjects(engine->GetWorld());
-        booted = engine->StepUntil([] { return ZephConfig::loadedTable && ZephConfig::loadedSave; }, 60);
+        const auto loaded = [] { return ZephConfig::loadedTable && ZephConfig::loadedSave; };
+        if (boot == StoryBoot::LogoClosed) {
+            booted = EngineTest::BootPastLogo(*engine) && loaded();
+        } else {
+            CreateBootObjects(engine->GetWorld());
+            booted = engine->StepUntil(loaded, 60);
+        }
         Kestrel::Game::Get()->RegisterMediator(heard);
         ZephConfig::runningMode = mode;
         engine->GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>();

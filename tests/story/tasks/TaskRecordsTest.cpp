@@ -12,6 +12,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "fixtures/RecordLayout.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/TaskSamples.h"
 
@@ -20,34 +21,11 @@ namespace {
 
 using nlohmann::json;
 
-struct RecordCase {
-    const char* name;
-    const Engine::ClassInfo& cls;
-    std::vector<std::string> stored;  // in stored order
-    json defaults;                    // by display name
-};
-
-class TaskRecordTest : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(TaskRecordTest, StoresItsMembersInOrderUnderTheirNames) {
-    std::vector<std::string> names;
-    for (const Engine::FlatMember* m : GetParam().cls.Serialized()) names.push_back(m->storedName);
-    EXPECT_EQ(names, GetParam().stored);
-}
-
-TEST_P(TaskRecordTest, StartsAtItsDefaultsWhenMadeInCode) {
-    std::shared_ptr<Engine::Record> made = GetParam().cls.NewRecord();
-    ASSERT_TRUE(made);
-    Engine::Json::JsonWriteContext context;
-    auto written =
-        Engine::Json::WriteJsonValue(Engine::TypeOf<std::shared_ptr<Engine::Record>>(), &made, context);
-    ASSERT_TRUE(written) << written.error();
-    written->erase("$type");
-    EXPECT_EQ(*written, GetParam().defaults);
-}
+using RecordTest::RecordCase;
+using RecordTest::RecordLayoutTest;
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, TaskRecordTest,
+    Tasks, RecordLayoutTest,
     ::testing::Values(
         RecordCase{
             "TaskData", TaskData::StaticClass(), {"dic", "nowDay"}, {{"dic", json::array()}, {"nowDay", 1}}},

@@ -35,10 +35,6 @@ protected:
         maps = GameFacade::GetMapMgr();
         Engine::SceneObject& map = engine->GetWorld().CreateObject("测试地图");
         maps->nowMapTrans = &map.GetTransform();
-        // The boot goes on to the logo, which changes to the title scene after a few seconds; the hub
-        // and the map stay for walks that long.
-        engine->GetWorld().KeepAlive(map);
-        engine->GetWorld().KeepAlive(GameFacade::Get()->GetSceneObject());
         ZephConfig::WalkSpeed = 2;
         ZephConfig::logDebug = true;
     }

@@ -10,6 +10,13 @@ DateTime HeadlessPlatform::DefaultWallClock() {
 }
 
 FrameTiming HeadlessPlatform::BeginFrame() {
+    ++frame_;
+    for (const KeyStep& step : keys_.At(frame_)) {
+        if (step.down)
+            input_.PressKey(step.key);
+        else
+            input_.ReleaseKey(step.key);
+    }
     realtime_ += frameTime_;
     wallClock_.ticks += static_cast<int64_t>(static_cast<double>(frameTime_) * DateTime::kTicksPerSecond);
     return FrameTiming{frameTime_, realtime_};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/input/KeyScript.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Platform.h"
 
@@ -23,6 +24,10 @@ public:
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
     float FrameTime() const { return frameTime_; }
     ScriptedInput& Script() { return input_; }
+    // From the next frame on, the script's keys go into the scripted input on their frames, counted from
+    // the first frame this platform ran.
+    void Play(KeyScript script) { keys_ = std::move(script); }
+    uint64_t FrameNumber() const { return frame_; }
     void RequestClose() { closeRequested_ = true; }
     // The next frame reports the application paused or resumed.
     void SchedulePause(bool paused) { pauseChange_ = paused ? 1 : -1; }
@@ -52,9 +57,13 @@ public:
 
     Resolution ScreenSize() const override { return screen_; }
     std::vector<Resolution> Resolutions() const override { return resolutions_; }
-    bool FullScreen() const override { return fullScreen_; }
-    void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+    bool FullScreen() const override { return mode_ == WindowMode::FullScreen; }
+    void SetFullScreen(bool fullScreen) override {
+        SetWindowMode(fullScreen ? WindowMode::FullScreen : WindowMode::Windowed);
+    }
     void SetWindowSize(Resolution size) override { screen_ = size; }
+    void SetWindowMode(WindowMode mode) override { mode_ = mode; }
+    WindowMode Mode() const { return mode_; }
     std::string Clipboard() const override { return clipboard_; }
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     bool OpenUrl(const std::string& url) override;
@@ -68,7 +77,9 @@ private:
     int presented_ = 0;
     Resolution screen_{1920, 1080};
     std::vector<Resolution> resolutions_{{1280, 720}, {1920, 1080}};
-    bool fullScreen_ = false;
+    WindowMode mode_ = WindowMode::Windowed;
+    uint64_t frame_ = 0;
+    KeyScript keys_;
     std::string clipboard_;
     std::vector<std::string> openedUrls_;
     ScriptedInput input_;

@@ -7,6 +7,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,7 @@ namespace Engine {
 namespace {
 
 const Rect kWholeTexture{0, 0, 1, 1};
+constexpr float kLinePixels = 2;
 
 // A world point in clip space, and whether it lies between the camera's planes.
 struct ClipPoint {
@@ -40,9 +42,15 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
             dynamic_cast<const SpriteRenderer*>(r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
         return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
     });
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Renderer* renderer : renderers) {
+    // Layer names are looked up once per renderer, not once per comparison.
+    sorted_.clear();
+    for (const Renderer* r : renderers) sorted_.push_back({SortingLayers::Order(r->sortingLayerName), r});
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    });
+    for (const Sorted& entry : sorted_) {
+        const Renderer* renderer = entry.renderer;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
             QueueSprite(camera, *sprite);
         else
@@ -96,6 +104,24 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
     const Material* material = renderer.material.get();
     batcher_.SetState(WithLook({}, material, textures_));
     batcher_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
+}
+
+void CameraDrawer::QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels) {
+    if (lines.Lines().empty() || pixels.width <= 0 || pixels.height <= 0) return;
+    batcher_.SetState({});  // corners in clip space
+    // Half the width across the line, measured in pixels and brought back to clip space.
+    const Vector2 toPixels{static_cast<float>(pixels.width) * 0.5f, static_cast<float>(pixels.height) * 0.5f};
+    for (const DebugLine& line : lines.Lines()) {
+        const ClipPoint from = ToClip(camera, line.from), to = ToClip(camera, line.to);
+        if (!from.inFront || !to.inFront) continue;
+        const Vector2 along{(to.at.x - from.at.x) * toPixels.x, (to.at.y - from.at.y) * toPixels.y};
+        const float length = along.Magnitude();
+        if (length <= 0) continue;
+        const float half = kLinePixels * 0.5f / length;
+        const Vector2 across{-along.y * half / toPixels.x, along.x * half / toPixels.y};
+        batcher_.Quad(batcher_.White(), {from.at - across, from.at + across, to.at + across, to.at - across},
+                      kWholeTexture, line.color);
+    }
 }
 
 }  // namespace Engine

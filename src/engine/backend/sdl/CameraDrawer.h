@@ -1,18 +1,22 @@
 #pragma once
 // Queues what one camera sees on the quad batcher: the mesh and sprite renderers on its layers, by
-// sorting order (higher on top), each with its material's look. Every corner goes through the camera's
-// own view mapping, so the drawing agrees with its picking.
+// sorting layer, then sorting order (higher on top), each with its material's look. Every corner goes
+// through the camera's own view mapping, so the drawing agrees with its picking. Debug lines go through
+// the same mapping as quads a couple of pixels wide.
 
 #include <vector>
 
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/QuadBatcher.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DebugLines.h"
+#include "engine/runtime/Platform.h"
 
 namespace Engine {
 
 class Camera;
 class MeshRenderer;
+class Renderer;
 class SpriteRenderer;
 class World;
 
@@ -21,15 +25,23 @@ public:
     CameraDrawer(QuadBatcher& batcher, GlTextures& textures) : batcher_(batcher), textures_(textures) {}
 
     void Queue(World& world, const Camera& camera);
+    // `pixels`: the screen's size, which the lines' width is measured in.
+    void QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels);
 
 private:
     void QueueMesh(const Camera& camera, const MeshRenderer& renderer);
     void QueueSprite(const Camera& camera, const SpriteRenderer& renderer);
 
+    struct Sorted {
+        int layer;
+        const Renderer* renderer;
+    };
+
     QuadBatcher& batcher_;
     GlTextures& textures_;
     std::vector<Vector2> clip_;
     std::vector<bool> inFront_;
+    std::vector<Sorted> sorted_;
 };
 
 }  // namespace Engine

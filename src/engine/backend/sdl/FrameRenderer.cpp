@@ -22,7 +22,7 @@ Result<std::unique_ptr<FrameRenderer>> FrameRenderer::Create() {
     return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(batcher.value())));
 }
 
-void FrameRenderer::Draw(World& world, Resolution pixels) {
+void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixels) {
     glViewport(0, 0, pixels.width, pixels.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -38,6 +38,7 @@ void FrameRenderer::Draw(World& world, Resolution pixels) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     for (const Camera* camera : cameras) cameras_.Queue(world, *camera);
+    for (const Camera* camera : cameras) cameras_.QueueLines(*camera, lines, pixels);
     for (const UIRoot* root : world.FindObjectsOfType<UIRoot>())
         if (root->Enabled()) ui_.Queue(root->GetDrawList());
     for (const ScreenTransition* transition : world.FindObjectsOfType<ScreenTransition>())

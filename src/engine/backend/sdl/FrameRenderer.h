@@ -1,7 +1,7 @@
 #pragma once
 // Draws one frame of the running world: every enabled camera in ascending depth with the renderers on
-// its layers, then every UI root's draw list, then the screen transitions' overlays above everything.
-// All of it goes through one quad batcher.
+// its layers, the frame's debug lines over them through each camera, then every UI root's draw list,
+// then the screen transitions' overlays above everything. All of it goes through one quad batcher.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,7 @@
 
 namespace Engine {
 
+class DebugLines;
 class ScreenTransition;
 class World;
 
@@ -25,7 +26,7 @@ public:
     // Needs the window's GL context current.
     static Result<std::unique_ptr<FrameRenderer>> Create();
 
-    void Draw(World& world, Resolution pixels);
+    void Draw(World& world, const DebugLines& lines, Resolution pixels);
     // The frame drawn so far, RGBA rows from the bottom.
     std::vector<uint8_t> ReadPixels(Resolution pixels) const;
 

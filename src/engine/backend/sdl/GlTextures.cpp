@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/GlTextures.h"
 
+#include <algorithm>
+
 #include "engine/backend/sdl/SdlPicture.h"
 
 namespace Engine {
@@ -28,11 +30,26 @@ GLuint Decode(const Texture& texture) {
     return id;
 }
 
+template <class Map>
+void DeleteAll(Map& entries) {
+    for (auto& [key, entry] : entries)
+        if (entry.id) glDeleteTextures(1, &entry.id);
+}
+
+template <class Map>
+void SweepGone(Map& entries) {
+    std::erase_if(entries, [](auto& item) {
+        if (!item.second.texture.expired()) return false;
+        if (item.second.id) glDeleteTextures(1, &item.second.id);
+        return true;
+    });
+}
+
 }  // namespace
 
 GlTextures::~GlTextures() {
-    for (auto& [key, entry] : entries_)
-        if (entry.id) glDeleteTextures(1, &entry.id);
+    DeleteAll(entries_);
+    DeleteAll(drawn_);
 }
 
 GLuint GlTextures::Get(const std::shared_ptr<const Texture>& texture) {
@@ -54,14 +71,48 @@ GLuint GlTextures::Get(const std::shared_ptr<const Texture>& texture) {
     return entry.id;
 }
 
+GLuint GlTextures::Get(const std::shared_ptr<const Texture2D>& drawn) {
+    if (!drawn || drawn->Width() == 0 || drawn->Height() == 0) return 0;
+    auto [it, added] = drawn_.try_emplace(drawn.get());
+    DrawnEntry& entry = it->second;
+    if (!added && entry.texture.expired()) {
+        glDeleteTextures(1, &entry.id);
+        entry.id = 0;
+        added = true;
+    }
+    if (added) entry.texture = drawn;
+    if (added || entry.revision != drawn->Revision()) Upload(*drawn, entry);
+    return entry.id;
+}
+
+void GlTextures::Upload(const Texture2D& drawn, DrawnEntry& entry) {
+    const auto width = static_cast<size_t>(drawn.Width()), height = static_cast<size_t>(drawn.Height());
+    static_assert(sizeof(Color32) == 4, "uploaded as RGBA bytes");
+    rows_.resize(width * height);
+    const auto& pixels = drawn.Pixels();
+    for (size_t y = 0; y < height; ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * width);
+        std::transform(from, from + static_cast<std::ptrdiff_t>(width),
+                       rows_.begin() + static_cast<std::ptrdiff_t>(y * width),
+                       [](const Color& c) { return Color32(c); });
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (entry.id) {
+        glBindTexture(GL_TEXTURE_2D, entry.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, drawn.Width(), drawn.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows_.data());
+    } else {
+        entry.id = UploadRgba(rows_.data(), drawn.Width(), drawn.Height());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    entry.revision = drawn.Revision();
+}
+
 void GlTextures::Sweep() {
     lastKey_ = nullptr;
     last_ = nullptr;
-    std::erase_if(entries_, [](auto& item) {
-        if (!item.second.texture.expired()) return false;
-        if (item.second.id) glDeleteTextures(1, &item.second.id);
-        return true;
-    });
+    SweepGone(entries_);
+    SweepGone(drawn_);
 }
 
 }  // namespace Engine

@@ -1,14 +1,18 @@
 #pragma once
-// The pictures the game draws, decoded through SDL_image and uploaded once each. An entry lives as long
-// as its picture: entries whose picture is gone are freed by Sweep. A picture that cannot be decoded is
-// logged once and drawn as nothing.
+// The pictures the game draws, decoded through SDL_image and uploaded once each, and the textures drawn
+// into by code, uploaded again whenever their revision moves on. An entry lives as long as its picture:
+// entries whose picture is gone are freed by Sweep. A picture that cannot be decoded is logged once and
+// drawn as nothing.
 
 #include <epoxy/gl.h>
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/math/Color32.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
@@ -21,15 +25,25 @@ public:
 
     // 0 for a picture that cannot be drawn.
     GLuint Get(const std::shared_ptr<const Texture>& texture);
+    GLuint Get(const std::shared_ptr<const Texture2D>& drawn);
     void Sweep();
-    size_t Count() const { return entries_.size(); }
+    size_t Count() const { return entries_.size() + drawn_.size(); }
 
 private:
     struct Entry {
         std::weak_ptr<const Texture> texture;
         GLuint id = 0;
     };
+    struct DrawnEntry {
+        std::weak_ptr<const Texture2D> texture;
+        GLuint id = 0;
+        uint64_t revision = 0;
+    };
+    void Upload(const Texture2D& drawn, DrawnEntry& entry);
+
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<const Texture2D*, DrawnEntry> drawn_;
+    std::vector<Color32> rows_;  // a drawn texture's pixels as bytes, rows from the top
     // Quads of one atlas come in runs; the run's picture is found once.
     const Texture* lastKey_ = nullptr;
     const Entry* last_ = nullptr;

@@ -147,18 +147,20 @@ QuadBatcher::~QuadBatcher() {
 
 void QuadBatcher::SetState(const QuadState& state) {
     state_ = state;
+    stateChanged_ = true;
 }
 
+// A new state is compared with the open batch's once, at its first quad, rather than at every quad.
 int QuadBatcher::SlotFor(GLuint texture) {
-    if (!batches_.empty()) {
+    const bool sameState = !batches_.empty() && (!stateChanged_ || batches_.back().state == state_);
+    stateChanged_ = false;
+    if (sameState) {
         Batch& b = batches_.back();
-        if (b.state == state_) {
-            for (int i = 0; i < b.slotCount; ++i)
-                if (b.textures[static_cast<size_t>(i)] == texture) return i;
-            if (b.slotCount < kSlots) {
-                b.textures[static_cast<size_t>(b.slotCount)] = texture;
-                return b.slotCount++;
-            }
+        for (int i = 0; i < b.slotCount; ++i)
+            if (b.textures[static_cast<size_t>(i)] == texture) return i;
+        if (b.slotCount < kSlots) {
+            b.textures[static_cast<size_t>(b.slotCount)] = texture;
+            return b.slotCount++;
         }
     }
     Batch b;

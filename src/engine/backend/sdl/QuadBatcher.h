@@ -100,6 +100,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     size_t indexQuads_ = 0;
     QuadState state_;
+    bool stateChanged_ = false;  // set since the last quad
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     int drawCalls_ = 0;

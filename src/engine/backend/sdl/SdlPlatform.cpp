@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
+#include "engine/backend/sdl/SdlKeyMap.h"
 #include "engine/backend/sdl/SdlPicture.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -25,16 +27,17 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const SdlOptions& optio
     auto renderer = FrameRenderer::Create();
     if (!renderer) return Error{renderer.error()};
     return std::unique_ptr<SdlPlatform>(
-        new SdlPlatform(std::move(window.value()), std::move(renderer.value()), options.keepFrames));
+        new SdlPlatform(std::move(window.value()), std::move(renderer.value()), options));
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<FrameRenderer> renderer,
-                         bool keepFrames)
+                         const SdlOptions& options)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       debugGui_(std::make_unique<DebugGui>(window_->Handle(), window_->Context())),
       cursor_(window_->Handle()),
-      keepFrames_(keepFrames),
+      keepFrames_(options.keepFrames),
+      steppedFrameTime_(options.steppedFrameTime),
       start_(SDL_GetPerformanceCounter()) {
     if (auto mixer = MixerAudio::Open()) {
         mixer_ = std::move(mixer.value());
@@ -77,12 +80,34 @@ FrameTiming SdlPlatform::BeginFrame() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double delta = frameStart_ == 0 ? kFirstFrame : static_cast<double>(now - frameStart_) / frequency;
     frameStart_ = now;
+    ++frame_;
 
     input_.BeginFrame();
     if (gamepads_) gamepads_->BeginFrame();
+    PushScriptedKeys();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    if (steppedFrameTime_) {
+        steppedRealtime_ += *steppedFrameTime_;
+        return FrameTiming{*steppedFrameTime_, steppedRealtime_};
+    }
     return FrameTiming{delta, static_cast<double>(now - start_) / frequency};
+}
+
+void SdlPlatform::PushScriptedKeys() {
+    for (const KeyStep& step : keys_.At(frame_)) {
+        const auto symbol = SdlFromKey(step.key);
+        if (!symbol) continue;
+        SDL_Event event{};
+        event.type = step.down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.timestamp = SDL_GetTicks();
+        event.key.windowID = window_->Id();
+        event.key.state = step.down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = *symbol;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(*symbol);
+        if (SDL_PushEvent(&event) < 0)
+            Log::Warning("A scripted key was lost: " + std::string(SDL_GetError()));
+    }
 }
 
 void SdlPlatform::Handle(const SDL_Event& event) {
@@ -147,14 +172,38 @@ void SdlPlatform::Present() {
     window_->SetSwapInterval(runtime->GetApplication().VSyncCount() > 0 ? 1 : 0);
     const Resolution pixels = window_->DrawableSize();
     renderer_->Batcher().ResetCounters();
-    renderer_->Draw(runtime->GetWorld(), pixels);
+    renderer_->Draw(runtime->GetWorld(), runtime->GetDebugLines(), pixels);
     lastDrawCalls_ = renderer_->Batcher().DrawCalls();
     debugGui_->Draw(runtime->GetWorld());
-    if (keepFrames_) {
+    const bool shot = std::any_of(screenshots_.begin(), screenshots_.end(),
+                                  [&](const Screenshot& s) { return s.frame == frame_; });
+    if (keepFrames_ || shot) {
         lastFrame_ = renderer_->ReadPixels(pixels);
         lastFrameSize_ = pixels;
     }
+    if (shot) SaveScreenshots();
     window_->Swap();
+}
+
+void SdlPlatform::ShootAt(uint64_t frame, std::filesystem::path png) {
+    screenshots_.push_back({frame, std::move(png), "frame " + std::to_string(frame) + " was not shown"});
+}
+
+void SdlPlatform::SaveScreenshots() {
+    for (Screenshot& s : screenshots_) {
+        if (s.frame != frame_) continue;
+        const Status saved = SaveLastFrame(s.png);
+        s.failure = saved ? "" : saved.error();
+    }
+}
+
+Status SdlPlatform::Screenshots() const {
+    std::string failures;
+    for (const Screenshot& s : screenshots_)
+        if (!s.failure.empty())
+            failures += (failures.empty() ? "" : "; ") + s.png.string() + ": " + s.failure;
+    if (failures.empty()) return Ok();
+    return Error{failures};
 }
 
 Status SdlPlatform::SaveLastFrame(const std::filesystem::path& png) const {

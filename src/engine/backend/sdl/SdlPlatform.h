@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Result.h"
+#include "engine/input/KeyScript.h"
 #include "engine/runtime/Platform.h"
 
 namespace Engine {
@@ -27,6 +29,9 @@ struct SdlOptions {
     WindowSettings window;
     // Keeps the pixels of every presented frame, so the last one can be saved.
     bool keepFrames = false;
+    // Frames of this length that wait for the I/O asked before them, as headless frames do, so a scripted
+    // run reaches the same frame numbers in a window as headless. Unset: the real clock.
+    std::optional<float> steppedFrameTime;
 };
 
 class SdlPlatform final : public Platform {
@@ -37,11 +42,21 @@ public:
 
     SdlWindow& Window() { return *window_; }
     FrameRenderer& Renderer() { return *renderer_; }
-    // The pixels of the last presented frame (RGBA, rows from the bottom); empty unless frames are kept.
+    // The pixels of the last presented frame (RGBA, rows from the bottom) where frames are kept; else those
+    // of the last frame saved by ShootAt, if any.
     const std::vector<uint8_t>& LastFrame() const { return lastFrame_; }
     Resolution LastFrameSize() const { return lastFrameSize_; }
     Status SaveLastFrame(const std::filesystem::path& png) const;
     int LastFrameDrawCalls() const { return lastDrawCalls_; }
+
+    // From the next frame on, the script's keys come as SDL key events on their frames (counted from the
+    // first frame this platform ran), through the event queue that typed keys take.
+    void Play(KeyScript script) { keys_ = std::move(script); }
+    // Saves the frame of that number as a PNG picture when it is shown.
+    void ShootAt(uint64_t frame, std::filesystem::path png);
+    // Fails naming each picture that was not saved, and why.
+    Status Screenshots() const;
+    uint64_t FrameNumber() const { return frame_; }
 
     const char* Name() const override { return "sdl"; }
     FrameTiming BeginFrame() override;
@@ -54,7 +69,7 @@ public:
     AudioDevice& Audio() override;
     DateTime UtcNow() const override;
     double MonotonicNow() const override;
-    bool FramesWaitForIo() const override { return false; }
+    bool FramesWaitForIo() const override { return steppedFrameTime_.has_value(); }
     uint64_t RandomSeed() const override;
 
     Resolution ScreenSize() const override { return window_->DrawableSize(); }
@@ -69,9 +84,18 @@ public:
     bool OpenFolder(const std::string& path) override;
 
 private:
-    SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<FrameRenderer> renderer, bool keepFrames);
+    struct Screenshot {
+        uint64_t frame;
+        std::filesystem::path png;
+        std::string failure;  // empty once saved
+    };
+
+    SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<FrameRenderer> renderer,
+                const SdlOptions& options);
     void Handle(const SDL_Event& event);
     void WaitForFrameCap();
+    void PushScriptedKeys();
+    void SaveScreenshots();
 
     // Last to go: SDL itself, with what its subsystems left (the desktop bus connection among them).
     struct Session {
@@ -89,6 +113,11 @@ private:
     std::unique_ptr<SdlGamepads> gamepads_;
     SdlCursor cursor_;
     bool keepFrames_;
+    std::optional<float> steppedFrameTime_;
+    double steppedRealtime_ = 0;
+    uint64_t frame_ = 0;
+    KeyScript keys_;
+    std::vector<Screenshot> screenshots_;
     std::vector<uint8_t> lastFrame_;
     Resolution lastFrameSize_;
     int lastDrawCalls_ = 0;

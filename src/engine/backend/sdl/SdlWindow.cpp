@@ -1,6 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 
@@ -24,6 +28,19 @@ Error VideoError(const std::string& what) {
     return e;
 }
 
+// The OpenGL driver is unloaded with the last window, and what it still holds then reads as leaked at
+// exit. Kept loaded, it stays reachable, as it is while the game runs.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string_view::npos)
+                ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& settings) {
@@ -43,6 +60,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& setting
         SDL_DestroyWindow(window);
         return VideoError("no OpenGL 3.3 core context");
     }
+    KeepGraphicsDriverLoaded();
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/backend/sdl/MaterialLook.h"
+
 namespace Engine {
 
 void UIListDrawer::Queue(const DrawList& list) {
@@ -14,15 +16,23 @@ void UIListDrawer::Queue(const DrawList& list) {
         state.clip = panel.clipped ? panel.clip : Rect{};
         state.softness = panel.clipped ? panel.softness : Vector2{};
         batcher_.SetState(state);
+        // Widgets of one material come in runs; the look is read once per run.
+        const Material* material = nullptr;
         const uint32_t end =
             std::min<uint32_t>(panel.firstItem + panel.itemCount, static_cast<uint32_t>(list.items.size()));
         for (uint32_t i = panel.firstItem; i < end; ++i) {
             const DrawItem& item = list.items[i];
+            if (item.material.get() != material) {
+                material = item.material.get();
+                batcher_.SetState(WithLook(state, material, textures_));
+            }
             if (item.kind == DrawItem::Kind::Quad) {
                 if (item.index >= list.quads.size()) continue;
                 const DrawQuad& q = list.quads[item.index];
                 // A picture that cannot be drawn leaves a gap rather than a white block.
-                const GLuint texture = q.texture ? textures_.Get(q.texture) : batcher_.White();
+                const GLuint texture = q.drawn     ? textures_.Get(q.drawn)
+                                       : q.texture ? textures_.Get(q.texture)
+                                                   : batcher_.White();
                 if (texture) batcher_.Quad(texture, q.corners, q.uv, q.color);
             } else if (item.index < list.runs.size()) {
                 QueueRun(list, list.runs[item.index]);

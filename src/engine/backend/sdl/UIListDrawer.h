@@ -1,6 +1,7 @@
 #pragma once
-// Queues a UI draw list on the quad batcher: panels in their order, each with its clip, items in theirs;
-// glyph runs from the glyph atlas at the run's size in pixels, label effects drawn under the text.
+// Queues a UI draw list on the quad batcher: panels in their order, each with its clip, items in theirs
+// with their material's look; glyph runs from the glyph atlas at the run's size in pixels, label effects
+// drawn under the text.
 
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/GlyphAtlas.h"

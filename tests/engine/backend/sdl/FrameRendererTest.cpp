@@ -1,5 +1,6 @@
 // Frames drawn by the windowed backend and read back: the pixels the UI's own layout predicts, clipping,
-// the fade on top, and glyphs where the font's measurements put them.
+// the fade on top, glyphs where the font's measurements put them, and everything else a frame carries:
+// sorting layers, debug lines, widgets' materials and textures drawn in code.
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -15,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenFade.h"
 #include "engine/render/ScreenWipe.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -264,6 +268,113 @@ TEST_F(FrameRendererTest, AWipeCoversWhereItsMaskIsNoLighterThanTheAmount) {
     wipe.SetAmount(1);
     sdl.Step();
     ExpectPixel({1500, 540}, Color::Yellow(), "everywhere once complete");
+}
+
+// One frame of the world and the UI: sprite pairs where the layer outranks the order, a debug line over a
+// sprite, widgets in the looks their materials name, and a texture drawn in code with its bottom row first.
+TEST_F(FrameRendererTest, LayersLinesMaterialsAndDrawnTexturesShowInTheFrame) {
+    ASSERT_TRUE(sdl.Ready());
+    Engine::World& world = sdl.runtime->GetWorld();
+    auto& camera = world.CreateObject("Camera").AddComponent<Engine::Camera>();
+    camera.GetTransform().SetLocalPosition({0, 0, -10});
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(5);  // 108 pixels a unit
+    auto flat = [&](const char* name, SDL_Color c) {
+        return SdlTest::BandedPicture(sdl.folder, name, {c}, 8, 8);
+    };
+    const auto red = flat("red", {255, 0, 0, 255}), blue = flat("blue", {0, 0, 255, 255}),
+               green = flat("green", {0, 255, 0, 255});
+    auto sprite = [&](std::shared_ptr<Engine::Texture> picture, Vector3 at, const char* layer, int order) {
+        SceneObject& o = world.CreateObject(layer);
+        o.GetTransform().SetLocalPosition(at);
+        auto& r = o.AddComponent<Engine::SpriteRenderer>();
+        r.sprite = std::move(picture);
+        r.pixelsPerUnit = 8;  // one unit square
+        r.sortingLayerName = layer;
+        r.sortingOrder = order;
+    };
+    auto worldPixel = [](float x, float y) { return Vector2{960 + x * 108, 540 + y * 108}; };
+
+    struct LayerCase {
+        const char *over, *under;
+        int overOrder, underOrder;
+    };
+    // The sprite underneath is made last and has the higher order: only its layer puts it below.
+    const std::vector<LayerCase> layers = {
+        {"LeadingRole1", "Role0", 0, 10},
+        {"Default", "Background", -100, 100},
+        {"Role0", "NoSuchLayer", -5, 0},  // an unknown layer counts as "Default"
+    };
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const float x = -6 + 3 * static_cast<float>(i);
+        sprite(blue, {x + 0.25f, -3, 0}, layers[i].over, layers[i].overOrder);
+        sprite(red, {x - 0.25f, -3, 0}, layers[i].under, layers[i].underOrder);
+    }
+    sprite(green, {0, 1, 0}, "ForeGround", 1000);
+    sdl.runtime->GetDebugLines().Line({-8, 1, 0}, {8, 1, 0}, Color::Yellow());
+
+    struct WidgetCase {
+        const char* what;
+        std::shared_ptr<Engine::Material> material;  // null: none
+        Color want;
+    };
+    auto shader = [](const char* name) { return std::make_shared<Engine::Material>(name); };
+    auto changed = shader("UI/Standard/ColorChange");
+    changed->SetFloat("_Sat", 0.5f);
+    changed->SetFloat("_Val", 0.5f);
+    const Color grey{76 / 255.0f, 76 / 255.0f, 76 / 255.0f};
+    // Two grey materials of their own look alike and share a draw call.
+    const std::vector<WidgetCase> widgets = {
+        {"a plain widget", nullptr, Color::Red()},
+        {"a grey widget", shader("UI/Standard/Color"), grey},
+        {"another grey widget", shader("UI/Standard/Color"), grey},
+        {"a colour-changed widget", changed, {128 / 255.0f, 64 / 255.0f, 64 / 255.0f}},
+    };
+    auto widgetAt = [](size_t i) { return Vector3{-750 + 300 * static_cast<float>(i), 350, 0}; };
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        auto& w = Object(widgets[i].what, *rootObject, widgetAt(i)).AddComponent<Engine::UITexture>();
+        w.SetTexture(red);
+        w.SetDimensions(200, 200);
+        w.SetDepth(static_cast<int>(i));
+        w.SetMaterial(widgets[i].material);
+    }
+    auto drawn = std::make_shared<Engine::Texture2D>(2, 2);
+    const std::vector<Color> rows = {Color::Green(), Color::Green(), Color::Blue(), Color::Blue()};
+    drawn->SetPixels(rows);
+    drawn->Apply();
+    auto& shown = Object("Drawn", *rootObject, widgetAt(widgets.size())).AddComponent<Engine::UITexture>();
+    shown.SetTexture(std::shared_ptr<const Engine::Texture2D>(drawn));
+    shown.SetDimensions(200, 200);
+    shown.SetDepth(static_cast<int>(widgets.size()));
+    sdl.Step();
+
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const float x = -6 + 3 * static_cast<float>(i);
+        const std::string what = std::string(layers[i].over) + " over " + layers[i].under;
+        ExpectPixel(worldPixel(x, -3), Color::Blue(), what + ", where they overlap");
+        ExpectPixel(worldPixel(x - 0.5f, -3), Color::Red(), what + ", the lower one beside it");
+    }
+    ExpectPixel(worldPixel(0, 1), Color::Yellow(), "the debug line over the sprite");
+    ExpectPixel(worldPixel(0, 1.2f), Color::Green(), "the sprite beside the line");
+    ExpectPixel(worldPixel(5, 1), Color::Yellow(), "the debug line on the empty world");
+    ExpectPixel(worldPixel(5, 1) + Vector2{0, 4}, Color::Black(), "beside the line");
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const Vector3 at = widgetAt(i);
+        ExpectPixel(root->UIToScreen({at.x, at.y}), widgets[i].want, widgets[i].what);
+    }
+    const Vector3 at = widgetAt(widgets.size());
+    ExpectPixel(root->UIToScreen({at.x, at.y - 50}), Color::Green(), "the drawn texture's bottom row");
+    ExpectPixel(root->UIToScreen({at.x, at.y + 50}), Color::Blue(), "the drawn texture's top row");
+    // The world and its lines; then the plain, grey, colour-changed and plain again widgets.
+    EXPECT_EQ(sdl.platform->LastFrameDrawCalls(), 5);
+
+    sdl.Step();
+    ExpectPixel(worldPixel(5, 1), Color::Black(), "the debug line is gone the next frame");
+    const std::vector<Color> cleared(4, Color::Red());
+    drawn->SetPixels(cleared);
+    drawn->Apply();
+    sdl.Step();
+    ExpectPixel(root->UIToScreen({at.x, at.y + 50}), Color::Red(), "the drawn texture once applied again");
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The sample story played headless from the boot to the next morning, the way the end-to-end test plays
+// it (FirstDayPlay): the boot, the title's new game, the opening, day one on the street and at home, and
+// the night. The package is built from content/ first, untimed; the iteration is the engine's start and
+// the whole play, in wall time. The budget is 2 s. The game keeps process-wide state from one boot to
+// the next, so the play runs once per process.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SamplePackage.h"
+#include "core/loop/BootObjects.h"
+#include "diagnostics/KSConsole.h"
+#include "diagnostics/KSLogger.h"
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/time/Time.h"
+#include "story/e2e/FirstDayPlay.h"
+#include "support/Quiet.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_FirstDayPlayThrough(benchmark::State& state) {
+    Engine::ScratchFolder scratch;
+    const fs::path package = scratch.Path() / "package";
+    if (!BenchSupport::BuildSamplePackage(state, package)) return;
+    for (auto _ : state) {
+        // As the test's engine: the console from nothing, logging on, a persistent folder never used.
+        Kestrel::KSConsole::ResetForTest();
+        Kestrel::KSLogger::Enable(true);
+        Engine::RuntimeOptions options = EngineTest::Quiet();
+        options.paths.applicationData = package.string();
+        options.paths.persistentData = (scratch.Path() / "persistent").string();
+        Engine::HeadlessEngine engine(1.0f / 60.0f, options);
+        Zeph::CreateBootObjects(engine.GetWorld());
+        StoryPlay::FirstDayPlay play(engine);
+        if (const std::string missed = play.PlayThrough(); !missed.empty()) {
+            state.SkipWithError(("the play did not reach " + missed).c_str());
+            return;
+        }
+        state.counters["frames"] = static_cast<double>(Engine::Time::FrameCount());
+    }
+}
+BENCHMARK(BM_FirstDayPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

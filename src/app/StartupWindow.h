@@ -1,0 +1,27 @@
+#pragma once
+// Gives the window the settings save's mode and size, once, on the first frame the save has loaded; then
+// goes. Lives on an object of its own, kept across scene loads.
+
+#include <optional>
+
+#include "core/Enums.h"
+#include "engine/runtime/Platform.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class World;
+}
+
+namespace App {
+
+class StartupWindow final : public Engine::Component {
+public:
+    void OnFrame() override;
+};
+
+void CreateStartupWindow(Engine::World& world);
+
+// None for a mode the settings do not know (a damaged save), which leaves the window as it is.
+std::optional<Engine::WindowMode> WindowModeOf(Zeph::EWindowMode mode);
+
+}  // namespace App

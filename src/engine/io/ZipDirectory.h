@@ -1,0 +1,39 @@
+#pragma once
+// A zip file's central directory, read once when the archive opens: each entry's name, sizes, checksum
+// and where its data lies. Every field is the file's word alone and is checked before use: the records
+// must lie inside the file and inside the directory, and an entry's data may only reach as far as the
+// next entry's header (or the directory), so no two entries share bytes.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace Engine {
+
+struct ZipDirectoryEntry {
+    // As stored, except that NUL bytes show as spaces; `nulInName` tells.
+    std::string name;
+    uint64_t size = 0;        // inflated, as declared
+    uint64_t packedSize = 0;  // as stored in the file
+    uint64_t headerOffset = 0;
+    // Where the entry's bytes must end: the next entry's header or the directory. At `headerOffset`
+    // itself for an entry whose header another entry claims too.
+    uint64_t dataLimit = 0;
+    uint32_t crc = 0;
+    uint16_t method = 0;
+    uint16_t flags = 0;
+    bool link = false;  // stored as a symbolic link
+    bool nulInName = false;
+};
+
+// Reads `length` bytes at `offset` of the file; false when they are not all there.
+using ZipReadAt = std::function<bool(uint64_t offset, size_t length, uint8_t* into)>;
+
+// The entries of a file of `size` bytes, in directory order; an error when the directory cannot be
+// found or does not hold together.
+Result<std::vector<ZipDirectoryEntry>> ReadZipDirectory(const ZipReadAt& read, uint64_t size);
+
+}  // namespace Engine

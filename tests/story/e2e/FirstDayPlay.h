@@ -1,0 +1,57 @@
+#pragma once
+// The sample story's first day as a player plays it on the headless backend, from the boot to the next
+// morning: the title's new game, the opening and its next morning, the bookshop's broken window on the
+// street, who was in the shop, the stairs home and the note on the home's door. The player walks with
+// the keys and uses things with the interact key. Lines are continued as the dialogue screen would on OK
+// and the topic panel's answer is sent, as the game has neither screen yet. Each step answers what it
+// did not reach, or nothing; the end-to-end test checks between the steps, the benchmark times them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/input/KeyCode.h"
+
+namespace StoryPlay {
+
+inline constexpr int32_t kBookshop = 2003;
+inline constexpr int32_t kStairs = 3104;
+inline constexpr int32_t kHomeDoor = 3214;
+inline constexpr int32_t kWindowTask = 200002;
+inline constexpr int32_t kWhoTask = 200003;
+inline constexpr int32_t kStairsTask = 200006;
+inline constexpr int32_t kNextMorningTask = 200101;
+
+class FirstDayPlay {
+public:
+    explicit FirstDayPlay(Engine::HeadlessEngine& engine) : engine_(engine) {}
+
+    // The logo hands over to the title, which comes up.
+    std::string ToTitle();
+    // The title's new game, up to the game scene.
+    std::string NewGame();
+    // The opening and the next morning on the street, up to day one's window.
+    std::string Opening();
+    std::string LookAtTheWindow();
+    // The shop's cat, then the thunder and the way out into the street.
+    std::string AnswerWhoWasInTheShop();
+    std::string GoHome();
+    // The note with its topic and save, and the night into the next day.
+    std::string ReadTheNote();
+    // Every step above in order, up to the first that fails.
+    std::string PlayThrough();
+
+    // Plays the running movies to their end, continuing every line.
+    std::string PlayMovies();
+
+private:
+    bool StepUntil(const std::function<bool()>& done, int frames);
+    // Holds the walking key until the thing shows its icon and may be used, then presses the interact key.
+    std::string WalkUpAndUse(Engine::KeyCode walk, int32_t entity);
+    void Tap(Engine::KeyCode key);
+
+    Engine::HeadlessEngine& engine_;
+};
+
+}  // namespace StoryPlay
