@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/events/UIButton.h"
 #include "engine/ui/events/UICamera.h"
 #include "engine/ui/events/UIEventTrigger.h"
@@ -32,6 +33,7 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<UIButton>(skip);
     components.Register<UIEventTrigger>(skip);
     components.Register<UICamera>(skip);
+    components.Register<CanvasText>(skip);
     components.Register<UIRoot>("UIRoot");
     assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {
         return UIAtlas::Decode(assets, path, std::move(bytes));
