@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,40 @@ std::string MakeChainPackage(const fs::path& root, int chains, int depth) {
     return {};
 }
 
+struct CpuTimes {
+    double userMs;
+    double kernelMs;
+};
+
+// This thread's processor time so far; the headless engine does its file work on the main thread.
+CpuTimes ThreadCpuTimes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return {ms(usage.ru_utime), ms(usage.ru_stime)};
+}
+
+// The timed part of one run: a request per chain, then frames until every handler has run. Out of line,
+// so a profiler can be told to count this and nothing of the set-up. The frames it took.
+[[gnu::noinline]] int64_t LoadChains(Engine::HeadlessEngine& engine, int chains, int depth, int64_t& loaded) {
+    int done = 0;
+    for (int c = 0; c < chains; ++c)
+        Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded, depth](const auto& info) {
+            ++done;
+            loaded += info && info->bundle() && info->deps->size() == (depth > 1 ? 1u : 0u);
+        });
+    // Two frames a level: the read, then the completion that lets the next level in. Each frame starts
+    // once the reads of the one before have ended, as the headless tests run.
+    int64_t frames = 0;
+    for (; done < chains && frames < 4 * depth + chains; ++frames) {
+        engine.GetRuntime().GetWorkers().WaitIdle();
+        engine.Step();
+    }
+    return frames;
+}
+
 void BM_AsyncLoadDependencyChains(benchmark::State& state) {
     const int chains = static_cast<int>(state.range(0));
     const int depth = static_cast<int>(state.range(1));
@@ -146,19 +181,14 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
         int64_t frames = 0;
         // The dependency file is read outside the timing: BM_ReadDependencyFile measures that read.
         system->Init(depFile);
+        double userMs = 0;
+        double kernelMs = 0;
         for (auto _ : state) {
-            int done = 0;
-            for (int c = 0; c < chains; ++c)
-                Zeph::ResourceMgr::LoadAsync(ChainPath(c, 0), [&done, &loaded, depth](const auto& info) {
-                    ++done;
-                    loaded += info && info->bundle() && info->deps->size() == (depth > 1 ? 1u : 0u);
-                });
-            // Two frames a level: the read, then the completion that lets the next level in. Each frame
-            // starts once the reads of the one before have ended, as the headless tests run.
-            for (int f = 0; done < chains && f < 4 * depth + chains; ++f, ++frames) {
-                engine.GetRuntime().GetWorkers().WaitIdle();
-                engine.Step();
-            }
+            const CpuTimes before = ThreadCpuTimes();
+            frames += LoadChains(engine, chains, depth, loaded);
+            const CpuTimes after = ThreadCpuTimes();
+            userMs += after.userMs - before.userMs;
+            kernelMs += after.kernelMs - before.kernelMs;
             state.PauseTiming();
             system->RemoveAll();
             engine.GetRuntime().GetAssets().FreeUnused();
@@ -169,6 +199,9 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations() * chains * depth);
         state.counters["records"] = chains * depth;
         state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+        // Much of a load is the kernel's: opening, looking at and reading each bundle file.
+        state.counters["userMs"] = userMs / static_cast<double>(state.iterations());
+        state.counters["kernelMs"] = kernelMs / static_cast<double>(state.iterations());
     }
 }
 // 10,000 records in chains 100 deep load in at most 100 ms.

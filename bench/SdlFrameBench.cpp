@@ -1,8 +1,10 @@
 // The windowed backend's drawing, under a virtual display (xvfb-run). Targets: a frame of 2,000 sprites
 // and 200 labels with their glyphs already met costs at most 2 ms of the main thread's CPU to submit, in
 // at most 20 draw calls; meeting 3,000 distinct Chinese characters at one size fills the glyph atlas in
-// at most 150 ms. Under Mesa's software renderer most of a submission is the driver's own work on the
-// calling thread; BM_BatchFrame shows the backend's share alone.
+// at most 150 ms. The window has Mesa's drivers run GL commands on a thread of their own, and each
+// flush hands the frame's draws to it, so the driver's vertex and triangle work (about 2 ms of this
+// frame under the software renderer) is not the main thread's; the main thread waits for it at the
+// swap, here at glFinish. BM_BatchFrame shows the backend's share alone.
 
 #include <benchmark/benchmark.h>
 
@@ -127,11 +129,11 @@ void BM_SubmitFrame(benchmark::State& state) {
     };
     submit();  // the text is met once, as in any frame after the first
     glFinish();
+    // The wait for the driver is timed too, so driver work left for the main thread to do there still
+    // counts in the CPU column; the time column is then the whole frame's, rasterising included.
     for (auto _ : state) {
         submit();
-        state.PauseTiming();
         glFinish();
-        state.ResumeTiming();
     }
     state.counters["draw_calls"] = r.Batcher().DrawCalls();
     state.counters["quads"] = static_cast<double>(list.quads.size() + list.glyphs.size());

@@ -192,6 +192,16 @@ void UICommon::FocusSprite(SceneObject& obj, bool isFocus, bool pickOn) {
     for (Engine::UITexture* texture : obj.GetComponentsInChildren<Engine::UITexture>(true)) texture->SetMaterial(material);
 }
 
+void UICommon::DisableSprite(SceneObject& obj, bool isDisable, std::string_view ignoreTag) {
+    ZephHelper::SetUIWidgetMaterial<Engine::UISprite>(obj, isDisable ? UIService::matIconDisable : nullptr, ignoreTag);
+    ZephHelper::SetUIWidgetMaterial<Engine::UITexture>(obj, isDisable ? UIService::matBgDisable : nullptr, ignoreTag);
+}
+
+void UICommon::DisableLabel(SceneObject& obj, bool isDisable) {
+    ZephHelper::SetUIWidgetColor<Engine::UILabel>(obj, isDisable ? ZephConfig::uiDisableColor
+                                                                 : ZephConfig::uiLabelNormalColor);
+}
+
 void UICommon::Trigger(SceneObject* obj) {
     if (!AllowTrigger()) return;
     OnTrigger(obj);

@@ -68,6 +68,10 @@ public:
     virtual void FocusScale(Engine::SceneObject& obj, bool isFocus, bool pickOn);
     virtual void FocusLabel(Engine::SceneObject& obj, bool isFocus, bool pickOn);
     virtual void FocusSprite(Engine::SceneObject& obj, bool isFocus, bool pickOn);
+    // The disabled look: grey materials on the sprites and textures under obj (those on objects tagged
+    // ignoreTag keep theirs), grey labels, inactive ones included; false restores the normal look.
+    static void DisableSprite(Engine::SceneObject& obj, bool isDisable, std::string_view ignoreTag = {});
+    static void DisableLabel(Engine::SceneObject& obj, bool isDisable);
     // The close handler widgets name; panels that can close override it.
     virtual void Close(Engine::SceneObject*) {}
 

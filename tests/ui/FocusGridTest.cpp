@@ -23,7 +23,7 @@ using Place = std::pair<int, int>;
 // frame is one tick; every focus and end-of-focus is logged as "+name" and "-name".
 class FocusGridTest : public ::testing::Test {
 protected:
-    FocusGridTest() {
+    explicit FocusGridTest(float frameTime = 0.02f) : engine{frameTime} {
         engine->Platform().Script().ConnectGamepad("pad");
         engine->Step();
         ZephConfig::ActiveHandler(false);
@@ -183,6 +183,27 @@ TEST_F(FocusGridTest, SwitchingAndColumnLengthsReadTheGrid) {
     EXPECT_FALSE(grid.SwitchToUIInteractive(-1, 0));
     EXPECT_TRUE(grid.SwitchToUIInteractive(0, 3));
     EXPECT_EQ(Focused(), "0,3");
+}
+
+class SixtyFramesFocusTest : public FocusGridTest {
+protected:
+    SixtyFramesFocusTest() : FocusGridTest(1.0f / 60) {}
+};
+
+// A frame of exactly 1/60 s is a tick: a key pressed for a single frame moves the focus every time.
+TEST_F(SixtyFramesFocusTest, AKeyPressedForOneFrameStepsEveryTime) {
+    for (int x = 0; x < 40; ++x) Cell({x, 0});
+    grid.InteractiveUIInit(cells, true);
+    ASSERT_EQ(Focused(), "0,0");
+    for (int press = 0; press < 30; ++press) {
+        engine->Platform().Script().PressKey(Engine::KeyCode::D);
+        engine->Step();
+        grid.InputKey();
+        engine->Platform().Script().ReleaseKey(Engine::KeyCode::D);
+        engine->Step();
+        grid.InputKey();
+    }
+    EXPECT_EQ(Focused(), "30,0");
 }
 
 struct RhythmCase {

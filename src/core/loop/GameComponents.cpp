@@ -7,6 +7,10 @@
 #include "core/util/ObjectRenderQuality.h"
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "screens/ShiningBlank.h"
+#include "screens/dialog/UIDialog.h"
+#include "screens/text/UIText.h"
+#include "screens/topic/UITopic.h"
 #include "story/GameFacade.h"
 #include "story/maps/BusBg.h"
 #include "story/maps/DreamBubble.h"
@@ -26,10 +30,26 @@
 #include "ui/UIMain.h"
 #include "ui/UIScreenMask.h"
 #include "ui/focus/UIInteractive.h"
+#include "screens/hud/UIGame.h"
+#include "ui/focus/UIInteractiveTopic.h"
+#include "ui/text/CanvasWord.h"
+#include "ui/text/DialogText.h"
+#include "ui/text/EveryWord.h"
+#include "ui/text/PortraitBox.h"
+#include "ui/text/PortraitText.h"
+#include "ui/text/WidgetWord.h"
+#include "ui/text/WordBox.h"
+#include "ui/text/WordText.h"
+#include "ui/text/screen/ScreenCanvasBox.h"
+#include "ui/text/screen/ScreenCanvasText.h"
+#include "ui/text/screen/ScreenWidgetBox.h"
+#include "ui/text/screen/ScreenWidgetText.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
 #include "world/characters/Passerby.h"
+#include "world/characters/portrait/CommonExpressPortrait.h"
+#include "world/characters/portrait/ModelExpressPortrait.h"
 #include "world/effects/ParticleSize.h"
 
 namespace Zeph {
@@ -53,8 +73,29 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMain>();
     components.Register<UIGlobalTip>();
     components.Register<UIInteractive>();
+    components.Register<UIInteractiveTopic>();
+    components.Register<UITopic>();
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
+    components.Register<UIGame>();
+    components.Register<ModelExpressPortrait>();
+    components.Register<CommonExpressPortrait>();
+    components.Register<WordText>();
+    components.Register<WordBox>();
+    components.Register<EveryWord>();
+    components.Register<WidgetWord>();
+    components.Register<CanvasWord>();
+    components.Register<PortraitText>();
+    components.Register<DialogText>();
+    components.Register<PortraitBox>();
+    components.Register<UIDialog>();
+    components.Register<ShiningBlank>();
+    components.Register<ScreenBox>();
+    components.Register<ScreenCanvasBox>();
+    components.Register<ScreenWidgetBox>();
+    components.Register<ScreenCanvasText>();
+    components.Register<ScreenWidgetText>();
+    components.Register<UIText>();
     components.Register<Character>();
     components.Register<ObjectCharacter>();
     components.Register<CardCharacter>();

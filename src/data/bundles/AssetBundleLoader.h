@@ -17,26 +17,36 @@ class AssetBundleInfo;
 class AssetBundleSystem;
 
 // A completion handler that can be taken back: copies of one handler compare equal, two handlers made
-// separately never do. The record is null when the bundle is unknown or failed to load.
+// separately never do. The record is null when the bundle is unknown or failed to load. The count and the
+// function share one allocation, since every loader and every request makes one.
 class LoadAssetCompleteHandler {
 public:
-    using Function = std::function<void(const std::shared_ptr<AssetBundleInfo>&)>;
-
     LoadAssetCompleteHandler() = default;
     template <class F,
               class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, LoadAssetCompleteHandler> &&
                                        std::is_invocable_v<F&, const std::shared_ptr<AssetBundleInfo>&>>>
     LoadAssetCompleteHandler(F function)  // NOLINT(google-explicit-constructor)
-        : function_(std::make_shared<const Function>(std::move(function))) {}
+        : function_(std::make_shared<const Holding<std::decay_t<F>>>(std::move(function))) {}
 
     void operator()(const std::shared_ptr<AssetBundleInfo>& info) const {
-        if (function_) (*function_)(info);
+        if (function_) function_->Call(info);
     }
     explicit operator bool() const { return function_ != nullptr; }
     bool operator==(const LoadAssetCompleteHandler& other) const { return function_ == other.function_; }
 
 private:
-    std::shared_ptr<const Function> function_;
+    struct Callable {
+        virtual ~Callable() = default;
+        virtual void Call(const std::shared_ptr<AssetBundleInfo>& info) const = 0;
+    };
+    template <class F>
+    struct Holding final : Callable {
+        explicit Holding(F f) : function(std::move(f)) {}
+        void Call(const std::shared_ptr<AssetBundleInfo>& info) const override { function(info); }
+        mutable F function;  // called as the caller wrote it, state and all
+    };
+
+    std::shared_ptr<const Callable> function_;
 };
 
 class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader> {

@@ -215,7 +215,7 @@ void AssetBundleSystem::RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>&
 void AssetBundleSystem::UnloadUnusedBundle(bool force) {
     if (_isCurrentLoading && !force) return;
     auto& names = Kestrel::ListPool<std::string>::Get();
-    _loadedAssetBundle.ForEach([&names](const std::string& name, const auto&) { names.push_back(name); });
+    _loadedAssetBundle.ForEach([&names](std::string_view name, const auto&) { names.emplace_back(name); });
     int removed = 0;
     // Disposing a record lowers its dependencies' counts, so they may be unused by the next pass.
     for (int before = -1;
@@ -249,7 +249,7 @@ void AssetBundleSystem::RemoveAll() {
     _requestQueue.Clear();
     _currentLoadQueue.Clear();
     std::vector<std::shared_ptr<AssetBundleInfo>> infos;
-    _loadedAssetBundle.ForEach([&infos](const std::string&, const auto& info) { infos.push_back(info); });
+    _loadedAssetBundle.ForEach([&infos](std::string_view, const auto& info) { infos.push_back(info); });
     for (const auto& info : infos) info->Dispose();
     _loadedAssetBundle.Clear();
     // Loaders of bundles that depend on each other would otherwise keep each other alive.

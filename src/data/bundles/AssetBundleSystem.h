@@ -107,7 +107,8 @@ private:
     Engine::HashSet<LoaderPtr> _currentLoadQueue;
     Engine::HashSet<LoaderPtr> _nonCompleteLoaderSet;
     Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
-    Engine::Dictionary<std::string, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
+    // Keyed by views of the records' own names: a record leaves before its name goes.
+    Engine::Dictionary<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
     std::unordered_map<std::string, LoaderPtr> _loaderCache;
     bool _isCurrentLoading = false;
     AssetBundleLoadProgress _progress;

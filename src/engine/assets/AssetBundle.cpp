@@ -1,7 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
-#include <optional>
+#include <initializer_list>
 #include <system_error>
 
 #include "engine/assets/AssetManager.h"
@@ -17,10 +17,16 @@ namespace Engine {
 namespace {
 namespace fs = std::filesystem;
 
-std::optional<std::string> PackagedAssets() {
+// The running engine's application data folder, whose "assets" folder is the package; null when there is
+// none. Read in place: it lives as long as the engine, whose workers are joined before it goes.
+const std::string* ApplicationData() {
     const Runtime* runtime = Runtime::TryGet();
-    if (!runtime || runtime->GetPaths().applicationData.empty()) return std::nullopt;
-    return runtime->GetPaths().applicationData + "/assets";
+    if (!runtime || runtime->GetPaths().applicationData.empty()) return nullptr;
+    return &runtime->GetPaths().applicationData;
+}
+
+std::string PackageOf(const std::string& applicationData) {
+    return applicationData + "/assets";
 }
 
 // The next part of the path from `at` on, leaving out the empty and "." parts, which name nothing new;
@@ -35,43 +41,48 @@ std::string_view NextPart(std::string_view path, size_t& at) {
     return {};
 }
 
-// Whether the parts of `file` start with those of `folder` and go on after them.
-bool LongerWithin(std::string_view file, std::string_view folder) {
+// Whether the parts of `file` start with those of the folder, given as its pieces one after the other,
+// and go on after them.
+bool LongerWithin(std::string_view file, std::initializer_list<std::string_view> folder) {
     size_t atFile = 0;
-    size_t atFolder = 0;
-    for (std::string_view part = NextPart(folder, atFolder); !part.empty(); part = NextPart(folder, atFolder))
-        if (NextPart(file, atFile) != part) return false;
+    for (const std::string_view piece : folder) {
+        size_t atFolder = 0;
+        for (std::string_view part = NextPart(piece, atFolder); !part.empty();
+             part = NextPart(piece, atFolder))
+            if (NextPart(file, atFile) != part) return false;
+    }
     return !NextPart(file, atFile).empty();
 }
 
-// Whether the name, as written, starts in the folder; where its ".." parts and links lead is for the
-// resolved path to tell. Compared as text, since every bundle opened asks.
-bool NamedIn(const std::string& file, const std::string& folder) {
-    if (file.starts_with('/') && folder.starts_with('/')) return LongerWithin(file, folder);
+// Whether the name, as written, starts in the package of `applicationData`; where its ".." parts and
+// links lead is for the resolved path to tell. Compared as text, since every bundle opened asks.
+bool NamedIn(const std::string& file, const std::string& applicationData) {
+    if (file.starts_with('/') && applicationData.starts_with('/'))
+        return LongerWithin(file, {applicationData, "assets"});
     std::error_code ec;
     const fs::path absoluteFile = fs::absolute(file, ec);
     if (ec) return false;
-    const fs::path absoluteFolder = fs::absolute(folder, ec);
-    return !ec && LongerWithin(absoluteFile.native(), absoluteFolder.native());
+    const fs::path absoluteFolder = fs::absolute(PackageOf(applicationData), ec);
+    return !ec && LongerWithin(absoluteFile.native(), {absoluteFolder.native()});
 }
 
 using OpenedArchive = Result<std::unique_ptr<ZipArchive>>;
 
 // A bundle's name comes from data: named in the package, it must lie in the package, or a "../" in the
 // name or a link in the package would open any file on the machine.
-OpenedArchive OpenArchive(const std::string& file, const std::optional<std::string>& package) {
-    if (!package || !NamedIn(file, *package)) return ZipArchive::Open(file);
-    auto checked = ReadableFile::OpenInside(*package, file);
+OpenedArchive OpenArchive(const std::string& file, const std::string* applicationData) {
+    if (!applicationData || !NamedIn(file, *applicationData)) return ZipArchive::Open(file);
+    auto checked = ReadableFile::OpenInside(PackageOf(*applicationData), file);
     if (!checked) return Error{checked.error()};
     return ZipArchive::Open(std::move(checked).value());
 }
 
 // No archive when the file is missing.
-OpenedArchive OpenArchiveIfPresent(const std::string& file, const std::optional<std::string>& package) {
-    if (package && NamedIn(file, *package)) {
+OpenedArchive OpenArchiveIfPresent(const std::string& file, const std::string* applicationData) {
+    if (applicationData && NamedIn(file, *applicationData)) {
         // Files in the package are seldom missing, and the check that they lie inside it refuses loudly.
         if (!FileSystem::FileExists(file)) return std::unique_ptr<ZipArchive>();
-        return OpenArchive(file, package);
+        return OpenArchive(file, applicationData);
     }
     auto opened = ReadableFile::OpenIfPresent(file);
     if (!opened) return Error{opened.error()};
@@ -80,6 +91,10 @@ OpenedArchive OpenArchiveIfPresent(const std::string& file, const std::optional<
 }
 
 }  // namespace
+
+BundleOpenRequest::BundleOpenRequest() : opened_(std::unique_ptr<ZipArchive>()) {}
+
+BundleOpenRequest::~BundleOpenRequest() = default;
 
 AssetBundle::AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
     : name_(std::move(name)),
@@ -100,12 +115,12 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesys
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
                                                        AssetManager& decoders) {
-    return FromArchive(file, OpenArchive(file.native(), PackagedAssets()), decoders);
+    return FromArchive(file, OpenArchive(file.native(), ApplicationData()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenIfPresent(const std::filesystem::path& file,
                                                                 AssetManager& decoders) {
-    return FromArchive(file, OpenArchiveIfPresent(file.native(), PackagedAssets()), decoders);
+    return FromArchive(file, OpenArchiveIfPresent(file.native(), ApplicationData()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,
@@ -131,23 +146,23 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file, Asse
                                                           WorkerPool& workers, MainThreadQueue& mainQueue,
                                                           std::function<void()> otherwise) {
     auto request = std::make_shared<BundleOpenRequest>();
-    workers.Submit([request, file = std::move(file), package = PackagedAssets(),
+    workers.Submit([request, file = std::move(file), applicationData = ApplicationData(),
                     otherwise = std::move(otherwise), &decoders, &mainQueue]() mutable {
-        // Shared so the hand-over to the main thread stays copyable.
-        auto archive = std::make_shared<OpenedArchive>(otherwise ? OpenArchiveIfPresent(file, package)
-                                                                 : OpenArchive(file, package));
-        const bool missing = *archive && !archive->value();
+        request->opened_ =
+            otherwise ? OpenArchiveIfPresent(file, applicationData) : OpenArchive(file, applicationData);
+        const bool missing = request->opened_ && !request->opened_.value();
         if (missing) otherwise();
         file.erase(0, file.find_last_of('/') + 1);  // the bundle's name
-        mainQueue.Post([request, name = std::move(file), &decoders, archive, missing]() mutable {
-            if (!*archive) {
-                request->Finish(archive->error());
+        request->name_ = std::move(file);
+        mainQueue.Post([request, &decoders, missing] {
+            if (!request->opened_) {
+                request->Finish(request->opened_.error());
                 return;
             }
             request->fileMissing_ = missing;
             if (!missing)
-                request->bundle_ = std::make_shared<AssetBundle>(Key{}, std::move(name),
-                                                                 std::move(archive->value()), decoders);
+                request->bundle_ = std::make_shared<AssetBundle>(
+                    Key{}, std::move(request->name_), std::move(request->opened_.value()), decoders);
             request->Finish();
         });
     });

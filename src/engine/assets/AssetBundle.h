@@ -29,6 +29,9 @@ class AssetBundle;
 
 class BundleOpenRequest final : public AsyncOperation {
 public:
+    BundleOpenRequest();
+    ~BundleOpenRequest() override;
+
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     // Opened only if present, and found not to be.
     bool FileMissing() const { return fileMissing_; }
@@ -37,6 +40,10 @@ private:
     friend class AssetBundle;
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
+    // Filled on the worker before it hands over to the main thread, which takes them; the open then
+    // needs no holder of its own.
+    Result<std::unique_ptr<ZipArchive>> opened_;
+    std::string name_;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {

@@ -37,8 +37,8 @@ struct InflateStream {
 
 }  // namespace
 
-ZipArchive::ZipArchive(std::string path, std::optional<ReadableFile> file, std::vector<uint8_t> bytes)
-    : path_(std::move(path)), file_(std::move(file)), bytes_(std::move(bytes)) {}
+ZipArchive::ZipArchive(std::string label, std::optional<ReadableFile> file, std::vector<uint8_t> bytes)
+    : label_(std::move(label)), file_(std::move(file)), bytes_(std::move(bytes)) {}
 
 void ZipArchive::Index(std::vector<ZipDirectoryEntry> entries) {
     entries_ = std::move(entries);
@@ -57,23 +57,22 @@ Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(const std::filesystem::path
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::Open(ReadableFile file) {
-    std::string path = file.Path();
-    return Make(std::move(path), std::move(file), {});
+    return Make({}, std::move(file), {});
 }
 
 Result<std::unique_ptr<ZipArchive>> ZipArchive::OpenMemory(std::vector<uint8_t> bytes, std::string label) {
     return Make(std::move(label), std::nullopt, std::move(bytes));
 }
 
-Result<std::unique_ptr<ZipArchive>> ZipArchive::Make(std::string path, std::optional<ReadableFile> file,
+Result<std::unique_ptr<ZipArchive>> ZipArchive::Make(std::string label, std::optional<ReadableFile> file,
                                                      std::vector<uint8_t> bytes) {
-    std::unique_ptr<ZipArchive> archive(new ZipArchive(std::move(path), std::move(file), std::move(bytes)));
+    std::unique_ptr<ZipArchive> archive(new ZipArchive(std::move(label), std::move(file), std::move(bytes)));
     const ZipArchive& reader = *archive;
     const uint64_t size = reader.file_ ? reader.file_->Size() : reader.bytes_.size();
     auto entries = ReadZipDirectory([&reader](uint64_t offset, size_t length,
                                               uint8_t* into) { return reader.ReadAt(offset, length, into); },
                                     size);
-    if (!entries) return Error{"cannot open zip '" + archive->path_ + "': " + entries.error()};
+    if (!entries) return Error{"cannot open zip '" + archive->Path() + "': " + entries.error()};
     archive->Index(std::move(entries).value());
     return archive;
 }
@@ -129,7 +128,7 @@ bool ZipArchive::Contains(std::string_view name) const {
 }
 
 Error ZipArchive::Fail(std::string_view name, const std::string& reason) const {
-    return Error{"cannot read '" + std::string(name) + "' in zip '" + path_ + "': " + reason};
+    return Error{"cannot read '" + std::string(name) + "' in zip '" + Path() + "': " + reason};
 }
 
 Result<std::vector<uint8_t>> ZipArchive::Read(std::string_view name) const {

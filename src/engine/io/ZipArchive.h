@@ -32,7 +32,7 @@ public:
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return file_ ? file_->Path() : label_; }
     // In archive order, folder entries included.
     std::vector<std::string> EntryNames() const;
     // What an unpacker needs to judge an entry before it touches the disk.
@@ -64,9 +64,9 @@ public:
     void SetEntryLimit(uint64_t bytes) { entryLimit_ = bytes; }
 
 private:
-    ZipArchive(std::string path, std::optional<ReadableFile> file, std::vector<uint8_t> bytes);
+    ZipArchive(std::string label, std::optional<ReadableFile> file, std::vector<uint8_t> bytes);
     void Index(std::vector<ZipDirectoryEntry> entries);
-    static Result<std::unique_ptr<ZipArchive>> Make(std::string path, std::optional<ReadableFile> file,
+    static Result<std::unique_ptr<ZipArchive>> Make(std::string label, std::optional<ReadableFile> file,
                                                     std::vector<uint8_t> bytes);
     // Checks the declared size of an entry before anything is inflated.
     using SizeCheck = std::function<Status(uint64_t declared)>;
@@ -81,7 +81,7 @@ private:
     Status Inflate(const ZipDirectoryEntry& entry, const ChunkSink& sink) const;
     Error Fail(std::string_view name, const std::string& reason) const;
 
-    std::string path_;
+    std::string label_;  // names an archive in memory; a file names itself
     std::optional<ReadableFile> file_;
     std::vector<uint8_t> bytes_;  // the archive itself when it lives in memory
     std::vector<ZipDirectoryEntry> entries_;

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,9 +32,13 @@ public:
     static Result<std::shared_ptr<Asset>> DecodeScene(const std::string& path, std::vector<uint8_t> bytes);
 
     const nlohmann::json& Root() const { return root_; }
+    // Keeps an asset its copies refer to alive as long as the template: the source it came from (a
+    // bundle) may close after the first copy, and a later copy must still find it.
+    void Hold(const std::shared_ptr<Asset>& asset) const { held_.try_emplace(asset->Path(), asset); }
 
 private:
     nlohmann::json root_;
+    mutable std::unordered_map<std::string, std::shared_ptr<Asset>> held_;
 };
 
 }  // namespace Engine

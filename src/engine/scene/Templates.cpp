@@ -121,8 +121,9 @@ Status Validate(const json& node, const ComponentRegistry& registry, Places& pla
 // Resolves and writes the reference kinds of component fields.
 class TreeContext final : public Json::JsonReadContext, public Json::JsonWriteContext {
 public:
-    TreeContext(Transform& root, AssetManager& assets, std::string source, Templates::Externals* externals)
-        : root_(root), assets_(assets), source_(std::move(source)), externals_(externals) {}
+    TreeContext(Transform& root, AssetManager& assets, std::string source, Templates::Externals* externals,
+                const TemplateAsset* holder = nullptr)
+        : root_(root), assets_(assets), source_(std::move(source)), externals_(externals), holder_(holder) {}
 
     Status ReadReference(const json& node, const TypeDesc& type, void* field, const std::string&) override {
         if (type.Kind() == TypeKind::AssetRef) {
@@ -138,8 +139,10 @@ public:
                 return Error{"an asset field takes {\"asset\": path}"};
             const std::string path = node["asset"].get<std::string>();
             auto asset = assets_.Load(path);  // a missing asset is logged there and leaves the field empty
-            if (asset && !static_cast<const AssetRefType&>(type).Set(field, asset))
+            if (!asset) return Ok();
+            if (!static_cast<const AssetRefType&>(type).Set(field, asset))
                 return Error{"asset " + path + " is a " + AssetKindName(asset->Kind()) + ", not what the field holds"};
+            if (holder_) holder_->Hold(asset);
             return Ok();
         }
         const auto& refType = static_cast<const SceneRefType&>(type);
@@ -187,6 +190,7 @@ private:
     AssetManager& assets_;
     std::string source_;
     Templates::Externals* externals_;
+    const TemplateAsset* holder_;
 };
 
 struct Pending {
@@ -229,7 +233,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
 }  // namespace
 
 SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene, std::string_view source,
-                              Externals* externals) {
+                              Externals* externals, const TemplateAsset* holder) {
     Places checked;
     if (auto valid = Validate(tree, components_, checked, Places::kRoot, 1); !valid) {
         Log::Error("Template " + std::string(source) + " is malformed: " + valid.error());
@@ -241,7 +245,7 @@ SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene,
     std::vector<Pending> pending;
     Places places;
     BuildNode(world_, components_, tree, root, pending, places, Places::kRoot);
-    TreeContext context(root.GetTransform(), assets_, std::string(source), externals);
+    TreeContext context(root.GetTransform(), assets_, std::string(source), externals, holder);
     for (const Pending& p : pending) {
         for (const auto& [key, value] : p.values->items()) {
             const FlatMember* member = p.entry->fields ? p.entry->fields->FindMember(key) : nullptr;
@@ -268,7 +272,7 @@ SceneObject* Templates::Instantiate(const json& tree, Transform* parent, std::st
 }
 
 SceneObject* Templates::Instantiate(const TemplateAsset& asset, Transform* parent) {
-    return Build(asset.Root(), parent, nullptr, asset.Path(), nullptr);
+    return Build(asset.Root(), parent, nullptr, asset.Path(), nullptr, &asset);
 }
 
 bool Templates::BuildScene(const TemplateAsset& sceneFile, Scene& scene) {

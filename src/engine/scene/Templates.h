@@ -64,8 +64,9 @@ public:
     };
 
 private:
+    // `holder`, when given, keeps the assets the tree refers to (see TemplateAsset::Hold).
     SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
-                       Externals* externals);
+                       Externals* externals, const TemplateAsset* holder = nullptr);
     Result<nlohmann::json> Describe(SceneObject& root, Externals* externals);
     // depth: the object's level in the described tree, its root being 1.
     Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context, int depth);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/reflect/Record.h"
+#include "engine/ui/canvas/CanvasEnums.h"
 
 namespace Engine {
 
@@ -30,5 +31,10 @@ Vector2 PivotOffset(UIPivot pivot) {
     if (index < 0 || index > 8) return {0.5f, 0.5f};
     return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
 }
+
+// The canvas toolkit's enumerations.
+const ClassInfo& ReflectEnum(CanvasTextAlignment) { return Declared<CanvasTextAlignment>("CanvasTextAlignment"); }
+const ClassInfo& ReflectEnum(CanvasGridConstraint) { return Declared<CanvasGridConstraint>("CanvasGridConstraint"); }
+const ClassInfo& ReflectEnum(CanvasGridAxis) { return Declared<CanvasGridAxis>("CanvasGridAxis"); }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGridLayout.h"
+#include "engine/ui/canvas/CanvasOutline.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/events/UIButton.h"
 #include "engine/ui/events/UICamera.h"
@@ -34,6 +37,9 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<UIEventTrigger>(skip);
     components.Register<UICamera>(skip);
     components.Register<CanvasText>(skip);
+    components.Register<CanvasOutline>(skip);
+    components.Register<CanvasGridLayout>(skip);
+    components.Register<Canvas>(skip);
     components.Register<UIRoot>("UIRoot");
     assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {
         return UIAtlas::Decode(assets, path, std::move(bytes));

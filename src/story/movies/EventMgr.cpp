@@ -51,11 +51,16 @@ std::unique_ptr<std::vector<std::shared_ptr<BaseEvent>>> EventMgr::ExpandInserts
 }
 
 bool EventMgr::PlayMovie(const std::string& name, bool allowRepeat) {
+    return StartMovie(name, allowRepeat) != nullptr;
+}
+
+std::shared_ptr<const RunNeed> EventMgr::StartMovie(const std::string& name, bool allowRepeat) {
     const auto movie = TrackMgr::ImportEvent(name, true);
     auto rn = std::make_shared<RunNeed>();
     rn->events.assign(movie->events.begin(), movie->events.end());
     rn->movieName = name;
-    return Play(std::move(rn), allowRepeat);
+    if (!Play(rn, allowRepeat)) return nullptr;
+    return rn;
 }
 
 bool EventMgr::ForbiddenDebugEvent() {

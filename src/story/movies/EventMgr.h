@@ -28,6 +28,8 @@ public:
     bool Play(std::shared_ptr<RunNeed> rn, bool allowRepeat, bool selectOnly = false);
     // The movie file of that name, played as a fresh copy without an end action.
     bool PlayMovie(const std::string& name, bool allowRepeat);
+    // As PlayMovie; the movie played, or null when refused.
+    std::shared_ptr<const RunNeed> StartMovie(const std::string& name, bool allowRepeat);
     // Test-only steps are skipped in normal runs and task-flow tests.
     static bool ForbiddenDebugEvent();
     // Every movie stops at its next step.

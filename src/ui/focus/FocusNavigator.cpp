@@ -38,8 +38,11 @@ float FocusNavigator::StepRate(float counter, float cross) {
 }
 
 void FocusNavigator::InputKey() {
-    const auto now = static_cast<float>(Engine::Time::UnscaledTime());
-    if (now - JoystickCrossTime < JoystickCrossTimeMin) return;
+    // A frame of exactly 1/60 s is shorter than the float constant, so a little slack keeps every
+    // frame at 60 per second a tick.
+    constexpr double kSlack = 1e-4;
+    const double now = Engine::Time::UnscaledTime();
+    if (now - JoystickCrossTime < JoystickCrossTimeMin - kSlack) return;
     JoystickCrossTime = now;
 
     const float h = forbiddenJoystickMove ? 0 : InputService::GetMoveH();

@@ -31,7 +31,8 @@ public:
     float JoystickReduceRate = 3;
     float CrossReduceRate = 3;
     bool AllowCrossCount = true;
-    float JoystickCrossTime = 0;
+    // Double: a float of the time since start-up is too coarse to tell one frame from the next.
+    double JoystickCrossTime = 0;
     bool CrossMutiTimeMode = false;
     float JoystickThreasholdX;
     float JoystickThreasholdY;

@@ -50,6 +50,7 @@ TEST(ZipArchiveTest, ReadsBackWhatTheWriterStored) {
     auto missing = (*archive)->Read("assets/none");
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find("assets/none"), std::string::npos) << missing.error();
+    EXPECT_NE(missing.error().find(dir / "bundle.zip"), std::string::npos) << missing.error();
 }
 
 TEST(ZipArchiveTest, OpenReportsMissingAndForeignFiles) {

@@ -146,6 +146,25 @@ TEST_F(TemplatesTest, AMissingAssetLeavesTheFieldEmpty) {
     EXPECT_NE(errors[0].text.find("notes/missing.txt"), std::string::npos);
 }
 
+// A template keeps what its copies refer to: once its source is gone (a closed bundle) and unused
+// assets are freed, a new copy still gets the asset.
+TEST_F(TemplatesTest, ATemplateKeepsItsAssetsForLaterCopies) {
+    Engine::AssetManager& assets = runtime.GetAssets();
+    std::ofstream(folder.Path() / "gate.template") << DoorTree({{"note", {{"asset", "notes/hello.txt"}}}}).dump();
+    const auto file = assets.Load<Engine::TemplateAsset>("gate.template");
+    ASSERT_TRUE(file);
+    Engine::SceneObject* first = templates.Instantiate(*file);
+    ASSERT_TRUE(first && first->GetComponent<Door>()->note);
+    engine.GetWorld().DestroyImmediate(*first);
+    std::filesystem::remove_all(folder.Path() / "notes");
+    assets.FreeUnused();
+    Engine::SceneObject* second = templates.Instantiate(*file);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->GetComponent<Door>()->note);
+    EXPECT_EQ(second->GetComponent<Door>()->note->Text(), "hello");
+    EXPECT_TRUE(errors.empty()) << errors.front().text;
+}
+
 TEST_F(TemplatesTest, TemplateAndSceneFilesLoadFromAssets) {
     std::ofstream(folder.Path() / "gate.template") << DoorTree({{"label", "file"}}).dump();
     std::ofstream(folder.Path() / "town.scene") << json{{"objects", json::array({DoorTree(json::object()), {{"name", "Sky"}}})}}.dump();

@@ -11,6 +11,7 @@
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/Task.h"
 #include "story/tasks/TrackMgr.h"
+#include "ui/UIService.h"
 
 namespace StoryPlay {
 
@@ -63,16 +64,21 @@ std::string FirstDayPlay::NewGame() {
 }
 
 std::string FirstDayPlay::PlayMovies() {
-    const bool ended = StepUntil(
-        [] {
-            const EventMgr* events = GameFacade::GetEventMgr();
-            if (!events || !events->IsRun()) return true;
-            GameFacade::Get()->CallStopRoutine();
-            return false;
-        },
-        1800);
-    engine_.Step();
-    return ended ? std::string() : "the end of the running movies";
+    // Return completes a line that is still typing, the next one goes on; the boxes ignore it between.
+    const UIService& ui = UIService::Instance();
+    for (int taps = 0; taps < 900; ++taps) {
+        const EventMgr* events = GameFacade::GetEventMgr();
+        const bool reading = ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText);
+        if (!reading && (!events || !events->IsRun())) {
+            engine_.Step();
+            return {};
+        }
+        if (reading)
+            Tap(Engine::KeyCode::Return);
+        else
+            engine_.Step();
+    }
+    return "the end of the running movies";
 }
 
 std::string FirstDayPlay::Opening() {
@@ -105,10 +111,13 @@ std::string FirstDayPlay::LookAtTheWindow() {
 }
 
 std::string FirstDayPlay::AnswerWhoWasInTheShop() {
-    const TrackMgr* tracker = GameFacade::GetTrackMgr();
-    const auto who = tracker->taskDic.find(kWhoTask);
-    if (who == tracker->taskDic.end()) return "the question who was in the shop";
-    who->second->AchieveByChoose(3005, 200004, -1);
+    if (!StepUntil([] { return UIService::IsTopicOpen(); }, 120)) return "the topic panel";
+    // The panel takes keys after its first second; the second topic is the shop's cat.
+    engine_.Step(62);
+    Tap(Engine::KeyCode::S);
+    Tap(Engine::KeyCode::S);
+    Tap(Engine::KeyCode::Return);
+    if (UIService::IsTopicOpen() || Active(kWhoTask)) return "the answer the shop's cat";
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
     if (MapMgr::nowMapId != EGameMap::主街道 || !Active(kStairsTask)) return "the wet street";
     return {};

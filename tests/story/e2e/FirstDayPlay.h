@@ -2,9 +2,9 @@
 // The sample story's first day as a player plays it on the headless backend, from the boot to the next
 // morning: the title's new game, the opening and its next morning, the bookshop's broken window on the
 // street, who was in the shop, the stairs home and the note on the home's door. The player walks with
-// the keys and uses things with the interact key. Lines are continued as the dialogue screen would on OK
-// and the topic panel's answer is sent, as the game has neither screen yet. Each step answers what it
-// did not reach, or nothing; the end-to-end test checks between the steps, the benchmark times them.
+// the keys and uses things with the interact key, reads every line and subtitle through with Return, and
+// answers the question on the topic panel with the focus keys. Each step answers what it did not reach,
+// or nothing; the end-to-end test checks between the steps, the benchmark times them.
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +42,7 @@ public:
     // Every step above in order, up to the first that fails.
     std::string PlayThrough();
 
-    // Plays the running movies to their end, continuing every line.
+    // Plays the running movies to their end, reading every line and subtitle through.
     std::string PlayMovies();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/CanvasDrawer.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/ScreenTransition.h"
 #include "engine/render/ScreenWipe.h"
@@ -41,6 +42,7 @@ void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixel
     for (const Camera* camera : cameras) cameras_.QueueLines(*camera, lines, pixels);
     for (const UIRoot* root : world.FindObjectsOfType<UIRoot>())
         if (root->Enabled()) ui_.Queue(root->GetDrawList());
+    QueueCanvases(world, ui_);
     for (const ScreenTransition* transition : world.FindObjectsOfType<ScreenTransition>())
         if (transition->Enabled()) QueueOverlay(*transition, pixels);
 

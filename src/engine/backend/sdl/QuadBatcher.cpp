@@ -230,6 +230,9 @@ void QuadBatcher::Flush() {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
+    // Sends the draws to a driver that runs commands on its own thread now; held until the swap, they
+    // would be run on this one while it waits.
+    glFlush();
     vertices_.clear();
     batches_.clear();
 }

@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace Engine {
@@ -44,6 +45,10 @@ void KeepGraphicsDriverLoaded() {
 }  // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& settings) {
+    // Mesa's drivers run a context's GL commands on a thread of their own when asked before the driver
+    // loads, so a frame's vertex and triangle work leaves the main thread. A choice made in the
+    // environment stays.
+    ::setenv("mesa_glthread", "true", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{std::string("no display: ") + SDL_GetError()};
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -1,0 +1,77 @@
+#include "engine/ui/canvas/Canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldTypes.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIAffine.h"
+#include "engine/ui/UIDrawSink.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/canvas/CanvasGridLayout.h"
+#include "engine/ui/canvas/CanvasText.h"
+
+namespace Engine {
+
+namespace {
+
+Vector2 ScreenPixels() {
+    Runtime* runtime = Runtime::TryGet();
+    const Resolution screen = runtime ? runtime->GetPlatform().ScreenSize() : Resolution{};
+    if (screen.width <= 0 || screen.height <= 0) return {UIRoot::kReferenceWidth, UIRoot::kReferenceHeight};
+    return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+Matrix4x4 LocalPose(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
+
+}  // namespace
+
+const ClassInfo& Canvas::StaticClass() {
+    static const auto info = ComponentClass<Canvas>("Canvas").Field<&Canvas::sortingOrder_>("sortingOrder").Build();
+    return *info;
+}
+
+void Canvas::Refresh() {
+    drawList_.Clear();
+    const Vector2 pixels = ScreenPixels();
+    drawList_.pixelsPerUnit = std::min(pixels.x / UIRoot::kReferenceWidth, pixels.y / UIRoot::kReferenceHeight);
+    drawList_.size = pixels / drawList_.pixelsPerUnit;
+
+    struct Visit {
+        const Transform* transform;
+        Matrix4x4 pose;  // relative to the canvas
+    };
+    std::vector<Visit> stack{{&GetTransform(), Matrix4x4::Identity()}};
+    while (!stack.empty()) {
+        const Visit visit = stack.back();
+        stack.pop_back();
+        const UIAffine pose = UIAffine::Of(visit.pose);
+        // A grid places the children, whose poses are taken below, after this object's components.
+        for (const auto& component : visit.transform->GetSceneObject().Components()) {
+            if (!component->IsAlive() || !component->Enabled()) continue;
+            if (auto* grid = dynamic_cast<CanvasGridLayout*>(component.get())) {
+                grid->RepositionIfNeeded();
+            } else if (auto* text = dynamic_cast<CanvasText*>(component.get())) {
+                text->Refresh(fonts_);
+                UIDrawSink sink(drawList_, pose, 1, nullptr);
+                text->Fill(sink);
+            }
+        }
+        const auto& children = visit.transform->Children();
+        // Pushed last to first, so they are visited in child order.
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            const SceneObject& child = (*it)->GetSceneObject();
+            if (!child.ActiveSelf()) continue;
+            // A canvas below draws its own part of the tree.
+            if (const Canvas* inner = child.GetComponent<Canvas>(); inner && inner->Enabled()) continue;
+            stack.push_back({*it, visit.pose * LocalPose(**it)});
+        }
+    }
+    drawList_.panels.push_back({0, false, {}, {}, 0, static_cast<uint32_t>(drawList_.items.size())});
+}
+
+}  // namespace Engine
