@@ -8,6 +8,7 @@
 
 #include "data/saves/OpenData.h"
 #include "data/saves/SystemSave.h"
+#include "engine/input/ScriptedInput.h"
 #include "story/maps/MapFixture.h"
 #include "ui/UIService.h"
 #include "world/AudioSystem.h"
@@ -36,10 +37,21 @@ TEST_F(EveningMovieTest, TheEveningStreetMovieLeavesTheMapTheWalkTheMusicLockAnd
     EXPECT_EQ(rn->index, kLine);
     EXPECT_EQ(Count("OpenUI:UIDialog"), 1);
     EXPECT_EQ(settings.teodraHaoGanDu, liking) << "nothing after the line ran yet";
-    // Closing the dialogue screen sends the continue signal; the package has no such screen yet, so the test
-    // sends it too.
-    UIService::Instance().CloseUI(UIName::UIDialog);
-    GameFacade::Get()->CallStopRoutine();
+    // The player reads the line through: Return completes it, the next one closes the box, and its close
+    // lets the movie go on.
+    Engine::ScriptedInput& keys = engine->Platform().Script();
+    bool held = false;
+    ASSERT_TRUE(engine->StepUntil(
+        [&] {
+            held = !held;
+            if (held)
+                keys.PressKey(Engine::KeyCode::Return);
+            else
+                keys.ReleaseKey(Engine::KeyCode::Return);
+            return !UIService::Instance().IsOpened(UIName::UIDialog);
+        },
+        60 * 10));
+    keys.ReleaseKey(Engine::KeyCode::Return);
     ASSERT_TRUE(engine->StepUntil([&] { return !events.IsRun(); }, 60 * 10));
 
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);

@@ -111,6 +111,17 @@ struct Picture {
            << " where the picture has " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
 }
 
+// Whether the picture has a pixel of the colour anywhere.
+::testing::AssertionResult Holds(const Picture& picture, SDL_Color shown) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (Near(shown, picture.At((static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
+                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height()))))
+                return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown " << int(shown.r) << "," << int(shown.g) << ","
+                                         << int(shown.b) << ", a colour the picture does not have";
+}
+
 int RunScript(const std::string& command, std::string& output) {
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return -1;
@@ -122,7 +133,8 @@ int RunScript(const std::string& command, std::string& output) {
 
 // The script plays the built game from a fresh folder: its first picture shows the first logo whole on the
 // white ground of the logo panel, which sizes its 512 × 256 logo by the screen height over 1080; the second
-// the title's background stretched over the screen, before Return starts a new game.
+// the title's background stretched over the screen, before Return starts a new game; the third the
+// opening's first line in the dialogue box; the fourth the street the opening leads to.
 TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const char* source = std::getenv("ZEPH_SOURCE_DIR");
     const char* game = std::getenv("ZEPH_GAME");
@@ -156,6 +168,18 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     EXPECT_EQ(title.Height(), logo.Height());
     for (const auto& [u, v] : {std::pair{0.05f, 0.05f}, {0.3f, 0.1f}, {0.1f, 0.95f}})
         EXPECT_TRUE(Near(title.At(u, v), titlePicture.At(u, v))) << "title point " << u << "," << v;
+
+    // The box's plain middle, right of the typed text, over the black of the covered screen above it.
+    const Picture line(out / "line.png"), box(texture + "对话框.png");
+    ASSERT_TRUE(line.surface && box.surface);
+    EXPECT_TRUE(Near(line.At(0.75f, 0.88f), box.At(0.5f, 0.5f)));
+    EXPECT_TRUE(Near(line.At(0.5f, 0.3f), SDL_Color{0, 0, 0, 255}));
+
+    // The wall, the pavement and the kerb of the street's picture.
+    const Picture street(out / "street.png"), streetPicture(std::string(source) + "/content/AB/Texture/Maps/主街道.png");
+    ASSERT_TRUE(street.surface && streetPicture.surface);
+    for (const auto& [u, v] : {std::pair{0.5f, 0.25f}, {0.5f, 0.6f}, {0.3f, 0.85f}})
+        EXPECT_TRUE(Holds(streetPicture, street.At(u, v))) << "street point " << u << "," << v;
 }
 
 }  // namespace
