@@ -10,6 +10,13 @@
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/text/UIText.h"
+#include "screens/save/UIAnimationSave.h"
+#include "screens/save/UIIllustration.h"
+#include "screens/save/UIUpdateResource.h"
+#include "screens/story/UICurtain.h"
+#include "screens/story/UICustom.h"
+#include "screens/story/UIGameOver.h"
+#include "screens/story/UINextDay.h"
 #include "screens/topic/UITopic.h"
 #include "story/GameFacade.h"
 #include "story/maps/BusBg.h"
@@ -75,6 +82,13 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIInteractive>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
+    components.Register<UIAnimationSave>();
+    components.Register<UICurtain>();
+    components.Register<UICustom>();
+    components.Register<UIGameOver>();
+    components.Register<UINextDay>();
+    components.Register<UIUpdateResource>();
+    components.Register<UIIllustration>();
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<UIGame>();

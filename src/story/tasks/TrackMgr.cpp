@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/ScreenEnums.h"
+#include "screens/story/UINextDay.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/tasks/PlayerEventListener.h"
@@ -144,8 +145,17 @@ void TrackMgr::ResumeSave(const TempMapData& origin, int32_t lastTaskId) {
 
 void TrackMgr::NextDay() {
     const auto next = static_cast<EDay>(static_cast<int32_t>(SaveService::Instance().CurrentDay()) + 1);
-    // From day two on the day starts behind its card; a card that cannot open does not hold the story.
-    if (next <= EDay::第一天 || !UIService::Instance().OpenUI(UIName::UINextDay, {next})) EnterNextDay(next);
+    // From day two on the day starts when its card closes; a card that cannot open does not hold the story.
+    auto* card = next <= EDay::第一天
+                     ? nullptr
+                     : dynamic_cast<UINextDay*>(UIService::Instance().OpenUI(UIName::UINextDay, {next}));
+    if (card)
+        // Looked up at the close: the game scene, and its tracker, may be gone by then.
+        card->closeCallback = [next] {
+            if (TrackMgr* tracker = GameFacade::GetTrackMgr()) tracker->EnterNextDay(next);
+        };
+    else
+        EnterNextDay(next);
     Kestrel::Game::Notify(ZephEventType::CV_UI_MOTION, std::vector<std::any>{MotionUI::插画关闭, true});
     if (AIService* crowd = AIService::sInstance.Get()) crowd->DeactiveAllAi();
 }

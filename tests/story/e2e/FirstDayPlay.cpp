@@ -133,7 +133,11 @@ std::string FirstDayPlay::GoHome() {
 std::string FirstDayPlay::ReadTheNote() {
     if (std::string missed = WalkUpAndUse(Engine::KeyCode::A, kHomeDoor); !missed.empty()) return missed;
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
-    if (!Active(kNextMorningTask)) return "the next morning";
+    return AwaitTheNextMorning();
+}
+
+std::string FirstDayPlay::AwaitTheNextMorning() {
+    if (!StepUntil([] { return Active(kNextMorningTask); }, 600)) return "the next morning";
     return {};
 }
 

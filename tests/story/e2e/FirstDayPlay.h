@@ -44,6 +44,8 @@ public:
 
     // Plays the running movies to their end, reading every line and subtitle through.
     std::string PlayMovies();
+    // The next day's card goes by itself; the next morning's task comes after it.
+    std::string AwaitTheNextMorning();
 
 private:
     bool StepUntil(const std::function<bool()>& done, int frames);

@@ -131,9 +131,12 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     Tracker().LoadSave(*note);
     ASSERT_TRUE(engine->StepUntil([] { return MapMgr::MapIsValid && MapMgr::nowMapId == EGameMap::家; }, 600));
     ASSERT_EQ(play.PlayMovies(), "");
+    ASSERT_EQ(play.AwaitTheNextMorning(), "");
     EXPECT_EQ(Count("进入第二天"), 2);
     EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kNextMorningTask)) << "the next morning waits at the home's door";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Lines("~~don't find uiTemplates ").empty()) << "every panel of the day has its template: "
+                                                         << Lines("~~don't find uiTemplates ").front();
 
     if (FirstRunLog().empty())
         FirstRunLog() = Comparable();

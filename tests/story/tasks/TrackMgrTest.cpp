@@ -177,7 +177,10 @@ TEST_F(TrackMgrTest, TheNextDayStartsWithItsStartTask) {
 
     tracker->NextDay();
     EXPECT_EQ(Count("OpenUI:UINextDay"), 1);
-    EXPECT_EQ(Saves().CurrentDay(), EDay::第二天) << "a card that cannot open does not hold the story";
+    EXPECT_EQ(Saves().CurrentDay(), EDay::第一天) << "the day waits behind its card";
+    ASSERT_TRUE(engine->StepUntil([&] { return Saves().CurrentDay() == EDay::第二天; }, 60 * 6))
+        << "the card's close starts the day";
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UINextDay));
     EXPECT_FALSE(tracker->IsContantTask(200002));
 }
 

@@ -1,0 +1,32 @@
+#include "screens/story/MediatorNames.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/DateTime.h"
+#include "engine/time/Time.h"
+
+namespace Zeph {
+
+namespace {
+
+constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
+
+}  // namespace
+
+std::string NowAsFileTime() {
+    // Two overlays opened within one clock tick still get names of their own.
+    static int64_t last = 0;
+    last = std::max(last + 1, Engine::Time::UtcNow().ticks - kFileTimeEpochTicks);
+    return std::to_string(last);
+}
+
+std::string NowAsLocalText() {
+    const Engine::DateTime::Fields f = Engine::Time::LocalNow().Split();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", f.year, f.month, f.day, f.hour,
+                  f.minute, f.second, f.millisecond);
+    return text;
+}
+
+}  // namespace Zeph

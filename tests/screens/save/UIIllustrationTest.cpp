@@ -1,0 +1,128 @@
+// Story illustrations of the sample package, opened by the story's UI operation as a movie plays it:
+// the picture's placement and texture, the opening and closing motions, and the three-speaker scene
+// that lights its speaker.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/loop/Game.h"
+#include "core/startup/ZephEventType.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UITexture.h"
+#include "screens/save/UIIllustration.h"
+#include "story/movies/UIOperation.h"
+#include "story/tasks/StoryFixture.h"
+#include "ui/UIService.h"
+
+namespace StoryTest {
+namespace {
+
+constexpr int32_t kLioren = 8;
+constexpr int32_t kIdrel = 9;
+constexpr int32_t kLinXiao = 1;
+
+class UIIllustrationTest : public StoryFixture {
+protected:
+    UIIllustration& Show(MotionPicture picture, bool isPlay, float scale = 1, float x = 0, float y = 0) {
+        UIOperation operation;
+        operation.eUIOperation = EUIOperation::动画;
+        operation.motion = MotionUI::插画开启;
+        operation.picture = picture;
+        operation.Scale = scale;
+        operation.OffsetX = x;
+        operation.OffsetY = y;
+        operation.isPlay = isPlay;
+        GameFacade::GetEventMgr()->UIEvt(operation);
+        engine->Step();
+        const auto panels = engine->GetWorld().FindObjectsOfType<UIIllustration>();
+        if (panels.size() != 1) throw std::runtime_error("no single illustration");
+        return *panels.front();
+    }
+    static void Motion(MotionUI motion, bool now) {
+        Kestrel::Game::Notify(ZephEventType::CV_UI_MOTION, std::vector<std::any>{motion, now});
+    }
+    static void Speaks(int32_t characterId) {
+        Kestrel::Game::Notify(ZephEventType::CV_PORTRAIT_EXPRESS,
+                              PortraitExpress(characterId, EDialogueExpress::默认));
+    }
+    static int32_t State(const UIIllustration& panel) { return panel.animator->GetInteger("state"); }
+    static bool Open() { return UIService::Instance().IsOpened(UIName::UIIllustration); }
+    // Which of the three speakers are lit, in the order Lioren, Idrel, Oskarn.
+    static std::vector<bool> Lit(const UIIllustration& panel) {
+        std::vector<bool> lit;
+        for (const char* name : {"Lioren", "Idrel", "Oskarn"}) {
+            const auto it = panel.dialogCharacterDic.find(name);
+            lit.push_back(it != panel.dialogCharacterDic.end() && it->second->GetColor().r == 1);
+        }
+        return lit;
+    }
+};
+
+TEST_F(UIIllustrationTest, ThePictureIsPlacedAtItsNativeSizeAndShownWithoutItsOpeningWhenNotPlayed) {
+    UIIllustration& panel = Show(MotionPicture::CG02, false, 0.5f, 10, -20);
+    ASSERT_TRUE(panel.animator && panel.alterPicture);
+    const Engine::Transform& picture = *panel.alterPicture;
+    EXPECT_EQ(picture.GetSceneObject().Name(), "插画");
+    EXPECT_FLOAT_EQ(picture.LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(picture.LocalScale().z, 0.0f);
+    EXPECT_FLOAT_EQ(picture.LocalPosition().x, 10);
+    EXPECT_FLOAT_EQ(picture.LocalPosition().y, -20);
+    const auto* texture = picture.GetSceneObject().GetComponent<Engine::UITexture>();
+    ASSERT_TRUE(texture && texture->GetTexture());
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->Height(), 36);
+    EXPECT_EQ(State(panel), 1);
+    EXPECT_TRUE(panel.dialogCharacterDic.empty());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(UIIllustrationTest, OnlyTheClosingMotionActsAndItClosesAtOnceOrPlaysTheClosing) {
+    UIIllustration& panel = Show(MotionPicture::CG02, true);
+    EXPECT_EQ(State(panel), 0);
+    Motion(MotionUI::插画开启, true);
+    Motion(MotionUI::None, true);
+    Kestrel::Game::Notify(ZephEventType::CV_UI_MOTION, std::vector<std::any>{MotionUI::插画关闭});
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(State(panel), 0);
+    Motion(MotionUI::插画关闭, false);
+    engine->Step();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(State(panel), 2);
+    Motion(MotionUI::插画关闭, true);
+    EXPECT_FALSE(Open());
+    engine->Step();
+    EXPECT_TRUE(engine->GetWorld().FindObjectsOfType<UIIllustration>().empty());
+}
+
+TEST_F(UIIllustrationTest, TheThreeSpeakerSceneLightsOnlyItsSpeaker) {
+    UIIllustration& panel = Show(MotionPicture::多人对话, false);
+    ASSERT_EQ(panel.dialogCharacterDic.size(), 3u);
+    const Engine::SceneObject& scene =
+        panel.dialogCharacterDic.at("Lioren")->GetTransform().Parent()->GetSceneObject();
+    EXPECT_TRUE(scene.ActiveSelf());
+    EXPECT_EQ(Lit(panel), (std::vector<bool>{false, false, false}));
+    const Engine::Color grey = panel.dialogCharacterDic.at("Oskarn")->GetColor();
+    EXPECT_FLOAT_EQ(grey.r, 68.0f / 255.0f);
+    EXPECT_FLOAT_EQ(grey.a, 1.0f);
+    Speaks(kLioren);
+    EXPECT_EQ(Lit(panel), (std::vector<bool>{true, false, false}));
+    Speaks(kIdrel);
+    EXPECT_EQ(Lit(panel), (std::vector<bool>{false, true, false}));
+    Speaks(kLinXiao);
+    EXPECT_EQ(Lit(panel), (std::vector<bool>{false, false, false}));
+}
+
+// The panel service can open it with anything; without its data it shows its template and says so.
+TEST_F(UIIllustrationTest, OpenedWithoutItsDataTheIllustrationShowsNothingAndSaysSo) {
+    UIService::Instance().OpenUI(UIName::UIIllustration, {MotionPicture::CG02, 1});
+    engine->Step();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(Count("UIIllustration: opened without a picture, scale, offsets and play flag"), 1);
+    Motion(MotionUI::插画关闭, true);
+    EXPECT_FALSE(Open());
+}
+
+}  // namespace
+}  // namespace StoryTest
