@@ -23,10 +23,6 @@ namespace {
 constexpr uint32_t kOpenSound = 308;
 constexpr uint32_t kCloseSound = 309;
 
-void PlayPanelSound(uint32_t id) {
-    if (AudioSystem::haveInstance()) AudioSystem::Get().PlayClipByVolumePercent(id, 1, false, EAudioType::音效, 0);
-}
-
 void CollectPanels(Engine::Transform& parent, std::vector<Engine::Ref<Engine::UIPanel>>& into) {
     for (Engine::Transform* child : parent.Children()) {
         Engine::SceneObject& object = child->GetSceneObject();
@@ -75,7 +71,7 @@ void UIBase::Init(const std::vector<std::any>& data) {
 }
 
 void UIBase::Show() {
-    if (hasOpenSound && IsFunctionPanel()) PlayPanelSound(kOpenSound);
+    if (hasOpenSound && IsFunctionPanel()) AudioSystem::PlayEffect(kOpenSound);
     if (hasMask && UIService::sInstance) {
         Engine::SceneObject* created = UIService::sInstance->CreateMask(GetTransform());
         mask = created;
@@ -133,7 +129,7 @@ Engine::Routine UIBase::AlphaUI(Engine::UIPanel* panel, float a0, float a1, floa
 void UIBase::Close(Engine::SceneObject*) {
     if (!showFinished) return;
     if (UIService::sInstance) UIService::sInstance->CloseUI(*this);
-    if (hasCloseSound && IsFunctionPanel()) PlayPanelSound(kCloseSound);
+    if (hasCloseSound && IsFunctionPanel()) AudioSystem::PlayEffect(kCloseSound);
 }
 
 void UIBase::Exit() {

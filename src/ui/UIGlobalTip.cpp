@@ -16,11 +16,6 @@ namespace {
 
 constexpr Engine::Vector3 kDesktopBoxPosition{0, 100, 0};
 
-void PlaySound(uint32_t id) {
-    if (AudioSystem::haveInstance())
-        AudioSystem::Get().PlayClipByVolumePercent(id, 1, false, EAudioType::音效, 0);
-}
-
 // The size at the device's UI scale, rounded down.
 int ScaleSize(int size) {
     return static_cast<int>(std::floor(static_cast<float>(size) * ZephConfig::GetScaleRate()));
@@ -57,7 +52,7 @@ void UIGlobalTip::Init(const std::vector<std::any>&) {
     });
     if (Engine::UIWidget* frame = box.Get()) frame->SetDimensions(defaultWidth, defaultHeight);
     UIBase::Init({});
-    PlaySound(kOpenSound);
+    AudioSystem::PlayEffect(kOpenSound);
 }
 
 void UIGlobalTip::InitDesktop() {
@@ -105,7 +100,7 @@ void UIGlobalTip::OnFrame() {
         if (cancel && cancel->ActiveInHierarchy())
             CancleAct();
         else
-            PlaySound(kRefuseSound);
+            AudioSystem::PlayEffect(kRefuseSound);
         return;
     }
     if (InputService::CheckHandleKBOK()) ConfirmAct();
@@ -117,14 +112,14 @@ void UIGlobalTip::ConfirmAct() {
     if (!showFinished) return;
     if (confirm) confirm();
     Close(nullptr);
-    PlaySound(kConfirmSound);
+    AudioSystem::PlayEffect(kConfirmSound);
 }
 
 void UIGlobalTip::CancleAct() {
     if (!showFinished) return;
     if (cancle) cancle();
     Close(nullptr);
-    PlaySound(kCancelSound);
+    AudioSystem::PlayEffect(kCancelSound);
 }
 
 }  // namespace Zeph

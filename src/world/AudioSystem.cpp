@@ -123,6 +123,10 @@ void AudioSystem::update(float deltaTime) {
     });
 }
 
+void AudioSystem::PlayEffect(uint32_t audioId) {
+    if (haveInstance()) Get().PlayClipByVolumePercent(audioId, 1, false, EAudioType::音效, 0);
+}
+
 Engine::AudioSource* AudioSystem::PlayClipByVolumePercent(uint32_t audioId, float volumePercent, bool loop,
                                                           EAudioType audioType, float duration) {
     // Focus running down a list would otherwise click every frame.

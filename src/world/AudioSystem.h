@@ -31,6 +31,8 @@ public:
     // Null when the id has no row or nothing could play.
     Engine::AudioSource* PlayClipByVolumePercent(uint32_t audioId, float volumePercent, bool loop,
                                                  EAudioType audioType, float duration);
+    // A sound effect once at its row's volume, when the audio system is up (screens' clicks and tips).
+    static void PlayEffect(uint32_t audioId);
     // Volume = the row's default volume + volumeOffset, never dropped.
     Engine::AudioSource* PlayClipByVolumeOffset(uint32_t audioId, float volumeOffset, bool loop,
                                                 EAudioType audioType, float duration);

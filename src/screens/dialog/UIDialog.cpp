@@ -38,11 +38,6 @@ constexpr Engine::Vector3 kHandheldAnchor{150, -350, 0};
 constexpr int kRightButton = -2;
 constexpr int kMiddleButton = -3;
 
-void PlaySound(uint32_t id) {
-    if (AudioSystem::haveInstance())
-        AudioSystem::Get().PlayClipByVolumePercent(id, 1, false, EAudioType::音效, 0);
-}
-
 Engine::Transform* Child(Engine::Transform* parent, const char* name) {
     return parent ? parent->Find(name) : nullptr;
 }
@@ -93,7 +88,7 @@ void UIDialog::Init(const std::vector<std::any>& data) {
     }
     CurMediator = std::make_shared<UIDialogMediator>(*this);
     UIBase::Init(data);
-    PlaySound(kOpenSound);
+    AudioSystem::PlayEffect(kOpenSound);
     const auto* info = data.empty() ? nullptr : std::any_cast<DialogInfo>(&data.front());
     if (!info) {
         LogOutService::Instance().LogInfo("UIDialog: opened without a DialogInfo, nothing shown",
@@ -327,7 +322,7 @@ void UIDialog::ClickDialog() {
     }
     if (!nextAction) return;
     ExecuteNextAction();
-    PlaySound(kNextSound);
+    AudioSystem::PlayEffect(kNextSound);
 }
 
 Engine::Routine UIDialog::AutoDialog() {

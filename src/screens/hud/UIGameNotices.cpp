@@ -44,7 +44,7 @@ void UIGame::ShowTip(const std::string& text) {
     const float x = width == kTipMinWidth ? kTipX : kTipX + (labelWidth - (kTipMinWidth - kTipPadding)) * 95 / 200;
     tip->GetTransform().SetLocalPosition({x, kTipY, 0});
     nodeTipTime = 0;
-    if (AudioSystem::haveInstance()) AudioSystem::Get().PlayClipByVolumePercent(kTipSound, 1, false, EAudioType::音效, 0);
+    AudioSystem::PlayEffect(kTipSound);
 }
 
 void UIGame::TickNoteTip() {

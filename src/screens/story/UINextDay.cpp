@@ -41,8 +41,7 @@ void UINextDay::OnAlphaFinished() {
         const std::string_view text = LocalizationService::GetDayText(static_cast<int32_t>(nextDay));
         if (!text.empty()) label->SetText(std::string(text));
     }
-    if (AudioSystem::haveInstance())
-        AudioSystem::Get().PlayClipByVolumePercent(kCardSound, 1, false, EAudioType::音效, 0);
+    AudioSystem::PlayEffect(kCardSound);
     StartRoutine(CloseLater());
 }
 

@@ -58,8 +58,7 @@ void FocusGrid::SetNowUIInteractive(UIInteractive* cell, bool hasAudio) {
     nowUIInteractive = cell;
     if (!cell) return;
     cell->PitchOn();
-    if (hasAudio && AudioSystem::haveInstance())
-        AudioSystem::Get().PlayClipByVolumePercent(kFocusSound, 1, false, EAudioType::音效, 0);
+    if (hasAudio) AudioSystem::PlayEffect(kFocusSound);
 }
 
 UIInteractive* FocusGrid::GetDefaultInteractive() const {

@@ -288,8 +288,7 @@ void RoleCharacter::ShowBubbleDialog(const DialogTable& row, int32_t /*taskId*/)
     bubble->GetTransform().SetParent(modelHead.Get(), false);
     bubble->SetActive(true);
     LogOutService::Instance().LogDebug("显示气泡对话：" + std::to_string(row.id));
-    if (AudioSystem::haveInstance())
-        AudioSystem::Get().PlayClipByVolumePercent(kBubbleSound, 1, false, EAudioType::音效, 0);
+    AudioSystem::PlayEffect(kBubbleSound);
 }
 
 }  // namespace Zeph
