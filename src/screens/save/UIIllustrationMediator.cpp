@@ -3,15 +3,13 @@
 #include <any>
 
 #include "core/startup/ZephEventType.h"
-#include "engine/json/JsonDateTime.h"
-#include "engine/time/Time.h"
 #include "screens/save/UIIllustration.h"
+#include "screens/story/MediatorNames.h"
 
 namespace Zeph {
 
 UIIllustrationMediator::UIIllustrationMediator(UIIllustration& view, const std::string& pictureName)
-    : Engine::Mediator(kNamePrefix + pictureName + "_" +
-                       Engine::Json::FormatDateTime(Engine::Time::LocalNow())),
+    : Engine::Mediator(kNamePrefix + pictureName + "_" + NowAsLocalText()),
       view_(&view) {}
 
 std::vector<std::string> UIIllustrationMediator::ListNotificationInterests() const {

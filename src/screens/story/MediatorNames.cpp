@@ -1,9 +1,9 @@
 #include "screens/story/MediatorNames.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/DateTime.h"
+#include "engine/json/JsonDateTime.h"
 #include "engine/time/Time.h"
 
 namespace Zeph {
@@ -22,11 +22,7 @@ std::string NowAsFileTime() {
 }
 
 std::string NowAsLocalText() {
-    const Engine::DateTime::Fields f = Engine::Time::LocalNow().Split();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", f.year, f.month, f.day, f.hour,
-                  f.minute, f.second, f.millisecond);
-    return text;
+    return Engine::Json::FormatDateTime(Engine::Time::LocalNow());
 }
 
 }  // namespace Zeph

@@ -9,7 +9,7 @@ namespace Zeph {
 // The current time as a file time: a decimal count of 100-ns ticks since 1601-01-01, above any
 // returned before.
 std::string NowAsFileTime();
-// The current local time as "yyyy-MM-dd HH:mm:ss.fff".
+// The current local time as the engine writes date times.
 std::string NowAsLocalText();
 
 }  // namespace Zeph
