@@ -36,6 +36,8 @@ void AssetBundlePathResolver::ClearCache() {
     if (auto status = fs::DeleteFolder(moved); !status) Engine::Log::Error(status.error());
     Engine::Log::Info("删除AB缓存目录：" + cache);
     if (auto status = fs::CreateFolders(cache); !status) Engine::Log::Error(status.error());
+    // The held folder is the one just deleted.
+    if (instance) instance->bundleCacheFolder_.reset();
 }
 
 const std::string& AssetBundlePathResolver::BundleCacheDir() {
@@ -46,6 +48,15 @@ const std::string& AssetBundlePathResolver::BundleCacheDir() {
             Engine::Log::Error(made.error());
     }
     return *bundleCacheDir_;
+}
+
+const std::shared_ptr<const Engine::FolderHandle>& AssetBundlePathResolver::BundleCacheFolder() {
+    if (!bundleCacheFolder_) {
+        auto opened = Engine::FolderHandle::Open(BundleCacheDir());
+        // A folder that could not be made was reported when it was made.
+        bundleCacheFolder_ = opened ? std::move(opened).value() : nullptr;
+    }
+    return *bundleCacheFolder_;
 }
 
 std::string AssetBundlePathResolver::GetBundleSourceFile(std::string_view name, bool forRequest) const {

@@ -2,9 +2,12 @@
 // Where bundle files live: the cache folder under the persistent data path, then the application
 // package. Also how a request path becomes a bundle file name.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/io/FolderHandle.h"
 
 namespace Zeph {
 
@@ -28,6 +31,9 @@ public:
     static void ClearCache();
     // The cache folder, created by the first call.
     const std::string& BundleCacheDir();
+    // The same folder held open, so each cache copy opens by its name alone; null when it cannot be
+    // opened, and then files are opened by their paths. Opened again after the cache is cleared.
+    const std::shared_ptr<const Engine::FolderHandle>& BundleCacheFolder();
     // A URL into the package for a request, else a file path inside the packaged folder.
     std::string GetBundleSourceFile(std::string_view name, bool forRequest) const;
 
@@ -41,6 +47,8 @@ public:
 
 private:
     std::optional<std::string> bundleCacheDir_;
+    // Not yet tried while empty.
+    std::optional<std::shared_ptr<const Engine::FolderHandle>> bundleCacheFolder_;
     // The URL of the package's bundle folder, made by the first request: every bundle load asks.
     mutable std::optional<std::string> bundleSourceUrl_;
 };

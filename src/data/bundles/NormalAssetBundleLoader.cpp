@@ -154,8 +154,11 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
         Engine::Result<std::vector<uint8_t>> bytes = Engine::Error{};
     };
     auto packaged = std::make_shared<PackagedRead>(PackagedRead{SourceUrl()});
+    // A name that is no plain file name has no cache copy: its empty path is missing.
+    auto folder = _assetBundleCachedFile.empty() ? nullptr : bundleSystem.pathResolver.BundleCacheFolder();
     const auto request = Engine::AssetBundle::OpenIfPresentAsync(
-        _assetBundleCachedFile, runtime.GetAssets(), runtime.GetWorkers(), runtime.GetMainQueue(),
+        _assetBundleCachedFile, std::move(folder), runtime.GetAssets(), runtime.GetWorkers(),
+        runtime.GetMainQueue(),
         [packaged, &urls = runtime.GetUrls()] { packaged->bytes = urls.Read(packaged->url); });
     co_await request;
     if (request->Bundle()) {

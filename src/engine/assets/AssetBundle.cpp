@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/FolderHandle.h"
 #include "engine/io/ReadableFile.h"
 #include "engine/io/ZipArchive.h"
 #include "engine/log/Log.h"
@@ -54,9 +55,23 @@ bool LongerWithin(std::string_view file, std::initializer_list<std::string_view>
     return !NextPart(file, atFile).empty();
 }
 
+// An absolute path with no empty, "." or ".." part and no trailing separator: its text is its parts.
+// Names with a part that starts with a dot are left to the part-by-part comparison.
+bool Plain(std::string_view path) {
+    if (!path.starts_with('/') || (path.size() > 1 && path.ends_with('/'))) return false;
+    for (size_t at = path.find('/'); at != std::string_view::npos; at = path.find('/', at + 1))
+        if (at + 1 < path.size() && (path[at + 1] == '/' || path[at + 1] == '.')) return false;
+    return true;
+}
+
 // Whether the name, as written, starts in the package of `applicationData`; where its ".." parts and
 // links lead is for the resolved path to tell. Compared as text, since every bundle opened asks.
 bool NamedIn(const std::string& file, const std::string& applicationData) {
+    constexpr std::string_view kPackage = "/assets/";
+    // The usual case, plain names on both sides, is a comparison of their text.
+    if (Plain(file) && Plain(applicationData) && applicationData.size() > 1)
+        return file.size() > applicationData.size() + kPackage.size() && file.starts_with(applicationData) &&
+               std::string_view(file).substr(applicationData.size()).starts_with(kPackage);
     if (file.starts_with('/') && applicationData.starts_with('/'))
         return LongerWithin(file, {applicationData, "assets"});
     std::error_code ec;
@@ -77,14 +92,17 @@ OpenedArchive OpenArchive(const std::string& file, const std::string* applicatio
     return ZipArchive::Open(std::move(checked).value());
 }
 
-// No archive when the file is missing.
-OpenedArchive OpenArchiveIfPresent(const std::string& file, const std::string* applicationData) {
+// No archive when the file is missing. A file right in a held folder opens through it, unless the name
+// is in the package, whose check resolves the whole path.
+OpenedArchive OpenArchiveIfPresent(std::string file, const FolderHandle* folder,
+                                   const std::string* applicationData) {
     if (applicationData && NamedIn(file, *applicationData)) {
         // Files in the package are seldom missing, and the check that they lie inside it refuses loudly.
         if (!FileSystem::FileExists(file)) return std::unique_ptr<ZipArchive>();
         return OpenArchive(file, applicationData);
     }
-    auto opened = ReadableFile::OpenIfPresent(file);
+    auto opened = folder ? ReadableFile::OpenIfPresentIn(*folder, std::move(file))
+                         : ReadableFile::OpenIfPresent(std::move(file));
     if (!opened) return Error{opened.error()};
     if (!*opened) return std::unique_ptr<ZipArchive>();
     return ZipArchive::Open(std::move(**opened));
@@ -110,7 +128,8 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesys
                                                               OpenedArchive archive, AssetManager& decoders) {
     if (!archive) return Error{archive.error()};
     if (!archive.value()) return std::shared_ptr<AssetBundle>();
-    return std::make_shared<AssetBundle>(Key{}, file.filename().string(), std::move(archive.value()), decoders);
+    return std::make_shared<AssetBundle>(Key{}, file.filename().string(), std::move(archive.value()),
+                                         decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
@@ -120,7 +139,7 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::pa
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenIfPresent(const std::filesystem::path& file,
                                                                 AssetManager& decoders) {
-    return FromArchive(file, OpenArchiveIfPresent(file.native(), ApplicationData()), decoders);
+    return FromArchive(file, OpenArchiveIfPresent(file.native(), nullptr, ApplicationData()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,
@@ -132,28 +151,29 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::string file, AssetManager& decoders,
                                                           WorkerPool& workers, MainThreadQueue& mainQueue) {
-    return StartOpen(std::move(file), decoders, workers, mainQueue, nullptr);
+    return StartOpen(std::move(file), nullptr, decoders, workers, mainQueue, nullptr);
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(std::string file, AssetManager& decoders,
-                                                                   WorkerPool& workers,
-                                                                   MainThreadQueue& mainQueue,
-                                                                   std::function<void()> otherwise) {
-    return StartOpen(std::move(file), decoders, workers, mainQueue, std::move(otherwise));
+std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(
+    std::string file, std::shared_ptr<const FolderHandle> folder, AssetManager& decoders, WorkerPool& workers,
+    MainThreadQueue& mainQueue, std::function<void()> otherwise) {
+    return StartOpen(std::move(file), std::move(folder), decoders, workers, mainQueue, std::move(otherwise));
 }
 
-std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file, AssetManager& decoders,
-                                                          WorkerPool& workers, MainThreadQueue& mainQueue,
+std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file,
+                                                          std::shared_ptr<const FolderHandle> folder,
+                                                          AssetManager& decoders, WorkerPool& workers,
+                                                          MainThreadQueue& mainQueue,
                                                           std::function<void()> otherwise) {
     auto request = std::make_shared<BundleOpenRequest>();
-    workers.Submit([request, file = std::move(file), applicationData = ApplicationData(),
-                    otherwise = std::move(otherwise), &decoders, &mainQueue]() mutable {
-        request->opened_ =
-            otherwise ? OpenArchiveIfPresent(file, applicationData) : OpenArchive(file, applicationData);
+    workers.Submit([request, file = std::move(file), folder = std::move(folder),
+                    applicationData = ApplicationData(), otherwise = std::move(otherwise), &decoders,
+                    &mainQueue]() mutable {
+        request->name_ = file.substr(file.find_last_of('/') + 1);
+        request->opened_ = otherwise ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
+                                     : OpenArchive(file, applicationData);
         const bool missing = request->opened_ && !request->opened_.value();
         if (missing) otherwise();
-        file.erase(0, file.find_last_of('/') + 1);  // the bundle's name
-        request->name_ = std::move(file);
         mainQueue.Post([request, &decoders, missing] {
             if (!request->opened_) {
                 request->Finish(request->opened_.error());

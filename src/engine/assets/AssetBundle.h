@@ -21,6 +21,7 @@
 namespace Engine {
 
 class AssetManager;
+class FolderHandle;
 class MainThreadQueue;
 class WorkerPool;
 class ZipArchive;
@@ -66,8 +67,10 @@ public:
                                                               AssetManager& decoders);
     // The same on a worker, which runs `otherwise` in the file's place when it is missing, so work that
     // takes over from a missing file needs no second turn of the workers. `otherwise` runs on the worker.
-    static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::string file, AssetManager& decoders,
-                                                                 WorkerPool& workers,
+    // With `folder` set, the file lies right in it and opens through the held folder.
+    static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::string file,
+                                                                 std::shared_ptr<const FolderHandle> folder,
+                                                                 AssetManager& decoders, WorkerPool& workers,
                                                                  MainThreadQueue& mainQueue,
                                                                  std::function<void()> otherwise);
     ~AssetBundle() override;
@@ -95,8 +98,10 @@ private:
                                                             AssetManager& decoders);
     // With `otherwise` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
     // to the worker: a path object splits it into parts, which costs more than the open of a small bundle.
-    static std::shared_ptr<BundleOpenRequest> StartOpen(std::string file, AssetManager& decoders,
-                                                        WorkerPool& workers, MainThreadQueue& mainQueue,
+    static std::shared_ptr<BundleOpenRequest> StartOpen(std::string file,
+                                                        std::shared_ptr<const FolderHandle> folder,
+                                                        AssetManager& decoders, WorkerPool& workers,
+                                                        MainThreadQueue& mainQueue,
                                                         std::function<void()> otherwise);
 
     // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.

@@ -49,37 +49,57 @@ bool Below(std::string_view path, std::string_view root) {
 
 }  // namespace
 
-std::optional<ReadableFile> ReadableFile::OpenAny(const std::string& path, mode_t& mode, int& error) {
+std::optional<ReadableFile> ReadableFile::OpenAny(int folder, std::string& path, size_t nameAt, mode_t& mode,
+                                                  int& error) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come; reads of a regular file
     // ignore the flag.
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd(::openat(folder, path.c_str() + nameAt, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
     if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
         error = errno;
         return std::nullopt;
     }
     mode = info.st_mode;
-    return ReadableFile(path, std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev, info.st_ino);
+    return ReadableFile(std::move(path), std::move(fd), static_cast<uint64_t>(info.st_size), info.st_dev,
+                        info.st_ino);
 }
 
 Result<ReadableFile> ReadableFile::Open(const fs::path& path) {
     mode_t mode = 0;
     int error = 0;
-    auto file = OpenAny(path.native(), mode, error);
+    std::string name = path.native();
+    auto file = OpenAny(AT_FDCWD, name, 0, mode, error);
     if (!file) return Fail("cannot open", path.native(), error);
     if (!S_ISREG(mode)) return Refuse(path.native(), "not a regular file (" + KindOf(mode) + ")");
     return std::move(*file);
 }
 
-Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(const std::string& path) {
+Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresent(std::string path) {
+    return OpenIfPresentAt(AT_FDCWD, path, 0);
+}
+
+Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresentIn(const FolderHandle& folder,
+                                                                  std::string path) {
+    const std::string& in = folder.Path();
+    const bool below =
+        path.size() > in.size() + 1 && path.compare(0, in.size(), in) == 0 && path[in.size()] == '/';
+    const std::string_view name = below ? std::string_view(path).substr(in.size() + 1) : std::string_view();
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return Refuse(path, "it is not named as a file right in '" + in + "'");
+    return OpenIfPresentAt(folder.Descriptor(), path, in.size() + 1);
+}
+
+Result<std::optional<ReadableFile>> ReadableFile::OpenIfPresentAt(int folder, std::string& path,
+                                                                  size_t nameAt) {
     mode_t mode = 0;
     int error = 0;
-    auto file = OpenAny(path, mode, error);
+    auto file = OpenAny(folder, path, nameAt, mode, error);
     if (!file) {
         // A name that leads nowhere is no file; for any other failure the name decides, as a look at it
         // would (an unreadable file is there, one in an unsearchable folder is not).
         struct stat named {};
-        if (error == ENOENT || error == ENOTDIR || ::stat(path.c_str(), &named) != 0 ||
+        if (error == ENOENT || error == ENOTDIR || ::fstatat(folder, path.c_str() + nameAt, &named, 0) != 0 ||
             !S_ISREG(named.st_mode))
             return std::optional<ReadableFile>();
         return Fail("cannot open", path, error);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/io/FolderHandle.h"
 #include "engine/io/UniqueFd.h"
 
 namespace Engine {
@@ -28,7 +29,10 @@ public:
     // regular file to read (no such file, or a folder, a FIFO or a device), as the open itself finds
     // rather than a look beforehand. Otherwise as Open. The name is taken as text: a path object would
     // split it into parts, which costs more than opening a small bundle.
-    static Result<std::optional<ReadableFile>> OpenIfPresent(const std::string& path);
+    static Result<std::optional<ReadableFile>> OpenIfPresent(std::string path);
+    // The same for a file right in the folder, named as the folder's path, a separator and the file's
+    // own name, and opened by that name through the held folder. Any other path is refused, logged.
+    static Result<std::optional<ReadableFile>> OpenIfPresentIn(const FolderHandle& folder, std::string path);
     // `path` must resolve, links and all, to a file under `root` resolved the same way.
     static Result<ReadableFile> OpenInside(const std::filesystem::path& root,
                                            const std::filesystem::path& path);
@@ -47,8 +51,11 @@ private:
     ReadableFile(std::string path, UniqueFd fd, uint64_t size, dev_t device, ino_t inode)
         : path_(std::move(path)), fd_(std::move(fd)), size_(size), device_(device), inode_(inode) {}
     // Opened and looked at, with no judgement yet on what it is; null, with the system's reason in
-    // `error`, when that fails.
-    static std::optional<ReadableFile> OpenAny(const std::string& path, mode_t& mode, int& error);
+    // `error`, when that fails. The name opened is `path` from `nameAt` on, relative to the folder's
+    // descriptor (AT_FDCWD for a path of its own); `path` moves into the file once it is open.
+    static std::optional<ReadableFile> OpenAny(int folder, std::string& path, size_t nameAt, mode_t& mode,
+                                               int& error);
+    static Result<std::optional<ReadableFile>> OpenIfPresentAt(int folder, std::string& path, size_t nameAt);
     template <class Buffer>
     Result<Buffer> ReadAll(uint64_t limit);
     // Where the opened file lies, every link resolved, as the system tracks it; empty when the system

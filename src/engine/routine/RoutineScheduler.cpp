@@ -203,10 +203,9 @@ void RoutineScheduler::RunFrameWaits() {
     RunTimed(scaled_, clock_.Time());
     RunTimed(realtime_, clock_.RealtimeSinceStartup());
     if (!conditions_.empty()) {
-        std::vector<Conditional> batch;
-        batch.swap(conditions_);
+        testedConditions_.swap(conditions_);
         const uint64_t now = clock_.FrameCount();
-        for (auto& c : batch) {
+        for (auto& c : testedConditions_) {
             if (c.state->finished) continue;
             if (c.frame >= now || !c.condition()) {
                 conditions_.push_back(std::move(c));
@@ -214,6 +213,7 @@ void RoutineScheduler::RunFrameWaits() {
             }
             Resume(c.state);
         }
+        testedConditions_.clear();
     }
 }
 

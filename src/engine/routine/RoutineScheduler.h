@@ -70,6 +70,9 @@ private:
     std::vector<Framed> endOfFrame_;
     std::vector<Framed> joinsOfStopped_;
     std::vector<Conditional> conditions_;
+    // The conditions being tested this frame; kept between frames, so that a long wait, tested again
+    // every frame, does not grow a new list each time.
+    std::vector<Conditional> testedConditions_;
     TimedQueue scaled_;
     TimedQueue realtime_;
     uint64_t timedCount_ = 0;

@@ -277,6 +277,29 @@ INSTANTIATE_TEST_SUITE_P(Slots, CacheSlotTest,
                              return std::string(kSlotNames[static_cast<int>(info.param)]);
                          });
 
+// Cache copies open through the cache folder held open; once the cache is cleared, the folder made in its
+// place is the one read.
+TEST_F(LoaderTest, CopiesInTheCacheFolderMadeAfterAClearAreRead) {
+    Pack({{"Texts/Note.txt", "Cached"}});
+    CacheAll();
+    const fs::path kept = folder.Path() / "kept.ab";
+    fs::copy_file(CacheFile("Texts/Note.txt"), kept);
+    Pack({{"Texts/Note.txt", "Packaged"}});
+    Boot();
+    const auto load = [&] {
+        InfoPtr info;
+        system->LoadAsync(Request("Texts/Note.txt"), [&](const InfoPtr& i) { info = i; });
+        EXPECT_TRUE(FramesUntil([&] { return info != nullptr; }));
+        const std::string text = TextOf(info);
+        system->RemoveAll();
+        return text;
+    };
+    EXPECT_EQ(load(), "Cached");
+    Zeph::AssetBundlePathResolver::ClearCache();
+    fs::copy_file(kept, CacheFile("Texts/Note.txt"));
+    EXPECT_EQ(load(), "Cached");
+}
+
 // A name in "dep.all" that leads out of the cache folder never reaches a file there, even one that
 // would open as a bundle.
 TEST_F(LoaderTest, ANameLeadingOutOfTheCacheReadsNothingOutsideIt) {

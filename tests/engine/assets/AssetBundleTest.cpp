@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/FolderHandle.h"
 #include "engine/io/HostileFiles.h"
 #include "engine/io/ZipWriter.h"
 #include "engine/scene/TemplateAsset.h"
@@ -23,8 +24,14 @@ struct AssetBundleTest : ::testing::Test {
     void SetUp() override {
         auto zip = Engine::ZipWriter::Create(file);
         ASSERT_TRUE(zip.ok());
-        ASSERT_TRUE((*zip)->Add("Prefabs/Gate.template", Engine::FileSystem::AsBytes(R"({"name": "Gate"})"), Engine::ZipWriter::Compression::Deflated).ok());
-        ASSERT_TRUE((*zip)->Add("Config/notes.txt", Engine::FileSystem::AsBytes("hello"), Engine::ZipWriter::Compression::Stored).ok());
+        ASSERT_TRUE((*zip)
+                        ->Add("Prefabs/Gate.template", Engine::FileSystem::AsBytes(R"({"name": "Gate"})"),
+                              Engine::ZipWriter::Compression::Deflated)
+                        .ok());
+        ASSERT_TRUE((*zip)
+                        ->Add("Config/notes.txt", Engine::FileSystem::AsBytes("hello"),
+                              Engine::ZipWriter::Compression::Stored)
+                        .ok());
         ASSERT_TRUE((*zip)->Close().ok());
         engine.GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) {
             if (e.type == Engine::LogType::Error) errors.push_back(e);
@@ -36,8 +43,10 @@ TEST_F(AssetBundleTest, AssetsComeOutInStoredOrderAndDecodeByExtension) {
     auto bundle = Engine::AssetBundle::Open(file, assets);
     ASSERT_TRUE(bundle.ok()) << bundle.error();
     EXPECT_EQ((*bundle)->Name(), "town.ab");
-    EXPECT_EQ((*bundle)->GetAllAssetNames(), (std::vector<std::string>{"Prefabs/Gate.template", "Config/notes.txt"}));
-    auto gate = std::dynamic_pointer_cast<Engine::TemplateAsset>((*bundle)->LoadAsset("Prefabs/Gate.template"));
+    EXPECT_EQ((*bundle)->GetAllAssetNames(),
+              (std::vector<std::string>{"Prefabs/Gate.template", "Config/notes.txt"}));
+    auto gate =
+        std::dynamic_pointer_cast<Engine::TemplateAsset>((*bundle)->LoadAsset("Prefabs/Gate.template"));
     ASSERT_TRUE(gate);
     EXPECT_EQ(gate->Root()["name"], "Gate");
     EXPECT_EQ((*bundle)->LoadAsset("Prefabs/Gate.template"), gate);  // loaded once
@@ -59,14 +68,18 @@ TEST_F(AssetBundleTest, UnloadKeepsLoadedAssetsUnlessAskedAndClosesTheArchive) {
 }
 
 TEST_F(AssetBundleTest, OpensFromBytesAndOnAWorkerThread) {
-    auto fromBytes = Engine::AssetBundle::OpenMemory(Engine::FileSystem::ReadBytes(file).value(), "copy.ab", assets);
+    auto fromBytes =
+        Engine::AssetBundle::OpenMemory(Engine::FileSystem::ReadBytes(file).value(), "copy.ab", assets);
     ASSERT_TRUE(fromBytes.ok());
-    EXPECT_EQ(std::dynamic_pointer_cast<Engine::TextAsset>((*fromBytes)->LoadAsset("Config/notes.txt"))->Text(), "hello");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<Engine::TextAsset>((*fromBytes)->LoadAsset("Config/notes.txt"))->Text(),
+        "hello");
     EXPECT_FALSE(Engine::AssetBundle::OpenMemory({1, 2, 3}, "junk.ab", assets).ok());
 
     auto& rt = engine.GetRuntime();
     auto request = Engine::AssetBundle::OpenAsync(file, assets, rt.GetWorkers(), rt.GetMainQueue());
-    auto missing = Engine::AssetBundle::OpenAsync(folder / "none.ab", assets, rt.GetWorkers(), rt.GetMainQueue());
+    auto missing =
+        Engine::AssetBundle::OpenAsync(folder / "none.ab", assets, rt.GetWorkers(), rt.GetMainQueue());
     EXPECT_TRUE(engine.StepUntil([&] { return request->IsDone() && missing->IsDone(); }, 10));
     ASSERT_TRUE(request->Bundle());
     EXPECT_EQ(request->Bundle()->GetAllAssetNames().size(), 2u);
@@ -78,6 +91,8 @@ TEST_F(AssetBundleTest, OpensFromBytesAndOnAWorkerThread) {
 // turn of the workers. A file that is there but damaged still fails as with Open.
 TEST_F(AssetBundleTest, OpenIfPresentTellsAMissingFileFromADamagedOne) {
     ASSERT_TRUE(Engine::FileSystem::Write(folder / "junk.ab", "not a zip"));
+    const auto heldFolder = Engine::FolderHandle::Open(folder.Path().string());
+    ASSERT_TRUE(heldFolder) << heldFolder.error();
     auto& rt = engine.GetRuntime();
     const struct {
         std::string file;
@@ -89,16 +104,19 @@ TEST_F(AssetBundleTest, OpenIfPresentTellsAMissingFileFromADamagedOne) {
         ASSERT_EQ(now.ok(), c.opens || c.missing) << c.file;
         EXPECT_EQ(now && now.value(), c.opens) << c.file;
 
-        int tookOver = 0;
-        auto request = Engine::AssetBundle::OpenIfPresentAsync(
-            c.file, assets, rt.GetWorkers(), rt.GetMainQueue(), [&tookOver] { ++tookOver; });
-        rt.GetWorkers().WaitIdle();
-        engine.Step();
-        ASSERT_TRUE(request->IsDone()) << c.file;
-        EXPECT_EQ(request->Bundle() != nullptr, c.opens) << c.file;
-        EXPECT_EQ(request->FileMissing(), c.missing) << c.file;
-        EXPECT_EQ(request->ErrorText().empty(), c.opens || c.missing) << c.file;
-        EXPECT_EQ(tookOver, c.missing ? 1 : 0) << c.file;
+        // By its path, and through the folder held open.
+        for (const auto& held : {std::shared_ptr<const Engine::FolderHandle>(), heldFolder.value()}) {
+            int tookOver = 0;
+            auto request = Engine::AssetBundle::OpenIfPresentAsync(
+                c.file, held, assets, rt.GetWorkers(), rt.GetMainQueue(), [&tookOver] { ++tookOver; });
+            rt.GetWorkers().WaitIdle();
+            engine.Step();
+            ASSERT_TRUE(request->IsDone()) << c.file;
+            EXPECT_EQ(request->Bundle() != nullptr, c.opens) << c.file;
+            EXPECT_EQ(request->FileMissing(), c.missing) << c.file;
+            EXPECT_EQ(request->ErrorText().empty(), c.opens || c.missing) << c.file;
+            EXPECT_EQ(tookOver, c.missing ? 1 : 0) << c.file;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/FolderHandle.h"
 #include "engine/io/HostileFiles.h"
 #include "engine/io/ZipArchive.h"
 #include "support/Quiet.h"
@@ -63,7 +64,7 @@ TEST(ReadableFileTest, EveryReaderOfAPathRefusesWhatIsNoRegularFile) {
 }
 
 // A cache copy is often missing. What is not there, or is no file a reader could take, gives nothing and
-// says nothing; a file opens as with Open.
+// says nothing; a file opens as with Open. Through a held folder as by its path.
 TEST(ReadableFileTest, OpenIfPresentQuietlyGivesNothingForWhatIsNoFileToRead) {
     HeadlessEngine engine(0.1f, EngineTest::Quiet());
     std::vector<std::string> said;
@@ -72,18 +73,61 @@ TEST(ReadableFileTest, OpenIfPresentQuietlyGivesNothingForWhatIsNoFileToRead) {
     std::error_code ec;
     std::filesystem::create_symlink("nowhere.ab", package.Assets() / "dangling.ab", ec);
     ASSERT_FALSE(ec) << ec.message();
-    std::vector<std::string> absent = SpecialNames();
-    for (const char* name : {"missing.ab", "dangling.ab", "plain.ab/below.ab"}) absent.emplace_back(name);
-    for (const std::string& name : absent) {
-        auto file = ReadableFile::OpenIfPresent(package.Assets() / name);
-        ASSERT_TRUE(file) << name << ": " << file.error();
-        EXPECT_FALSE(*file) << name;
+    const auto folder = FolderHandle::Open(package.Assets().string());
+    ASSERT_TRUE(folder) << folder.error();
+    using Opener = std::function<Result<std::optional<ReadableFile>>(const std::string&)>;
+    const std::pair<const char*, Opener> openers[] = {
+        {"by path", [](const std::string& path) { return ReadableFile::OpenIfPresent(path); }},
+        {"in folder", [&](const std::string& path) { return ReadableFile::OpenIfPresentIn(**folder, path); }},
+    };
+    for (const auto& [how, open] : openers) {
+        std::vector<std::string> absent = SpecialNames();
+        for (const char* name : {"missing.ab", "dangling.ab"}) absent.emplace_back(name);
+        if (how == openers[0].first) absent.emplace_back("plain.ab/below.ab");
+        for (const std::string& name : absent) {
+            auto file = open(package.Assets() / name);
+            ASSERT_TRUE(file) << how << " " << name << ": " << file.error();
+            EXPECT_FALSE(*file) << how << " " << name;
+        }
+        auto plain = open(package.Assets() / "plain.ab");
+        ASSERT_TRUE(plain && *plain) << how << ": " << (plain ? "nothing" : plain.error());
+        EXPECT_EQ((*plain)->ReadBytes().value(), package.Content("package/assets/plain.ab"));
+        EXPECT_EQ((*plain)->Path(), (package.Assets() / "plain.ab").string());
     }
-    auto plain = ReadableFile::OpenIfPresent(package.Assets() / "plain.ab");
-    ASSERT_TRUE(plain && *plain) << (plain ? "nothing" : plain.error());
-    EXPECT_EQ((*plain)->ReadBytes().value(), package.Content("package/assets/plain.ab"));
     engine.Step();
     EXPECT_TRUE(said.empty()) << said.front();
+}
+
+// Through a held folder only a file right in it is read: whatever else the path names is refused, and
+// said, even where it would lead back into the folder.
+TEST(ReadableFileTest, OpenIfPresentInRefusesPathsThatAreNotRightInTheFolder) {
+    HostilePackage package;
+    const auto folder = FolderHandle::Open(package.Assets().string());
+    ASSERT_TRUE(folder) << folder.error();
+    const std::string in = package.Assets().string();
+    for (const std::string& path :
+         {in + "/sub/../plain.ab", in + "/../assets/plain.ab", in + "/.", in + "/..", in + "/",
+          in + "//plain.ab", std::string("plain.ab"), in + "x/plain.ab"}) {
+        auto file = ReadableFile::OpenIfPresentIn(**folder, path);
+        ASSERT_FALSE(file) << path;
+        EXPECT_NE(file.error().find("right in"), std::string::npos) << file.error();
+    }
+}
+
+// The handle keeps the folder it opened, so whoever replaces the folder opens it again.
+TEST(ReadableFileTest, AHeldFolderIsTheOneThatWasOpenedEvenOnceMoved) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::CreateFolders(dir / "cache"));
+    ASSERT_TRUE(FileSystem::Write(dir / "cache/a.ab", "first"));
+    const auto folder = FolderHandle::Open((dir / "cache"));
+    ASSERT_TRUE(folder) << folder.error();
+    ASSERT_TRUE(FileSystem::Move(dir / "cache", dir / "moved"));
+    ASSERT_TRUE(FileSystem::CreateFolders(dir / "cache"));
+    ASSERT_TRUE(FileSystem::Write(dir / "cache/a.ab", "second"));
+    auto file = ReadableFile::OpenIfPresentIn(**folder, dir / "cache/a.ab");
+    ASSERT_TRUE(file && *file) << (file ? "nothing" : file.error());
+    EXPECT_EQ((*file)->ReadText().value(), "first");
+    EXPECT_FALSE(FolderHandle::Open(dir / "none"));
 }
 
 TEST(ReadableFileTest, AWholeReadStopsAtItsLimit) {
@@ -95,10 +139,8 @@ TEST(ReadableFileTest, AWholeReadStopsAtItsLimit) {
         uint64_t limit;
         bool fits;
     } cases[] = {
-        {dir / "ten", 10, true},
-        {dir / "ten", 9, false},
-        {dir / "ten", 0, false},
-        {"/proc/self/status", ReadableFile::kReadLimit, true},
+        {dir / "ten", 10, true},          {dir / "ten", 9, false},
+        {dir / "ten", 0, false},          {"/proc/self/status", ReadableFile::kReadLimit, true},
         {"/proc/self/status", 16, false},
     };
     for (const auto& c : cases) {
