@@ -55,23 +55,9 @@ bool LongerWithin(std::string_view file, std::initializer_list<std::string_view>
     return !NextPart(file, atFile).empty();
 }
 
-// An absolute path with no empty, "." or ".." part and no trailing separator: its text is its parts.
-// Names with a part that starts with a dot are left to the part-by-part comparison.
-bool Plain(std::string_view path) {
-    if (!path.starts_with('/') || (path.size() > 1 && path.ends_with('/'))) return false;
-    for (size_t at = path.find('/'); at != std::string_view::npos; at = path.find('/', at + 1))
-        if (at + 1 < path.size() && (path[at + 1] == '/' || path[at + 1] == '.')) return false;
-    return true;
-}
-
 // Whether the name, as written, starts in the package of `applicationData`; where its ".." parts and
 // links lead is for the resolved path to tell. Compared as text, since every bundle opened asks.
 bool NamedIn(const std::string& file, const std::string& applicationData) {
-    constexpr std::string_view kPackage = "/assets/";
-    // The usual case, plain names on both sides, is a comparison of their text.
-    if (Plain(file) && Plain(applicationData) && applicationData.size() > 1)
-        return file.size() > applicationData.size() + kPackage.size() && file.starts_with(applicationData) &&
-               std::string_view(file).substr(applicationData.size()).starts_with(kPackage);
     if (file.starts_with('/') && applicationData.starts_with('/'))
         return LongerWithin(file, {applicationData, "assets"});
     std::error_code ec;
