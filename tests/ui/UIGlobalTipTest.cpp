@@ -5,9 +5,9 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UILabel.h"
+#include "screens/title/UIMain.h"
 #include "ui/PanelFixture.h"
 #include "ui/UIGlobalTip.h"
-#include "ui/UIMain.h"
 #include "ui/focus/UIInteractive.h"
 
 namespace UITest {

@@ -16,8 +16,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/events/UIEventTrigger.h"
+#include "screens/title/UIMain.h"
 #include "ui/PanelFixture.h"
-#include "ui/UIMain.h"
 #include "ui/focus/UIInteractive.h"
 
 namespace UITest {

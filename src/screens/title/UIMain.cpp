@@ -1,4 +1,4 @@
-#include "ui/UIMain.h"
+#include "screens/title/UIMain.h"
 
 #include <algorithm>
 #include <string_view>
