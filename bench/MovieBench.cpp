@@ -8,18 +8,18 @@
 #include <string>
 
 #include "engine/backend/headless/HeadlessEngine.h"
-#include "support/Quiet.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
-#include "story/movies/AudioOperation.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/CountOperation.h"
-#include "story/movies/DialogOperation.h"
 #include "story/movies/MovieFile.h"
-#include "story/movies/SceneOperation.h"
-#include "story/movies/SystemOperation.h"
-#include "story/movies/UIOperation.h"
+#include "story/movies/operations/AudioOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/CountOperation.h"
+#include "story/movies/operations/DialogOperation.h"
+#include "story/movies/operations/SceneOperation.h"
+#include "story/movies/operations/SystemOperation.h"
+#include "story/movies/operations/UIOperation.h"
+#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 
 namespace {

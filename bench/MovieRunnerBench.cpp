@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/backend/headless/HeadlessEngine.h"
-#include "support/Quiet.h"
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
-#include "story/movies/CountOperation.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/operations/CountOperation.h"
+#include "support/Quiet.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
-#include "story/movies/CameraOperation.h"
+#include "story/movies/operations/CameraOperation.h"
 #include "world/AudioSystem.h"
 #include "world/camera/CameraPath.h"
 #include "world/characters/Character.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/nrbf/Reader.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/DialogOperation.h"
 #include "story/movies/EventData.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/DialogOperation.h"
 
 namespace ContentTest {
 namespace {

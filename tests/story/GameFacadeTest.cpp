@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "core/startup/ZephConfig.h"
 #include "core/loop/GameComponents.h"
+#include "core/startup/ZephConfig.h"
 #include "core/startup/ZephConfigFixture.h"
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
 #include "story/SubMgr.h"
-#include "story/movies/CountOperation.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/operations/CountOperation.h"
 #include "story/tasks/TrackMgr.h"
 #include "ui/CachedPanel.h"
 #include "ui/UIService.h"

@@ -8,15 +8,15 @@
 #include "engine/json/JsonValue.h"
 #include "engine/nrbf/Writer.h"
 #include "engine/reflect/Types.h"
-#include "story/movies/AudioOperation.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/CountOperation.h"
-#include "story/movies/DialogOperation.h"
 #include "story/movies/EventData.h"
-#include "story/movies/SceneOperation.h"
-#include "story/movies/SystemOperation.h"
-#include "story/movies/UIOperation.h"
+#include "story/movies/operations/AudioOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/CountOperation.h"
+#include "story/movies/operations/DialogOperation.h"
+#include "story/movies/operations/SceneOperation.h"
+#include "story/movies/operations/SystemOperation.h"
+#include "story/movies/operations/UIOperation.h"
 
 namespace ZephContent {
 

@@ -10,8 +10,8 @@
 #include "data/saves/SVector3.h"
 #include "data/saves/TempRoleData.h"
 #include "engine/reflect/Types.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
 
 namespace Zeph {
 

@@ -7,7 +7,7 @@
 #include "core/Enums.h"
 #include "data/saves/SVector3.h"
 #include "engine/reflect/Types.h"
-#include "story/movies/CharacterOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
 
 namespace Zeph {
 

@@ -13,7 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UITexture.h"
-#include "story/movies/UIOperation.h"
+#include "story/movies/operations/UIOperation.h"
 #include "ui/UIBase.h"
 
 namespace Zeph {

@@ -11,7 +11,7 @@
 #include "story/maps/InteractiveSounds.h"
 #include "story/maps/MapMgr.h"
 #include "story/maps/SceneTriggerEvent.h"
-#include "story/movies/CharacterOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace Zeph {

@@ -6,13 +6,13 @@
 #include "data/saves/TempMapData.h"
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
+#include "story/maps/InteractiveEvent.h"  // SceneTriggerEvent reads its icon inline
 #include "story/maps/Map.h"
 #include "story/maps/MapMgr.h"
-#include "story/maps/InteractiveEvent.h"  // SceneTriggerEvent reads its icon inline
 #include "story/maps/SceneTriggerEvent.h"
-#include "story/movies/AudioOperation.h"
 #include "story/movies/EventMgr.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/AudioOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 #include "world/AudioSystem.h"
 #include "world/SceneCameraMgr.h"
 #include "world/characters/CardCharacter.h"

@@ -13,7 +13,7 @@
 #include "screens/DialogInfo.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
-#include "story/movies/DialogOperation.h"
+#include "story/movies/operations/DialogOperation.h"
 #include "ui/UIService.h"
 #include "world/characters/RoleCharacter.h"
 

@@ -4,7 +4,7 @@
 #include "diagnostics/LogOutService.h"
 #include "engine/log/Log.h"
 #include "story/GameFacade.h"
-#include "story/movies/SystemOperation.h"
+#include "story/movies/operations/SystemOperation.h"
 #include "story/tasks/TrackMgr.h"
 #include "ui/UIService.h"
 #include "world/AudioSystem.h"

@@ -1,10 +1,10 @@
 #include "story/movies/EventNeed.h"
 
 #include "core/startup/ZephConfig.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/DialogOperation.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/DialogOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 
 namespace Zeph {
 

@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace Zeph {

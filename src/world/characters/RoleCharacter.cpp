@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
-#include "story/movies/CharacterOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
 #include "world/AudioSystem.h"
 #include "world/characters/StateBacking.h"
 #include "world/characters/StateIdle.h"

@@ -15,7 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "screens/PortraitExpress.h"
 #include "screens/dialog/UIDialog.h"
-#include "story/movies/DialogOperation.h"
+#include "story/movies/operations/DialogOperation.h"
 #include "story/tasks/StoryFixture.h"
 #include "ui/text/PortraitText.h"
 

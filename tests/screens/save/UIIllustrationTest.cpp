@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UITexture.h"
 #include "screens/save/UIIllustration.h"
-#include "story/movies/UIOperation.h"
+#include "story/movies/operations/UIOperation.h"
 #include "story/tasks/StoryFixture.h"
 #include "ui/UIService.h"
 

@@ -11,16 +11,16 @@
 #include "core/tasks/TimerService.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
-#include "world/SceneCameraMgr.h"
 #include "engine/physics/Physics.h"
-#include "engine/time/Time.h"
-#include "story/movies/CountOperation.h"
-#include "story/movies/RunNeed.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "story/maps/InteractiveEvent.h"
 #include "story/maps/SceneTriggerEvent.h"
+#include "story/movies/RunNeed.h"
+#include "story/movies/operations/CountOperation.h"
 #include "story/tasks/StoryFixture.h"
+#include "world/SceneCameraMgr.h"
 
 namespace StoryTest {
 

@@ -15,9 +15,9 @@
 #include "engine/scene/SceneObject.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapData.h"
-#include "story/movies/CountOperation.h"
 #include "story/movies/EventData.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/operations/CountOperation.h"
 
 namespace Zeph {
 namespace {

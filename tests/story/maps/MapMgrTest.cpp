@@ -10,9 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "story/maps/MapData.h"
 #include "story/maps/MapFixture.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 
 namespace MapTest {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "story/maps/MapFixture.h"
-#include "story/movies/CharacterOperation.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 #include "story/tasks/SpecMov.h"
 #include "world/AudioSystem.h"
 #include "world/EAudioId.h"

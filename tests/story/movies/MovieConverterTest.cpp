@@ -8,10 +8,10 @@
 #include "core/startup/ZephConfig.h"
 #include "story/maps/MapData.h"
 #include "story/maps/MapMgr.h"
-#include "story/movies/CameraOperation.h"
-#include "story/movies/CharacterOperation.h"
 #include "story/movies/MovieConverter.h"
-#include "story/movies/SceneOperation.h"
+#include "story/movies/operations/CameraOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 
 namespace Zeph {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "story/movies/CameraOperation.h"
+#include "story/movies/operations/CameraOperation.h"
 #include "world/camera/CameraFixture.h"
 
 namespace StoryTest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/notify/Mediator.h"
-#include "story/movies/CharacterOperation.h"
+#include "story/movies/operations/CharacterOperation.h"
 #include "story/tasks/StoryFixture.h"
 #include "world/characters/RoleCharacter.h"
 
