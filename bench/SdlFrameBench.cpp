@@ -26,11 +26,12 @@ constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
 constexpr int kPanels = 10;
 constexpr char32_t kFirstHan = 0x4E00;
+constexpr Engine::Resolution kScreen{1920, 1080};
 
 // The window and its drawing, once for the whole run.
 struct Screen {
     Screen() {
-        auto opened = Engine::SdlWindow::Open({"bench", Engine::WindowMode::Windowed, {1920, 1080}});
+        auto opened = Engine::SdlWindow::Open({"bench", Engine::WindowMode::Windowed, kScreen});
         if (!opened) return;
         window = std::move(opened.value());
         if (auto made = Engine::FrameRenderer::Create()) renderer = std::move(made.value());
@@ -125,7 +126,7 @@ void BM_SubmitFrame(benchmark::State& state) {
         r.Batcher().ResetCounters();
         r.UI().Queue(list);
         r.Glyphs().Upload();
-        r.Batcher().Flush();
+        r.Batcher().Flush(r.Queue(), kScreen);
     };
     submit();  // the text is met once, as in any frame after the first
     glFinish();
@@ -141,19 +142,24 @@ void BM_SubmitFrame(benchmark::State& state) {
 BENCHMARK(BM_SubmitFrame)->Unit(benchmark::kMillisecond);
 
 // The backend's own share of the submission: the draw list turned into batches, without the driver.
+// The batches are dropped undrawn; the glyphs were met and drawn once before.
 void BM_BatchFrame(benchmark::State& state) {
     const FrameSetUp setUp = SetUpFrame(state);
     if (!setUp.renderer) return;
     const Engine::DrawList& list = setUp.list;
     Engine::FrameRenderer& r = *setUp.renderer;
+    r.UI().Queue(list);
+    r.Glyphs().Upload();
+    r.Batcher().Flush(r.Queue(), kScreen);
+    glFinish();
+    size_t batches = 0;
     for (auto _ : state) {
         r.UI().Queue(list);
-        state.PauseTiming();
-        r.Glyphs().Upload();
-        r.Batcher().Flush();
-        glFinish();
-        state.ResumeTiming();
+        batches = r.Queue().Batches().size();
+        benchmark::DoNotOptimize(batches);
+        r.Queue().Clear();
     }
+    state.counters["batches"] = static_cast<double>(batches);
 }
 BENCHMARK(BM_BatchFrame)->Unit(benchmark::kMicrosecond);
 

@@ -61,7 +61,7 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
 void CameraDrawer::QueueMesh(const Camera& camera, const MeshRenderer& renderer) {
     const MeshFilter* filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
-    batcher_.SetState(WithLook({}, renderer.material.get(), textures_));  // corners in clip space
+    queue_.SetState(WithLook({}, renderer.material.get(), textures_));  // corners in clip space
     const Mesh& mesh = *filter->mesh;
     const Transform& transform = renderer.GetTransform();
     clip_.clear();
@@ -78,8 +78,8 @@ void CameraDrawer::QueueMesh(const Camera& camera, const MeshRenderer& renderer)
         const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b), ic = static_cast<size_t>(c);
         if (!inFront_[ia] || !inFront_[ib] || !inFront_[ic]) continue;
         // A triangle is a quad whose last two corners coincide.
-        batcher_.Quad(batcher_.White(), {clip_[ia], clip_[ib], clip_[ic], clip_[ic]}, kWholeTexture,
-                      renderer.material->color);
+        queue_.Quad(QuadQueue::kWhite, {clip_[ia], clip_[ib], clip_[ic], clip_[ic]}, kWholeTexture,
+                    renderer.material->color);
     }
 }
 
@@ -102,13 +102,13 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
     const Rect uv{renderer.flipX ? 1.0f : 0.0f, renderer.flipY ? 1.0f : 0.0f, renderer.flipX ? -1.0f : 1.0f,
                   renderer.flipY ? -1.0f : 1.0f};
     const Material* material = renderer.material.get();
-    batcher_.SetState(WithLook({}, material, textures_));
-    batcher_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
+    queue_.SetState(WithLook({}, material, textures_));
+    queue_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
 }
 
 void CameraDrawer::QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels) {
     if (lines.Lines().empty() || pixels.width <= 0 || pixels.height <= 0) return;
-    batcher_.SetState({});  // corners in clip space
+    queue_.SetState({});  // corners in clip space
     // Half the width across the line, measured in pixels and brought back to clip space.
     const Vector2 toPixels{static_cast<float>(pixels.width) * 0.5f, static_cast<float>(pixels.height) * 0.5f};
     for (const DebugLine& line : lines.Lines()) {
@@ -119,8 +119,8 @@ void CameraDrawer::QueueLines(const Camera& camera, const DebugLines& lines, Res
         if (length <= 0) continue;
         const float half = kLinePixels * 0.5f / length;
         const Vector2 across{-along.y * half / toPixels.x, along.x * half / toPixels.y};
-        batcher_.Quad(batcher_.White(), {from.at - across, from.at + across, to.at + across, to.at - across},
-                      kWholeTexture, line.color);
+        queue_.Quad(QuadQueue::kWhite, {from.at - across, from.at + across, to.at + across, to.at - across},
+                    kWholeTexture, line.color);
     }
 }
 

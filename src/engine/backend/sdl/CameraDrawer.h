@@ -1,5 +1,5 @@
 #pragma once
-// Queues what one camera sees on the quad batcher: the mesh and sprite renderers on its layers, by
+// Queues what one camera sees on the quad queue: the mesh and sprite renderers on its layers, by
 // sorting layer, then sorting order (higher on top), each with its material's look. Every corner goes
 // through the camera's own view mapping, so the drawing agrees with its picking. Debug lines go through
 // the same mapping as quads a couple of pixels wide.
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/GlTextures.h"
-#include "engine/backend/sdl/QuadBatcher.h"
+#include "engine/backend/sdl/QuadQueue.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/DebugLines.h"
 #include "engine/runtime/Platform.h"
@@ -22,7 +22,7 @@ class World;
 
 class CameraDrawer {
 public:
-    CameraDrawer(QuadBatcher& batcher, GlTextures& textures) : batcher_(batcher), textures_(textures) {}
+    CameraDrawer(QuadQueue& queue, GlTextures& textures) : queue_(queue), textures_(textures) {}
 
     void Queue(World& world, const Camera& camera);
     // `pixels`: the screen's size, which the lines' width is measured in.
@@ -37,7 +37,7 @@ private:
         const Renderer* renderer;
     };
 
-    QuadBatcher& batcher_;
+    QuadQueue& queue_;
     GlTextures& textures_;
     std::vector<Vector2> clip_;
     std::vector<bool> inFront_;

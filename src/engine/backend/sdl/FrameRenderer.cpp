@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/FrameRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/backend/sdl/CanvasDrawer.h"
 #include "engine/physics/Camera.h"
@@ -17,8 +18,8 @@ namespace {
 const Rect kWholeTexture{0, 0, 1, 1};
 }  // namespace
 
-Result<std::unique_ptr<FrameRenderer>> FrameRenderer::Create() {
-    auto batcher = QuadBatcher::Create();
+Result<std::unique_ptr<FrameRenderer>> FrameRenderer::Create(DrawPrograms programs) {
+    auto batcher = QuadBatcher::Create(programs);
     if (!batcher) return Error{"the drawing shaders do not build: " + batcher.error()};
     return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(batcher.value())));
 }
@@ -31,8 +32,10 @@ void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixel
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (pixels.width <= 0 || pixels.height <= 0) return;
+    if (pixels.width <= 0 || pixels.height <= 0) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
 
     auto cameras = world.FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->Enabled(); });
@@ -47,8 +50,14 @@ void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixel
         if (transition->Enabled()) QueueOverlay(*transition, pixels);
 
     glyphs_.Upload();
-    batcher_->Flush();
+    if (!ScreenCovered()) glClear(GL_COLOR_BUFFER_BIT);
+    batcher_->Flush(queue_, pixels);
     textures_.Sweep();
+}
+
+bool FrameRenderer::ScreenCovered() const {
+    const std::optional<GLuint> cover = queue_.ScreenCover();
+    return cover && (*cover == QuadQueue::kWhite || textures_.Opaque(*cover));
 }
 
 void FrameRenderer::QueueOverlay(const ScreenTransition& transition, Resolution pixels) {
@@ -59,7 +68,7 @@ void FrameRenderer::QueueOverlay(const ScreenTransition& transition, Resolution 
     state.scale = {2.0f / w, 2.0f / h};
     state.offset = {-1.0f, -1.0f};
     const TransitionLook& look = transition.Shown();
-    const GLuint texture = look.texture ? textures_.Get(look.texture) : batcher_->White();
+    const GLuint texture = look.texture ? textures_.Get(look.texture) : QuadQueue::kWhite;
     const DrawCorners screen{Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}};
     Color color = look.color;
     if (dynamic_cast<const ScreenWipe*>(&transition)) {
@@ -68,19 +77,20 @@ void FrameRenderer::QueueOverlay(const ScreenTransition& transition, Resolution 
     } else {
         color.a *= transition.Amount();
     }
-    batcher_->SetState(state);
-    if (texture) batcher_->Quad(texture, screen, kWholeTexture, color);
+    queue_.SetState(state);
+    // A mask that cannot be drawn leaves the screen as it is rather than covered in white.
+    if (texture || !look.texture) queue_.Quad(texture, screen, kWholeTexture, color);
 
     state.look = QuadLook::Tinted;
-    batcher_->SetState(state);
+    queue_.SetState(state);
     for (const TransitionImage* image : overlay->GetComponentsInChildren<TransitionImage>()) {
         if (!image->Enabled()) continue;
-        const GLuint picture = image->texture ? textures_.Get(image->texture) : batcher_->White();
-        if (!picture) continue;
+        const GLuint picture = image->texture ? textures_.Get(image->texture) : QuadQueue::kWhite;
+        if (!picture && image->texture) continue;
         const Vector2 min{(w - image->size.x) * 0.5f, (h - image->size.y) * 0.5f};
         const Vector2 max = min + image->size;
-        batcher_->Quad(picture, {min, Vector2{min.x, max.y}, max, Vector2{max.x, min.y}}, kWholeTexture,
-                       image->color);
+        queue_.Quad(picture, {min, Vector2{min.x, max.y}, max, Vector2{max.x, min.y}}, kWholeTexture,
+                    image->color);
     }
 }
 

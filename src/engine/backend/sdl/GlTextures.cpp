@@ -21,13 +21,13 @@ GLuint UploadRgba(const void* pixels, int width, int height) {
     return id;
 }
 
-GLuint Decode(const Texture& texture) {
-    const Surface rgba = DecodeRgba(texture);
-    if (!rgba) return 0;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    const GLuint id = UploadRgba(rgba->pixels, rgba->w, rgba->h);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    return id;
+bool AllOpaque(const SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba.pixels) + static_cast<ptrdiff_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
 }
 
 template <class Map>
@@ -36,16 +36,25 @@ void DeleteAll(Map& entries) {
         if (entry.id) glDeleteTextures(1, &entry.id);
 }
 
-template <class Map>
-void SweepGone(Map& entries) {
-    std::erase_if(entries, [](auto& item) {
-        if (!item.second.texture.expired()) return false;
-        if (item.second.id) glDeleteTextures(1, &item.second.id);
-        return true;
-    });
+}  // namespace
+
+GLuint GlTextures::Decode(const Texture& texture) {
+    const Surface rgba = DecodeRgba(texture);
+    if (!rgba) return 0;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    const GLuint id = UploadRgba(rgba->pixels, rgba->w, rgba->h);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (AllOpaque(*rgba)) opaque_.insert(id);
+    return id;
 }
 
-}  // namespace
+void GlTextures::Delete(GLuint& id) {
+    if (!id) return;
+    // GL hands a freed name out again.
+    opaque_.erase(id);
+    glDeleteTextures(1, &id);
+    id = 0;
+}
 
 GlTextures::~GlTextures() {
     DeleteAll(entries_);
@@ -59,7 +68,7 @@ GLuint GlTextures::Get(const std::shared_ptr<const Texture>& texture) {
     Entry& entry = it->second;
     // An entry left by a picture that is gone, whose address a new one now has.
     if (!added && entry.texture.expired()) {
-        if (entry.id) glDeleteTextures(1, &entry.id);
+        Delete(entry.id);
         added = true;
     }
     if (added) {
@@ -76,8 +85,7 @@ GLuint GlTextures::Get(const std::shared_ptr<const Texture2D>& drawn) {
     auto [it, added] = drawn_.try_emplace(drawn.get());
     DrawnEntry& entry = it->second;
     if (!added && entry.texture.expired()) {
-        glDeleteTextures(1, &entry.id);
-        entry.id = 0;
+        Delete(entry.id);
         added = true;
     }
     if (added) entry.texture = drawn;
@@ -106,13 +114,23 @@ void GlTextures::Upload(const Texture2D& drawn, DrawnEntry& entry) {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     entry.revision = drawn.Revision();
+    if (std::all_of(rows_.begin(), rows_.end(), [](const Color32& c) { return c.a == 255; }))
+        opaque_.insert(entry.id);
+    else
+        opaque_.erase(entry.id);
 }
 
 void GlTextures::Sweep() {
     lastKey_ = nullptr;
     last_ = nullptr;
-    SweepGone(entries_);
-    SweepGone(drawn_);
+    const auto gone = [this](const auto& item) {
+        if (!item.second.texture.expired()) return false;
+        GLuint id = item.second.id;
+        Delete(id);
+        return true;
+    };
+    std::erase_if(entries_, gone);
+    std::erase_if(drawn_, gone);
 }
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 // value). Any other shader, or none, draws plain.
 
 #include "engine/backend/sdl/GlTextures.h"
-#include "engine/backend/sdl/QuadBatcher.h"
+#include "engine/backend/sdl/QuadQueue.h"
 #include "engine/render/Material.h"
 
 namespace Engine {

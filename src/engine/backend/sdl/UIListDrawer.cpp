@@ -15,7 +15,7 @@ void UIListDrawer::Queue(const DrawList& list) {
         state.clipped = panel.clipped;
         state.clip = panel.clipped ? panel.clip : Rect{};
         state.softness = panel.clipped ? panel.softness : Vector2{};
-        batcher_.SetState(state);
+        queue_.SetState(state);
         // Widgets of one material come in runs; the look is read once per run.
         const Material* material = nullptr;
         const uint32_t end =
@@ -24,16 +24,18 @@ void UIListDrawer::Queue(const DrawList& list) {
             const DrawItem& item = list.items[i];
             if (item.material.get() != material) {
                 material = item.material.get();
-                batcher_.SetState(WithLook(state, material, textures_));
+                queue_.SetState(WithLook(state, material, textures_));
             }
             if (item.kind == DrawItem::Kind::Quad) {
                 if (item.index >= list.quads.size()) continue;
                 const DrawQuad& q = list.quads[item.index];
+                if (!q.drawn && !q.texture) {
+                    queue_.Quad(QuadQueue::kWhite, q.corners, q.uv, q.color);
+                    continue;
+                }
                 // A picture that cannot be drawn leaves a gap rather than a white block.
-                const GLuint texture = q.drawn     ? textures_.Get(q.drawn)
-                                       : q.texture ? textures_.Get(q.texture)
-                                                   : batcher_.White();
-                if (texture) batcher_.Quad(texture, q.corners, q.uv, q.color);
+                const GLuint texture = q.drawn ? textures_.Get(q.drawn) : textures_.Get(q.texture);
+                if (texture) queue_.Quad(texture, q.corners, q.uv, q.color);
             } else if (item.index < list.runs.size()) {
                 QueueRun(list, list.runs[item.index]);
             }
@@ -77,7 +79,7 @@ void UIListDrawer::QueueGlyphs(const DrawList& list, const DrawGlyphRun& run, ui
         for (Vector2& c : corners) c = c + offset;
         Color color = g.color;
         if (tint) color = Color{tint->r, tint->g, tint->b, tint->a * g.color.a};
-        batcher_.Quad(picture.texture, corners, picture.uv, color);
+        queue_.Quad(picture.texture, corners, picture.uv, color);
     }
 }
 

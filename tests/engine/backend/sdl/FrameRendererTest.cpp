@@ -18,6 +18,7 @@
 #include "engine/render/ScreenWipe.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TransitionImage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -154,8 +155,80 @@ TEST_F(FrameRendererTest, PanelSpriteClippedLabelAndFadeShowTheColoursTheLayoutP
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(cut, 0);
-    // Panels share a call until the clip changes; the overlay has one of its own.
-    EXPECT_LE(sdl.platform->LastFrameDrawCalls(), 3);
+    // A call for each picture: the panel's, the atlas, the glyphs' page under the clip, the overlay.
+    EXPECT_EQ(sdl.platform->LastFrameDrawCalls(), 4);
+}
+
+// Each look in a soft-clipped panel: whole inside the softness, fading across it, nothing outside.
+TEST_F(FrameRendererTest, SoftClipsFadeEveryLookTowardsTheirEdges) {
+    ASSERT_TRUE(sdl.Ready());
+    struct ClipCase {
+        const char* what;
+        std::shared_ptr<Engine::Material> material;  // null: none
+        Color inside;
+    };
+    auto changed = std::make_shared<Engine::Material>("UI/Standard/ColorChange");
+    changed->SetFloat("_Sat", 0.5f);
+    changed->SetFloat("_Val", 0.5f);
+    const std::vector<ClipCase> cases = {
+        {"plain", nullptr, Color::Red()},
+        {"grey",
+         std::make_shared<Engine::Material>("UI/Standard/Color"),
+         {76 / 255.0f, 76 / 255.0f, 76 / 255.0f}},
+        {"colour changed", changed, {128 / 255.0f, 64 / 255.0f, 64 / 255.0f}},
+    };
+    const auto red = SdlTest::BandedPicture(sdl.folder, "red", {{255, 0, 0, 255}}, 4, 4);
+    constexpr float kSoftness = 40, kHalf = 100;
+    auto centreOf = [](size_t i) { return Vector2{-500 + 500 * static_cast<float>(i), 0}; };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Vector2 at = centreOf(i);
+        Engine::UIPanel& panel = Panel(cases[i].what, static_cast<int>(i));
+        panel.SetClipping(Engine::UIClipping::SoftClip);
+        panel.SetClipRegion({at.x, at.y, 2 * kHalf, 2 * kHalf});
+        panel.SetClipSoftness({kSoftness, kSoftness});
+        auto& widget =
+            Object("Widget", panel.GetSceneObject(), {at.x, at.y, 0}).AddComponent<Engine::UITexture>();
+        widget.SetTexture(red);
+        widget.SetDimensions(4 * kHalf, 4 * kHalf);
+        widget.SetMaterial(cases[i].material);
+    }
+    sdl.Step();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Vector2 at = centreOf(i);
+        const std::string what = cases[i].what;
+        ExpectPixel(root->UIToScreen(at), cases[i].inside, what + ", in the middle");
+        // Pixels are shaded at their centres, a half pixel in from their left edge.
+        const float edge = root->UIToScreen({at.x - kHalf, at.y}).x;
+        const float pixel = std::floor(edge) + 20;
+        const float pixelsPerUnit = root->UIToScreen({1, 0}).x - root->UIToScreen({0, 0}).x;
+        const float fade = (pixel + 0.5f - edge) / (kSoftness * pixelsPerUnit);
+        ExpectPixel({pixel, root->UIToScreen(at).y}, cases[i].inside * fade, what + ", across the softness");
+        ExpectPixel({edge - 5, root->UIToScreen(at).y}, Color::Black(), what + ", outside the clip");
+        ExpectPixel(root->UIToScreen({at.x, at.y + kHalf + 5}), Color::Black(), what + ", above the clip");
+    }
+}
+
+// The screen is left uncleared only under a first picture that hides all of it: one seen through, or
+// with a clear part, shows black under it, never an earlier frame.
+TEST_F(FrameRendererTest, AFrameShowsNothingOfTheOneBeforeUnlessFullyCovered) {
+    ASSERT_TRUE(sdl.Ready());
+    auto& cover = Object("Cover", Panel("Cover", 0).GetSceneObject()).AddComponent<Engine::UITexture>();
+    cover.SetTexture(SdlTest::BandedPicture(sdl.folder, "red", {{255, 0, 0, 255}}, 4, 4));
+    cover.SetDimensions(2000, 1200);  // past the screen's 1920 × 1080 on every side
+    sdl.Step(2);
+    ExpectPixel({5, 5}, Color::Red(), "an opaque cover");
+    ExpectPixel({1900, 1000}, Color::Red(), "an opaque cover, far corner");
+
+    cover.SetColor({1, 1, 1, 0.5f});
+    sdl.Step();
+    ExpectPixel({960, 540}, Color::Red() * 0.5f, "a cover seen through");
+    cover.SetColor(Color::White());
+    sdl.Step(2);
+    // The picture's right half is clear.
+    cover.SetTexture(SdlTest::BandedPicture(sdl.folder, "half", {{0, 255, 0, 255}, {0, 255, 0, 0}}, 8, 8));
+    sdl.Step();
+    ExpectPixel({200, 540}, Color::Green(), "the cover's opaque half");
+    ExpectPixel({1700, 540}, Color::Black(), "the cover's clear half");
 }
 
 // Each glyph's ink fills the box the layout measured for it, and nothing is drawn beside the boxes.
@@ -252,7 +325,8 @@ TEST_F(FrameRendererTest, MeshesDrawThroughTheCameraThatSeesTheirLayer) {
     ExpectPixel({960 + 3 * 108, 540}, Color::Black(), "the square on another layer");
 }
 
-// The mask's left half is black, its right half white: half way, only the left half is covered.
+// The mask's left half is black, its right half white: half way, only the left half is covered, and the
+// overlay's pictures show over it.
 TEST_F(FrameRendererTest, AWipeCoversWhereItsMaskIsNoLighterThanTheAmount) {
     ASSERT_TRUE(sdl.Ready());
     auto& wipe = sdl.runtime->GetWorld().CreateObject("Wipe").AddComponent<Engine::ScreenWipe>();
@@ -262,9 +336,15 @@ TEST_F(FrameRendererTest, AWipeCoversWhereItsMaskIsNoLighterThanTheAmount) {
     wipe.cover.duration = 1e9f;
     wipe.Cover();
     wipe.SetAmount(0.5f);
+    // A plain picture on the overlay, centred on the screen over the wipe.
+    auto& image = wipe.Overlay()->AddComponent<Engine::TransitionImage>();
+    image.color = Color::Blue();
+    image.size = {200, 100};
     sdl.Step();
     ExpectPixel({400, 540}, Color::Yellow(), "where the mask is dark");
     ExpectPixel({1500, 540}, Color::Black(), "where the mask is light");
+    ExpectPixel({1040, 580}, Color::Blue(), "the overlay's picture");
+    ExpectPixel({1080, 540}, Color::Black(), "beside the overlay's picture");
     wipe.SetAmount(1);
     sdl.Step();
     ExpectPixel({1500, 540}, Color::Yellow(), "everywhere once complete");
@@ -365,8 +445,9 @@ TEST_F(FrameRendererTest, LayersLinesMaterialsAndDrawnTexturesShowInTheFrame) {
     const Vector3 at = widgetAt(widgets.size());
     ExpectPixel(root->UIToScreen({at.x, at.y - 50}), Color::Green(), "the drawn texture's bottom row");
     ExpectPixel(root->UIToScreen({at.x, at.y + 50}), Color::Blue(), "the drawn texture's top row");
-    // The world and its lines; then the plain, grey, colour-changed and plain again widgets.
-    EXPECT_EQ(sdl.platform->LastFrameDrawCalls(), 5);
+    // A call a sprite, as no two drawn one after the other share a picture, and one for the line; then
+    // the plain widget, both grey ones together, the colour-changed one and the drawn texture.
+    EXPECT_EQ(sdl.platform->LastFrameDrawCalls(), 7 + 1 + 4);
 
     sdl.Step();
     ExpectPixel(worldPixel(5, 1), Color::Black(), "the debug line is gone the next frame");
