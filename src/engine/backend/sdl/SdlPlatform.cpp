@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "engine/backend/sdl/SdlKeyMap.h"
 #include "engine/backend/sdl/SdlPicture.h"
@@ -38,7 +40,8 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<Fram
       cursor_(window_->Handle()),
       keepFrames_(options.keepFrames),
       steppedFrameTime_(options.steppedFrameTime),
-      start_(SDL_GetPerformanceCounter()) {
+      start_(SDL_GetPerformanceCounter()),
+      pacer_(SDL_GetPerformanceFrequency()) {
     if (auto mixer = MixerAudio::Open()) {
         mixer_ = std::move(mixer.value());
     } else {
@@ -64,14 +67,17 @@ AudioDevice& SdlPlatform::Audio() {
 
 void SdlPlatform::WaitForFrameCap() {
     Runtime* runtime = Runtime::TryGet();
-    if (!runtime || frameStart_ == 0) return;
+    if (!runtime) return;
     const Application& app = runtime->GetApplication();
     // Vertical sync paces the frames where it is on.
-    if (app.VSyncCount() > 0 || app.TargetFrameRate() <= 0) return;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double due = static_cast<double>(frameStart_) + frequency / app.TargetFrameRate();
-    const double now = static_cast<double>(SDL_GetPerformanceCounter());
-    if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / frequency));
+    if (app.VSyncCount() > 0 || app.TargetFrameRate() <= 0) {
+        pacer_.Reset();
+        return;
+    }
+    const Uint64 wait = pacer_.WaitBeforeFrame(SDL_GetPerformanceCounter(), app.TargetFrameRate());
+    if (wait == 0) return;
+    const double seconds = static_cast<double>(wait) / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 FrameTiming SdlPlatform::BeginFrame() {

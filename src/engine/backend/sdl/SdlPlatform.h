@@ -13,6 +13,7 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/backend/sdl/DebugGui.h"
+#include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/MixerAudio.h"
 #include "engine/backend/sdl/SdlCursor.h"
@@ -123,6 +124,7 @@ private:
     int lastDrawCalls_ = 0;
     Uint64 start_;
     Uint64 frameStart_ = 0;
+    FramePacer pacer_;
     bool closeRequested_ = false;
     bool focused_ = true;
     bool minimized_ = false;
