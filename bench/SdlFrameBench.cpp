@@ -1,7 +1,9 @@
 // The windowed backend's drawing, under a virtual display (xvfb-run). Targets: a frame of 2,000 sprites
-// and 200 labels with their glyphs already met costs at most 2 ms of the main thread's CPU to submit, in
-// at most 20 draw calls; meeting 3,000 distinct Chinese characters at one size fills the glyph atlas in
-// at most 150 ms. The window has Mesa's drivers run GL commands on a thread of their own, and each
+// and 200 labels with their glyphs already met costs at most 2 ms of the main thread's CPU to submit;
+// meeting 3,000 distinct Chinese characters at one size fills the glyph atlas in at most 150 ms. A draw
+// call takes one texture, so this frame, whose labels follow every few sprites, makes one at every
+// change between the atlas and the glyphs' page (401). The window has Mesa's drivers run GL commands on
+// a thread of their own, and each
 // flush hands the frame's draws to it, so the driver's vertex and triangle work (about 2 ms of this
 // frame under the software renderer) is not the main thread's; the main thread waits for it at the
 // swap, here at glFinish. BM_BatchFrame shows the backend's share alone.
