@@ -221,6 +221,16 @@ bool UICommon::CheckClickEffective() {
     return true;
 }
 
+bool UICommon::ClickedWithOtherButton() {
+    // Touch ids the widget toolkit gives the right and middle mouse buttons.
+    static constexpr int kRightButton = -2;
+    static constexpr int kMiddleButton = -3;
+    const Engine::UICamera* camera = UIService::uiCamera.Get();
+    if (!camera) return false;
+    const int touch = camera->CurrentTouchId();
+    return touch == kRightButton || touch == kMiddleButton;
+}
+
 void UICommon::UIClick(SceneObject* obj) {
     if (ZephConfig::kbMouseActive && !CheckClickEffective()) return;
     if (obj)
