@@ -90,6 +90,36 @@ TEST_F(UIMainTest, ARefreshFollowsTheSaveWithoutWiringTheButtonsTwice) {
     EXPECT_EQ(Engine::UIEventTrigger::Get(Button(title, "btnNew")).onClick.size(), clicks);
 }
 
+// After a refresh the keys walk the buttons now shown; a focused button that went away hands the focus
+// to the default one.
+TEST_F(UIMainTest, AfterARefreshTheKeysWalkTheShownButtons) {
+    struct Case {
+        const char* what;
+        bool unlockedBefore;
+        int downsBefore;
+        std::string focusedAfter;  // right after the refresh
+        std::string belowIt;
+    };
+    const Case cases[] = {
+        {"continue hidden under new game", true, 0, "btnNew", "btnSetting"},
+        {"the focused continue hidden", true, 1, "btnNew", "btnSetting"},
+        {"continue shown under new game", false, 0, "btnNew", "btnContinue"},
+        {"the focused settings kept", false, 1, "btnSetting", "btnExit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveService::SystemSave().OpenUIPlotTree = c.unlockedBefore;
+        UIMain& title = Title();
+        for (int i = 0; i < c.downsBefore; ++i) Press(Engine::KeyCode::S);
+        SaveService::SystemSave().OpenUIPlotTree = !c.unlockedBefore;
+        Kestrel::Game::Notify(ZephEventType::UI_MAIN_REFRESH);
+        EXPECT_EQ(Focused(title), c.focusedAfter);
+        Press(Engine::KeyCode::S);
+        EXPECT_EQ(Focused(title), c.belowIt);
+        Service().CloseUI(UIName::UIMain);
+    }
+}
+
 TEST_F(UIMainTest, ReturnOnTheFocusedNewGameEntersTheGameScene) {
     Title();
     engine->Platform().Script().PressKey(Engine::KeyCode::Return);
