@@ -133,6 +133,7 @@ public:
 
 private:
     bool IsTipArea(const Engine::SceneObject* obj) const;
+    bool IsFocusedCell(const Engine::SceneObject* obj) const;
     void Append(Engine::SceneObject& widget, Engine::UIEvent event, Engine::UIHandler method,
                 Engine::UIHandlerTarget* target, Engine::SceneObject* argument, std::any extra = {});
 
