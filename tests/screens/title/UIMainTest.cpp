@@ -168,6 +168,7 @@ TEST_F(UIMainTest, OnAMobileDeviceTheKeysAreNotPolled) {
 
 // A flip under way (a fade to a new game, a scene change) swallows the trigger.
 TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
+    Cache(UIName::UISystem, PanelTree(1, 10));
     UIMain& title = Title();
     FlipService::IsFlipping = true;
     title.OnTrigger(&Button(title, "btnSetting"));
@@ -175,6 +176,38 @@ TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
     FlipService::IsFlipping = false;
     title.OnTrigger(&Button(title, "btnSetting"));
     EXPECT_TRUE(Service().IsOpened(UIName::UISystem));
+}
+
+// Settings and continue lead to screens not built yet: the title says so in the log and stays usable,
+// with no panel over it that nothing could close.
+TEST_F(UIMainTest, SettingsAndContinueOfScreensNotBuiltLogAndLeaveTheTitleUsable) {
+    SaveService::SystemSave().OpenUIPlotTree = true;
+    UIMain& title = Title();
+    for (const auto& [button, screen] : {std::pair{"btnContinue", UIName::UIPlotTree},
+                                         std::pair{"btnSetting", UIName::UISystem}}) {
+        SCOPED_TRACE(button);
+        while (Focused(title) != button) Press(Engine::KeyCode::S);
+        engine->Step(31);  // past the trigger's debounce
+        log.clear();
+        Press(Engine::KeyCode::Return);
+        EXPECT_EQ(Copies(UINameText(screen)), 0);
+        EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(screen)));
+    }
+    Press(Engine::KeyCode::S);
+    EXPECT_EQ(Focused(title), "btnExit") << "the keys still move";
+}
+
+// Exit asks first; Escape answers no and leaves the title as it was.
+TEST_F(UIMainTest, EscapeClosesTheExitQuestionAndTheTitleGoesOn) {
+    UIMain& title = Title();
+    title.ExitGame();
+    engine->Step();
+    ASSERT_TRUE(UIService::IsGlobalOpen());
+    Press(Engine::KeyCode::Escape);
+    EXPECT_FALSE(UIService::IsGlobalOpen());
+    EXPECT_EQ(Copies("UIGlobalTip"), 0);
+    Press(Engine::KeyCode::S);
+    EXPECT_EQ(Focused(title), "btnSetting");
 }
 
 struct CaptionCase {
