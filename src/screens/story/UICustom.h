@@ -62,9 +62,9 @@ private:
     void StartClose(EPicCloseType type, float seconds);
     void ClosePending();
     bool Names(const UIOperation& op) const;
+    Engine::Routine Move(Engine::Vector3 target, float seconds);
 
     std::optional<PendingClose> pendingClose;
-    Engine::Routine Move(Engine::Vector3 target, float seconds);
 };
 
 class UICustomMediator final : public Engine::Mediator {
