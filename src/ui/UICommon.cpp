@@ -83,11 +83,15 @@ bool UICommon::IsTipArea(const SceneObject* obj) const {
     return showTipCollider && obj && obj->Name() == "showTipCollider";
 }
 
+bool UICommon::IsFocusedCell(const SceneObject* obj) const {
+    const UIInteractive* now = NowUIInteractive();
+    return obj && now && &now->GetSceneObject() == obj;
+}
+
 void UICommon::UIHoverOver(SceneObject* obj) {
     if (!IsTipArea(obj)) {
-        // The focused cell keeps its pick look.
-        const UIInteractive* now = NowUIInteractive();
-        if (!obj || !now || &now->GetSceneObject() != obj) UIFocus(obj, true, false);
+        // The focused cell keeps its pick look, under the pointer and after it.
+        if (!IsFocusedCell(obj)) UIFocus(obj, true, false);
         return;
     }
     allowChangeShowTip = false;
@@ -98,7 +102,7 @@ void UICommon::UIHoverOver(SceneObject* obj) {
 void UICommon::UIHoverOut(SceneObject* obj) {
     if (IsTipArea(obj))
         allowChangeShowTip = true;
-    else
+    else if (!IsFocusedCell(obj))
         UIFocus(obj, false, false);
 }
 
@@ -219,6 +223,16 @@ bool UICommon::CheckClickEffective() {
     if (!camera || camera->CurrentTouchId() != -1) return false;
     ZephConfig::ActiveHandler(false);
     return true;
+}
+
+bool UICommon::ClickedWithOtherButton() {
+    // Touch ids the widget toolkit gives the right and middle mouse buttons.
+    static constexpr int kRightButton = -2;
+    static constexpr int kMiddleButton = -3;
+    const Engine::UICamera* camera = UIService::uiCamera.Get();
+    if (!camera) return false;
+    const int touch = camera->CurrentTouchId();
+    return touch == kRightButton || touch == kMiddleButton;
 }
 
 void UICommon::UIClick(SceneObject* obj) {

@@ -108,6 +108,9 @@ public:
     bool AllowTrigger();
     // Only the left mouse button counts; it also makes keyboard and mouse the active device.
     static bool CheckClickEffective();
+    // The click the toolkit reports came from the right or middle mouse button. Only clicks ask: a
+    // confirm key is no click, whichever button the pointer last used.
+    static bool ClickedWithOtherButton();
     // The hint bar's policy, for panels with a bar to call each frame; CheckShowTip takes their own
     // condition combined with allowShowTip.
     void AllowShowTip();
@@ -130,6 +133,7 @@ public:
 
 private:
     bool IsTipArea(const Engine::SceneObject* obj) const;
+    bool IsFocusedCell(const Engine::SceneObject* obj) const;
     void Append(Engine::SceneObject& widget, Engine::UIEvent event, Engine::UIHandler method,
                 Engine::UIHandlerTarget* target, Engine::SceneObject* argument, std::any extra = {});
 

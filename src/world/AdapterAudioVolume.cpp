@@ -6,15 +6,20 @@
 #include "data/saves/SaveService.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
 
 namespace {
 
-// The world x of the map's player character. The map manager holds no player until the character
-// classes exist, so there is none yet.
+// The world x of the map's player character, while the map has one.
 std::optional<float> NowPlayerX() {
-    return std::nullopt;
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    const RoleCharacter* player = maps ? maps->GetNowPlayer() : nullptr;
+    if (!player) return std::nullopt;
+    return player->GetTransform().Position().x;
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/events/UIEventTrigger.h"
 #include "ui/PanelFixture.h"
+#include "ui/focus/UIInteractive.h"
 
 namespace UITest {
 namespace {
@@ -42,14 +44,18 @@ class UIBaseTest : public PanelFixture {
 protected:
     UIBaseTest() {
         if (!booted) return;
+        Cache(UIName::UIDialogLog, PanelTree(1, 5));
+        Cache(UIName::UITimer, PanelTree(1, 5));
         Engine::Runtime::Get().GetComponents().Register<CountingPanel>();
         // One 200 x 100 button at the centre whose click reaches the panel's click rule.
+        const json caption = {{"name", "caption"}, {"components", json::array({{{"class", "UILabel"}}})}};
         const json button = {{"name", "button"},
                              {"components",
                               {{{"class", "UIWidget"}, {"fields", {{"width", 200}, {"height", 100}}}},
                                {{"class", "UIBoxCollider"}},
                                {{"class", "UIEventTrigger"},
-                                {"fields", {{"onClick", json::array({{{"target", {{"ref", ""}}}, {"method", "UIClick"}}})}}}}}}};
+                                {"fields", {{"onClick", json::array({{{"target", {{"ref", ""}}}, {"method", "UIClick"}}})}}}}}},
+                             {"children", json::array({caption})}};
         const json strip = {{"name", "showTipCollider"},
                             {"position", {0, -490, 0}},
                             {"components", {{{"class", "UIWidget"}, {"fields", {{"width", 1920}, {"height", 100}}}},
@@ -108,6 +114,31 @@ TEST_F(UIBaseTest, OnlyTheLeftButtonClicksAndTriggersWithinHalfASecondAreDropped
     ZephConfig::ActiveHandler(true);
     panel.UIClick(&Button(panel));
     EXPECT_EQ(panel.triggers, 3);
+}
+
+// The pointer passing over a button lends it the hover look and takes it back, except from the focused
+// cell, whose pick look stays.
+TEST_F(UIBaseTest, ThePointerLeavingTheFocusedCellLeavesItsPickLook) {
+    CountingPanel& panel = OpenPanel();
+    Engine::SceneObject& button = Button(panel);
+    const Engine::UILabel& caption = *button.GetTransform().Find("caption")->GetSceneObject().GetComponent<Engine::UILabel>();
+    panel.RegisterMouseHover(button);
+    auto& cell = button.AddComponent<UIInteractive>();
+    panel.RegisterHandleEvent(cell);
+    auto* root = Service().UiRoot()->GetComponent<Engine::UIRoot>();
+    const auto pointAt = [&](Engine::Vector2 at) {
+        engine->Platform().Script().MoveMouse(root->UIToScreen(at));
+        engine->Step();
+    };
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused);
+        pointAt({600, 300});
+        if (focused) panel.InteractiveUIInit({&cell}, true);
+        pointAt({0, 0});
+        EXPECT_EQ(caption.GetColor(), ZephConfig::uiLabelFocusColor);
+        pointAt({600, 300});
+        EXPECT_EQ(caption.GetColor(), focused ? ZephConfig::uiLabelFocusColor : ZephConfig::uiLabelNormalColor);
+    }
 }
 
 TEST_F(UIBaseTest, AReleaseActionRunsOnlyAfterAPressShorterThanASecond) {

@@ -31,7 +31,16 @@ namespace {
 
 using json = nlohmann::json;
 
-class UIServiceTest : public PanelFixture {};
+// Two fixed panels as the later screens will be: a function panel that scales in under a dim mask and
+// one without a fade-in.
+class UIServiceTest : public PanelFixture {
+protected:
+    UIServiceTest() {
+        if (!booted) return;
+        Cache(UIName::UIDialogLog, PanelTree(1, 5, {{"useScale", true}, {"hasMask", true}}));
+        Cache(UIName::UITimer, PanelTree(1, 5, {{"useAlpha", false}}));
+    }
+};
 
 TEST_F(UIServiceTest, PanelsGoIntoTheirLayersWithTheDepthsOfTheirBands) {
     UIService& ui = Service();

@@ -8,8 +8,12 @@
 #include "data/saves/SaveService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
+#include "story/tasks/StoryFixture.h"
 #include "support/ConsoleCapture.h"
 #include "world/AdapterAudioVolume.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace WorldTest {
 namespace {
@@ -79,6 +83,37 @@ TEST_F(AdapterAudioVolumeTest, ATemplateSetsTheSourceAndTheDistance) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->audioSource.Get(), bus->GetComponent<Engine::AudioSource>());
     EXPECT_FLOAT_EQ(made->volumeDistance, 30);
+}
+
+// In a started game the bus's template brings the adapter, and the volume follows the map's player.
+class AdapterInGameTest : public StoryTest::StoryFixture {};
+
+TEST_F(AdapterInGameTest, TheVolumeFollowsTheMapsPlayerAsItWalks) {
+    const nlohmann::json tree{
+        {"name", "公交车"},
+        {"components",
+         nlohmann::json::array({{{"class", "AudioSource"}},
+                                {{"class", "Zeph.AdapterAudioVolume"}, {"fields", {{"audioSource", {{"ref", ""}}}}}}})}};
+    Engine::SceneObject* bus = engine->GetRuntime().GetTemplates().Instantiate(tree, nullptr, "公交车");
+    ASSERT_NE(bus, nullptr);
+    ASSERT_NE(bus->GetComponent<AdapterAudioVolume>(), nullptr) << "the game knows the component";
+    bus->GetTransform().SetPosition({50, 2, 0});
+    auto* source = bus->GetComponent<Engine::AudioSource>();
+    source->SetVolume(0.7f);
+
+    Engine::SceneObject& walker = engine->GetWorld().CreateObject("Player");
+    auto& player = walker.AddComponent<Zeph::RoleCharacter>();
+    Zeph::GameFacade::GetMapMgr()->SetNowPlayer(&player);
+    for (const Place& p : {Place{40, 0.5f}, Place{45, 0.375f}, Place{60, 0}}) {
+        SCOPED_TRACE(p.playerX);
+        walker.GetTransform().SetPosition({p.playerX, 0, 0});
+        engine->Step();
+        EXPECT_NEAR(source->Volume(), p.volume, 1e-6);
+    }
+    Zeph::GameFacade::GetMapMgr()->SetNowPlayer(nullptr);
+    source->SetVolume(0.7f);
+    engine->Step();
+    EXPECT_FLOAT_EQ(source->Volume(), 0.7f) << "without a player the volume stays";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "ui/text/screen/ScreenCanvasText.h"
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
+#include "world/AdapterAudioVolume.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
@@ -117,6 +118,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ControllableRole>();
     components.Register<Passerby>();
     components.Register<Bus>();
+    components.Register<AdapterAudioVolume>();
     components.Register<Map>();
     components.Register<MapObjMono>();
     components.Register<MapCycle>();

@@ -16,7 +16,6 @@
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/events/UICamera.h"
 #include "engine/ui/events/UIEventTrigger.h"
 #include "screens/PortraitExpress.h"
 #include "screens/dialog/UIDialogMediator.h"
@@ -34,9 +33,6 @@ namespace Zeph {
 namespace {
 
 constexpr Engine::Vector3 kHandheldAnchor{150, -350, 0};
-// Touch ids the widget toolkit gives the right and middle mouse buttons.
-constexpr int kRightButton = -2;
-constexpr int kMiddleButton = -3;
 
 Engine::Transform* Child(Engine::Transform* parent, const char* name) {
     return parent ? parent->Find(name) : nullptr;
@@ -48,13 +44,6 @@ Engine::SceneObject* ObjectOf(Engine::Transform* transform) {
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (Engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-bool ClickedWithOtherButton() {
-    const Engine::UICamera* camera = UIService::uiCamera.Get();
-    if (!camera) return false;
-    const int touch = camera->CurrentTouchId();
-    return touch == kRightButton || touch == kMiddleButton;
 }
 
 }  // namespace
@@ -112,9 +101,11 @@ void UIDialog::Show() {
     Engine::SceneObject& hit = area->GetSceneObject();
     hit.GetOrAddComponent<Engine::UIBoxCollider>();
     const Engine::Ref<UIDialog> self(this);
+    // Only the mask's click asks which button it was: OK and the HUD's continue are no mouse clicks.
     Engine::UIEventTrigger::Get(hit).onClick.push_back(
         Engine::UIEventDelegate::Function([self](Engine::SceneObject&) {
-            if (UIDialog* box = self.Get()) box->ClickDialog();
+            UIDialog* box = self.Get();
+            if (box && !ClickedWithOtherButton()) box->ClickDialog();
         }));
 }
 
@@ -314,7 +305,7 @@ void UIDialog::ExecuteNextAction() {
 }
 
 void UIDialog::ClickDialog() {
-    if (!showFinished || ZephConfig::IsDialogMovieRun || ClickedWithOtherButton()) return;
+    if (!showFinished || ZephConfig::IsDialogMovieRun) return;
     PortraitText* box = dialogBox.Get();
     if (box && !box->showFinished) {
         box->SkipDialog();

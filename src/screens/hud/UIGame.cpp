@@ -1,5 +1,6 @@
 #include "screens/hud/UIGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -161,8 +162,12 @@ void UIGame::DisplayMenu(bool show) {
 bool UIGame::MenuAllowed() const {
     if (ZephConfig::hideMenu || !MapMgr::MapIsValid || FlipService::IsFlipping || MaskHidesMenu(UIService::nowMask))
         return false;
+    // A covering panel counts in whichever layer its template puts it: the day card is a fixed panel,
+    // the illustration a pop-up, game over a scene panel.
     const UIService& service = UIService::Instance();
-    return !service.HasFuntionUIOpened(hideMenuFixUIList) && !service.HasPopUIOpened(hideMenuPopUIList);
+    const auto covers = [&service](UIName name) { return service.IsOpened(name) || service.IsPopOpened(name); };
+    return std::none_of(hideMenuFixUIList.begin(), hideMenuFixUIList.end(), covers) &&
+           std::none_of(hideMenuPopUIList.begin(), hideMenuPopUIList.end(), covers);
 }
 
 void UIGame::OnFrame() {

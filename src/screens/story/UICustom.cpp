@@ -96,6 +96,8 @@ void UICustom::Show() {
     ResetPanel(GetSceneObject());
     if (Engine::SceneObject* dim = mask.Get())
         if (auto* maskPanel = dim->GetComponent<Engine::UIPanel>()) maskPanel->SetDepth(depth);
+    // Without a fade-in the show ends here.
+    if (showFinished) ClosePending();
 }
 
 void UICustom::OnFrame() {
@@ -107,17 +109,40 @@ void UICustom::OnFrame() {
 }
 
 void UICustom::CheckClose(const UIOperation& op) {
-    if (op.picCloseType != EPicCloseType::淡出) {
+    if (!showFinished) {
+        // A panel ignores its close until it is shown: the picture closes as asked once it is.
+        pendingClose = PendingClose{op.picCloseType, op.picCloseTime};
+        return;
+    }
+    StartClose(op.picCloseType, op.picCloseTime);
+}
+
+void UICustom::StartClose(EPicCloseType type, float seconds) {
+    if (type != EPicCloseType::淡出) {
         Close(nullptr);
         return;
     }
     const Engine::Ref<UICustom> self(this);
-    StartRoutine(AlphaUI(basePanel(), 1, 0, op.picCloseTime, [self] {
+    StartRoutine(AlphaUI(basePanel(), 1, 0, seconds, [self] {
         if (UICustom* panel = self.Get()) panel->Close(nullptr);
     }));
 }
 
+void UICustom::OnAlphaFinished() {
+    UIBase::OnAlphaFinished();
+    ClosePending();
+}
+
+void UICustom::ClosePending() {
+    if (!pendingClose) return;
+    const PendingClose close = *pendingClose;
+    pendingClose.reset();
+    StartClose(close.type, close.seconds);
+}
+
 void UICustom::Close(Engine::SceneObject* obj) {
+    // Before the show the base ignores it, and the operation is still needed to close later.
+    if (!showFinished) return;
     UIBase::Close(obj);
     uiOperation.reset();
 }

@@ -5,6 +5,7 @@
 // panned within its edges.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,13 @@ public:
     // data: [0] the picture operation, as a pointer or a copy.
     void Init(const std::vector<std::any>& data) override;
     void Show() override;
+    void OnAlphaFinished() override;
     void OnFrame() override;
     void Close(Engine::SceneObject* obj) override;
 
     void SetSprite();
+    // At once or by a fade-out as the operation says; one that comes before the picture is shown
+    // closes it when the show ends.
     void CheckClose(const UIOperation& op);
     // Only for an operation naming this picture.
     void PicClose(const UIOperation& op);
@@ -51,8 +55,16 @@ public:
     bool enableAutoClose = true;
 
 private:
+    struct PendingClose {
+        EPicCloseType type;
+        float seconds;
+    };
+    void StartClose(EPicCloseType type, float seconds);
+    void ClosePending();
     bool Names(const UIOperation& op) const;
     Engine::Routine Move(Engine::Vector3 target, float seconds);
+
+    std::optional<PendingClose> pendingClose;
 };
 
 class UICustomMediator final : public Engine::Mediator {

@@ -17,11 +17,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/events/UICamera.h"
 #include "screens/text/PartialUITextMediator.h"
 #include "story/GameFacade.h"
 #include "ui/InputService.h"
-#include "ui/UIService.h"
 #include "ui/text/screen/ScreenCanvasBox.h"
 #include "ui/text/screen/ScreenCanvasText.h"
 
@@ -31,8 +29,6 @@ namespace {
 
 constexpr float kAlphabetSizeRate = 0.8f;
 constexpr float kAlphabetIntervalRate = 0.5f;
-constexpr int kRightButton = -2;
-constexpr int kMiddleButton = -3;
 
 // White for an empty text; a text that does not parse is logged and drawn white.
 Engine::Color HtmlColor(const std::string& text) {
@@ -167,11 +163,7 @@ void UIText::OnFrame() {
 }
 
 void UIText::ClickContinue() {
-    if (const Engine::UICamera* camera = UIService::uiCamera.Get()) {
-        const int touch = camera->CurrentTouchId();
-        if (touch == kRightButton || touch == kMiddleButton) return;
-    }
-    Continue();
+    if (!ClickedWithOtherButton()) Continue();
 }
 
 void UIText::Continue() {

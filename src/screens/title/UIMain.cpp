@@ -145,7 +145,18 @@ void UIMain::InitButton(bool registerEvent) {
     std::stable_sort(shown.begin(), shown.end(),
                      [](const UIInteractive* a, const UIInteractive* b) { return a->id < b->id; });
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->y = static_cast<int32_t>(i);
-    if (registerEvent) InteractiveUIInit(shown, true);
+    if (registerEvent)
+        InteractiveUIInit(shown, true);
+    else if (loadedFlag)
+        RebuildFocus(shown);
+}
+
+void UIMain::RebuildFocus(const std::vector<UIInteractive*>& shown) {
+    // The old grid still holds a hidden button at its old row, which would stop every step onto it.
+    UIInteractive* focused = NowUIInteractive();
+    const bool keep = focused && std::find(shown.begin(), shown.end(), focused) != shown.end();
+    InteractiveUIInit(shown, !keep);
+    if (keep) SetNowUIInteractive(focused, false);
 }
 
 void UIMain::InitHandheld() {

@@ -4,6 +4,7 @@
 // carries no events or focus; the first frame after loading wires it.
 
 #include <memory>
+#include <vector>
 
 #include "engine/notify/Mediator.h"
 #include "engine/scene/Ref.h"
@@ -31,7 +32,7 @@ public:
     void UIHoverOut(Engine::SceneObject*) override {}
 
     // Shows the buttons the saves allow, numbered top-down by id; with registerEvent also wires their
-    // events and builds the focus grid.
+    // events and builds the focus grid. A later refresh rebuilds the grid from the shown buttons.
     void InitButton(bool registerEvent);
     void NewGame();
     void ContinueGame();
@@ -44,6 +45,10 @@ public:
     Engine::Ref<Engine::Transform> wordSetting;
     Engine::Ref<Engine::Transform> wordExit;
     bool loadedFlag = false;
+
+private:
+    // The focus stays on its button while that is still shown, else goes to the default one.
+    void RebuildFocus(const std::vector<UIInteractive*>& shown);
 };
 
 class UIMainMediator final : public Engine::Mediator {

@@ -16,7 +16,7 @@ void StateBacking::MyUpdate() {
     if (roleCharacter.speedHorizontal == 0)
         Idle();
     else if (roleCharacter.ForceBackwards)
-        HandleMove(roleCharacter.speedHorizontal);
+        HandleMove(roleCharacter.speedHorizontal, false);
     else
         SwitchTo(ERoleState::行走);
 }

@@ -1,6 +1,9 @@
 #include "world/characters/StateHandler.h"
 
+#include "core/startup/ZephConfig.h"
 #include "engine/time/Time.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
@@ -10,8 +13,18 @@ void StateHandler::OnStart() {
     roleCharacter.Log("切换到" + NameOf(currentState));
 }
 
-void StateHandler::HandleMove(float speedX) {
-    roleCharacter.Move({Engine::Time::DeltaTime() * speedX, 0, 0});
+bool StateHandler::AtBorder(float speedX) const {
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    const Engine::Vector2 range = maps ? maps->GetMapRange() : Engine::Vector2();
+    const Engine::Vector3 at = roleCharacter.GetTransform().LocalPosition();
+    const float margin = ZephConfig::mapZ + 0.5f - at.z;
+    return (at.x < range.x + margin && speedX < 0) || (at.x > range.y - margin && speedX > 0);
+}
+
+void StateHandler::HandleMove(float speedX, bool hasBorder) {
+    // A stopped move does not turn the role either.
+    const float factor = hasBorder && AtBorder(speedX) ? 0.0f : 1.0f;
+    roleCharacter.Move({factor * Engine::Time::DeltaTime() * speedX, 0, 0});
 }
 
 void StateHandler::Idle() {

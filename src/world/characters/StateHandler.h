@@ -27,8 +27,9 @@ public:
     virtual void OnDestroy() {}
     virtual void MyUpdate() {}
 
-    // Moves the role along x by this frame's share of speedX.
-    void HandleMove(float speedX);
+    // Moves the role along x by this frame's share of speedX; with a border, not on past the ends of the
+    // map's walkable range (the ends keep a margin that grows as the role stands nearer the viewer).
+    void HandleMove(float speedX, bool hasBorder);
     // Back to idle in the role's default posture.
     void Idle();
     // Switches the role to walking or backing, logging the change.
@@ -40,6 +41,10 @@ public:
     float timeCount = 0;
     // Receives the data SetState was given.
     std::function<void(const StateData&)> OnParam;
+
+private:
+    // The role stands past an end of the walkable range and the move would take it further.
+    bool AtBorder(float speedX) const;
 };
 
 }  // namespace Zeph

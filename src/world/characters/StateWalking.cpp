@@ -6,6 +6,7 @@
 #include "core/loop/Game.h"
 #include "core/startup/ZephConfig.h"
 #include "engine/time/Time.h"
+#include "ui/InputService.h"
 #include "world/characters/MoveInput.h"
 #include "world/characters/Passerby.h"
 #include "world/characters/RoleCharacter.h"
@@ -53,7 +54,15 @@ void StateWalking::CheckPlayerMove() {
         Idle();
         return;
     }
-    HandleMove(MoveInput::Axis() * ZephConfig::WalkSpeed);
+    float motion = GetSpeed();
+    runningRate = 1;
+    // A player with someone trailing keeps to the walk.
+    if (roleCharacter.followerId == 0 && InputService::GetKeyMapInputKeep(EKeyMapFunction::加速)) {
+        runningRate = kRunningRate;
+        motion *= kRunningMotionRate;
+    }
+    motionSpeed = motion;
+    HandleMove(MoveInput::Axis() * ZephConfig::WalkSpeed * runningRate, true);
     roleCharacter.defaultIdleType = EIdleType::站姿45闲置;
 }
 
@@ -73,7 +82,7 @@ void StateWalking::CheckSystemMove() {
             roleCharacter.GetTransform().Position() +
             Engine::Vector3{speed * Engine::Time::DeltaTime() * 0.5f, 0, 0});
     else
-        HandleMove(speed);
+        HandleMove(speed, false);
 }
 
 }  // namespace Zeph

@@ -1,5 +1,6 @@
 #pragma once
-// Walking: by the scripted speed, or by the player's steering while no script moves the role.
+// Walking: by the scripted speed, or by the player's steering while no script moves the role; the
+// player walks within the map's walkable range and runs while the accelerate key is held.
 
 #include "world/characters/StateHandler.h"
 
@@ -7,6 +8,10 @@ namespace Zeph {
 
 class StateWalking final : public StateHandler {
 public:
+    // The accelerate key doubles the player's pace and quickens the walking motion.
+    static constexpr float kRunningRate = 2;
+    static constexpr float kRunningMotionRate = 1.3f;
+
     explicit StateWalking(RoleCharacter& role);
 
     void OnMotion() override;
@@ -18,6 +23,7 @@ public:
     float motionSpeedRate = 0.4f;
     float minMotionSpeed = 1;
     float maxMotionSpeed = 1.5f;
+    float runningRate = 1;
     float motionSpeed = 0;
 
 private:

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/events/UICamera.h"
 #include "screens/dialog/DialogFixture.h"
 #include "ui/UIService.h"
 
@@ -73,6 +75,25 @@ TEST_F(UIDialogTest, TheFirstOkCompletesTheLineTheSecondTakesTheStepWithTheClick
     // The HUD's tip area continues as OK does.
     Kestrel::Game::Notify(ZephEventType::UI_DIALOG_CONTINUE);
     EXPECT_LE(FramesToType(2), 2);
+}
+
+// The right button on the mask is ignored; the keys after it are no mouse clicks and still count.
+TEST_F(UIDialogTest, ARightClickOnTheMaskIsIgnoredAndOkAfterItStillCounts) {
+    Play(kFirst);
+    UntilShown();
+    Engine::ScriptedInput& input = engine->Platform().Script();
+    input.MoveMouse(UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>()->UIToScreen({0, 0}));
+    engine->Step();
+    input.PressMouseButton(1);
+    engine->Step();
+    input.ReleaseMouseButton(1);
+    engine->Step();
+    ASSERT_EQ(UIService::uiCamera->CurrentTouchId(), -2) << "the mask took the right click";
+    EXPECT_FALSE(Text().showFinished);
+    PressOK();
+    EXPECT_LE(FramesToType(2), 2) << "Return completes the line";
+    PressOK();
+    EXPECT_EQ(Shown(), kSecond) << "and takes the step";
 }
 
 TEST_F(UIDialogTest, ALineOfAnotherMovieRefreshesTheOpenBox) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "screens/PortraitExpress.h"
+#include "screens/ScreenEnums.h"
 #include "screens/hud/UIGame.h"
 #include "story/maps/MapMgr.h"
 #include "ui/PanelFixture.h"
@@ -200,6 +201,7 @@ TEST_F(UIGameTest, TheSystemMenuBringsItsSpecialTopicsByDay) {
         {EDay::第一天, true, true, false},
         {EDay::第二天, true, true, true},
     };
+    Cache(UIName::UISystem, PanelTree(1, 10));
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.day));
         SaveService::SystemSave().TopicIdList.clear();
@@ -261,21 +263,57 @@ TEST_F(UIGameTest, TheMenuHidesUnderBlackMasksFlipsAndCoveringPanels) {
         {"interference in", EScreenMask::干扰入, UIName::UI_Root, false},
         {"the system menu", EScreenMask::None, UIName::UISystem, false},
         {"the dialogue log", EScreenMask::None, UIName::UIDialogLog, false},
+        {"the day card, a fixed panel", EScreenMask::None, UIName::UINextDay, false},
+        {"an illustration, a pop-up", EScreenMask::None, UIName::UIIllustration, false},
+        {"game over, a scene panel", EScreenMask::None, UIName::UIGameOver, false},
     };
+    Cache(UIName::UISystem, PanelTree(1, 10));
+    Cache(UIName::UIDialogLog, PanelTree(1, 5));
     UIGame& hud = Hud();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UIService::nowMask = c.mask;
-        if (c.panel != UIName::UI_Root) Open(c.panel);
+        UIBase* covering = c.panel != UIName::UI_Root ? &Open(c.panel) : nullptr;
         engine->Step();
         EXPECT_EQ(hud.MenuAllowed(), c.menu);
         EXPECT_EQ(hud.showMenuFlag, c.menu);
         EXPECT_EQ(hud.menuGrid->GetTransform().LocalScale(), c.menu ? Engine::Vector3::One() : Engine::Vector3::Zero());
-        if (c.panel != UIName::UI_Root) Service().CloseUI(c.panel);
+        if (!covering) continue;
+        // The menu keys are off too; game over answers any key itself.
+        if (c.panel != UIName::UIDialogLog && c.panel != UIName::UIGameOver) {
+            engine->Platform().Script().PressKey(Engine::KeyCode::Tab);
+            engine->Step();
+            engine->Platform().Script().ReleaseKey(Engine::KeyCode::Tab);
+            EXPECT_FALSE(Service().IsOpened(UIName::UIDialogLog));
+        }
+        Service().CloseUI(*covering);
     }
 }
 
+// Each illustration is a panel of its own: a second one leaves the first open, and the menu comes back
+// only when the last has closed.
+TEST_F(UIGameTest, ASecondIllustrationOpensBesideTheFirstAndTheMenuWaitsForBoth) {
+    UIGame& hud = Hud();
+    const auto show = [](MotionPicture picture) {
+        return Service().OpenUI(UIName::UIIllustration, {picture, 1.0f, 0.0f, 0.0f, true});
+    };
+    UIBase* first = show(MotionPicture::CG02);
+    UIBase* second = show(MotionPicture::CG04);
+    engine->Step();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Copies("UIIllustration"), 2);
+    EXPECT_FALSE(hud.showMenuFlag);
+    Service().CloseUI(*first);
+    engine->Step();
+    EXPECT_EQ(Copies("UIIllustration"), 1);
+    EXPECT_FALSE(hud.showMenuFlag);
+    Service().CloseUI(*second);
+    engine->Step();
+    EXPECT_TRUE(hud.showMenuFlag);
+}
+
 TEST_F(UIGameTest, WithKeyboardAndMouseTheMenuHidesThreeSecondsAfterThePointerLeavesAndItsKeysStillWork) {
+    Cache(UIName::UIDialogLog, PanelTree(1, 5));
     ZephConfig::kbMouseActive = true;
     UIGame& hud = Hud();
     Engine::SceneObject* strip = hud.showMenuCollider.Get();
@@ -297,6 +335,37 @@ TEST_F(UIGameTest, WithKeyboardAndMouseTheMenuHidesThreeSecondsAfterThePointerLe
     engine->Platform().Script().ReleaseKey(Engine::KeyCode::Tab);
     EXPECT_TRUE(Service().IsOpened(UIName::UIDialogLog)) << "Tab opens the dialogue log from a hidden menu";
     ZephConfig::kbMouseActive = false;
+}
+
+// The menu's screens are not built yet: their keys say so in the log and leave the game as it was, with
+// no panel over it that nothing could close.
+TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
+    struct Case {
+        Engine::KeyCode key;
+        UIName screen;
+    };
+    const Case cases[] = {
+        {Engine::KeyCode::Escape, UIName::UISystem},
+        {Engine::KeyCode::E, UIName::UINoteBookGirl},
+        {Engine::KeyCode::R, UIName::UIPlotTree},
+        {Engine::KeyCode::Tab, UIName::UIDialogLog},
+    };
+    SystemSave& save = SaveService::SystemSave();
+    save.OpenUIGirlBook = save.OpenUIPlotTree = true;
+    UIGame& hud = Hud();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(UINameText(c.screen));
+        engine->Step(31);  // past the trigger's debounce
+        log.clear();
+        engine->Platform().Script().PressKey(c.key);
+        engine->Step();
+        engine->Platform().Script().ReleaseKey(c.key);
+        engine->Step();
+        EXPECT_EQ(Copies(UINameText(c.screen)), 0);
+        EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(c.screen)));
+        EXPECT_TRUE(hud.MenuAllowed());
+    }
+    save.OpenUIGirlBook = save.OpenUIPlotTree = false;
 }
 
 TEST_F(UIGameTest, AHoveredMenuButtonShowsItsCaptionAndPickedSprite) {

@@ -48,7 +48,7 @@ protected:
                               PortraitExpress(characterId, EDialogueExpress::默认));
     }
     static int32_t State(const UIIllustration& panel) { return panel.animator->GetInteger("state"); }
-    static bool Open() { return UIService::Instance().IsOpened(UIName::UIIllustration); }
+    static bool Open() { return UIService::Instance().IsPopOpened(UIName::UIIllustration); }
     // Which of the three speakers are lit, in the order Lioren, Idrel, Oskarn.
     static std::vector<bool> Lit(const UIIllustration& panel) {
         std::vector<bool> lit;

@@ -119,6 +119,34 @@ TEST_F(StoryPanelsTest, PicturesCloseByTheirOwnNameOnly) {
     EXPECT_EQ(OpenPictures(), 0);
 }
 
+// A panel takes no close before its fade-in ends; a picture asked to close then still closes after it.
+TEST_F(StoryPanelsTest, ACloseDuringTheFadeInClosesThePictureWhenTheFadeInEnds) {
+    for (EPicCloseType closeType : {EPicCloseType::立即关闭, EPicCloseType::淡出}) {
+        SCOPED_TRACE(static_cast<int>(closeType));
+        auto op = Picture("黑屏.png");
+        op->picShowType = EPicShowType::淡入;
+        op->picShowTime = 1;
+        const Engine::Ref<UICustom> panel(OpenPicture(*op));
+        ASSERT_TRUE(panel);
+        Seconds(0.3f);
+        auto close = Picture("黑屏.png");
+        close->onOff = EOnOff::关闭;
+        close->picCloseType = closeType;
+        close->picCloseTime = 0.5f;
+        Kestrel::Game::Notify(ZephEventType::UI_CUSTOM_CLOSE, close.get());
+        Seconds(0.6f);
+        ASSERT_TRUE(panel) << "still fading in";
+        EXPECT_FALSE(panel->showFinished);
+        Seconds(closeType == EPicCloseType::淡出 ? 0.3f : 0.2f);
+        if (closeType == EPicCloseType::淡出) {
+            ASSERT_TRUE(panel) << "fading out after the fade-in";
+            EXPECT_LT(panel->basePanel()->Alpha(), 1);
+        }
+        Seconds(0.6f);
+        EXPECT_EQ(OpenPictures(), 0);
+    }
+}
+
 TEST_F(StoryPanelsTest, AnAutoClosingPictureClosesOnceAfterItsRunTime) {
     for (EPicCloseType closeType : {EPicCloseType::立即关闭, EPicCloseType::淡出}) {
         SCOPED_TRACE(static_cast<int>(closeType));

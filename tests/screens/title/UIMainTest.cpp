@@ -90,6 +90,36 @@ TEST_F(UIMainTest, ARefreshFollowsTheSaveWithoutWiringTheButtonsTwice) {
     EXPECT_EQ(Engine::UIEventTrigger::Get(Button(title, "btnNew")).onClick.size(), clicks);
 }
 
+// After a refresh the keys walk the buttons now shown; a focused button that went away hands the focus
+// to the default one.
+TEST_F(UIMainTest, AfterARefreshTheKeysWalkTheShownButtons) {
+    struct Case {
+        const char* what;
+        bool unlockedBefore;
+        int downsBefore;
+        std::string focusedAfter;  // right after the refresh
+        std::string belowIt;
+    };
+    const Case cases[] = {
+        {"continue hidden under new game", true, 0, "btnNew", "btnSetting"},
+        {"the focused continue hidden", true, 1, "btnNew", "btnSetting"},
+        {"continue shown under new game", false, 0, "btnNew", "btnContinue"},
+        {"the focused settings kept", false, 1, "btnSetting", "btnExit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveService::SystemSave().OpenUIPlotTree = c.unlockedBefore;
+        UIMain& title = Title();
+        for (int i = 0; i < c.downsBefore; ++i) Press(Engine::KeyCode::S);
+        SaveService::SystemSave().OpenUIPlotTree = !c.unlockedBefore;
+        Kestrel::Game::Notify(ZephEventType::UI_MAIN_REFRESH);
+        EXPECT_EQ(Focused(title), c.focusedAfter);
+        Press(Engine::KeyCode::S);
+        EXPECT_EQ(Focused(title), c.belowIt);
+        Service().CloseUI(UIName::UIMain);
+    }
+}
+
 TEST_F(UIMainTest, ReturnOnTheFocusedNewGameEntersTheGameScene) {
     Title();
     engine->Platform().Script().PressKey(Engine::KeyCode::Return);
@@ -138,6 +168,7 @@ TEST_F(UIMainTest, OnAMobileDeviceTheKeysAreNotPolled) {
 
 // A flip under way (a fade to a new game, a scene change) swallows the trigger.
 TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
+    Cache(UIName::UISystem, PanelTree(1, 10));
     UIMain& title = Title();
     FlipService::IsFlipping = true;
     title.OnTrigger(&Button(title, "btnSetting"));
@@ -145,6 +176,38 @@ TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
     FlipService::IsFlipping = false;
     title.OnTrigger(&Button(title, "btnSetting"));
     EXPECT_TRUE(Service().IsOpened(UIName::UISystem));
+}
+
+// Settings and continue lead to screens not built yet: the title says so in the log and stays usable,
+// with no panel over it that nothing could close.
+TEST_F(UIMainTest, SettingsAndContinueOfScreensNotBuiltLogAndLeaveTheTitleUsable) {
+    SaveService::SystemSave().OpenUIPlotTree = true;
+    UIMain& title = Title();
+    for (const auto& [button, screen] : {std::pair{"btnContinue", UIName::UIPlotTree},
+                                         std::pair{"btnSetting", UIName::UISystem}}) {
+        SCOPED_TRACE(button);
+        while (Focused(title) != button) Press(Engine::KeyCode::S);
+        engine->Step(31);  // past the trigger's debounce
+        log.clear();
+        Press(Engine::KeyCode::Return);
+        EXPECT_EQ(Copies(UINameText(screen)), 0);
+        EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(screen)));
+    }
+    Press(Engine::KeyCode::S);
+    EXPECT_EQ(Focused(title), "btnExit") << "the keys still move";
+}
+
+// Exit asks first; Escape answers no and leaves the title as it was.
+TEST_F(UIMainTest, EscapeClosesTheExitQuestionAndTheTitleGoesOn) {
+    UIMain& title = Title();
+    title.ExitGame();
+    engine->Step();
+    ASSERT_TRUE(UIService::IsGlobalOpen());
+    Press(Engine::KeyCode::Escape);
+    EXPECT_FALSE(UIService::IsGlobalOpen());
+    EXPECT_EQ(Copies("UIGlobalTip"), 0);
+    Press(Engine::KeyCode::S);
+    EXPECT_EQ(Focused(title), "btnSetting");
 }
 
 struct CaptionCase {
