@@ -354,6 +354,15 @@ private:
                 return true;
             }
             case TypeKind::Array:
+                if (const void* shared = static_cast<const SequenceType&>(t).Shared(v)) {
+                    // Written once, as every holder refers to the one array.
+                    auto [it, added] = arrayIds_.try_emplace(shared, 0);
+                    if (added) it->second = Enqueue(Pending::Object, v, t);
+                    Reference(it->second);
+                    return true;
+                }
+                Reference(Enqueue(Pending::Object, v, t));
+                return true;
             case TypeKind::List:
             case TypeKind::Dictionary:
             case TypeKind::HashSet:
@@ -689,6 +698,7 @@ private:
     std::deque<Queued> queue_;
     IdMap<const Record*> recordIds_;
     IdMap<std::string_view> stringIds_;
+    std::unordered_map<const void*, int32_t> arrayIds_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<std::string, int32_t> comparerIds_;
     std::unordered_map<std::pair<const void*, Layout>, int32_t, LayoutHash> layouts_;

@@ -114,6 +114,9 @@ public:
     // HashSet: bucket count (0 when never used) and change counter.
     virtual int32_t Capacity(const void* seq) const = 0;
     virtual int32_t Version(const void* seq) const = 0;
+    // An array that its holders share by reference: the storage they share (null while there is none).
+    // Null for the value sequences, of which every holder has its own.
+    virtual const void* Shared(const void* /*seq*/) const { return nullptr; }
 };
 
 class DictionaryType : public TypeDesc {
