@@ -343,12 +343,14 @@ private:
                     Null();
                     return true;
                 }
-                // A record this field alone owns cannot be met again: no need to remember its id.
+                // A record this field alone owns cannot be met again: no need to remember its id. Back
+                // references own nothing and are counted by no owner, so their targets are always kept.
                 bool added = true;
-                const int32_t id = r != root_ && rt.GetShared(v).use_count() == 2
-                                       ? NewId()
-                                       : recordIds_.FindOrAdd(
-                                             r, [this] { return NewId(); }, added);
+                const bool soleOwner = r != root_ && rt.Owns() && !r->GetClassInfo().BackReferenced() &&
+                                       rt.GetShared(v).use_count() == 2;
+                const int32_t id = soleOwner ? NewId()
+                                             : recordIds_.FindOrAdd(
+                                                   r, [this] { return NewId(); }, added);
                 if (added) queue_.push_back(Queued{Pending::Record, r, nullptr, id, nullptr});
                 Reference(id);
                 return true;

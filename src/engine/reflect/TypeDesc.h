@@ -91,6 +91,8 @@ public:
 class RecordType : public TypeDesc {
 public:
     using TypeDesc::TypeDesc;
+    // False for a back reference: the field points at a record that others own.
+    virtual bool Owns() const = 0;
     virtual Record* Get(const void* field) const = 0;
     virtual std::shared_ptr<Record> GetShared(const void* field) const = 0;
     // False (and the field untouched) when the record is not of the declared class.
