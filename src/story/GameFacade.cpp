@@ -21,6 +21,7 @@
 #include "story/tasks/TrackMgr.h"
 #include "ui/UIService.h"
 #include "world/SceneCameraMgr.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
 
@@ -194,7 +195,9 @@ void GameFacade::ExecuteEvent(const std::shared_ptr<BaseEvent>& evt, RunNeed& rn
 }
 
 void GameFacade::ExecuteFinished(const RunNeed& /*rn*/) {
-    // The camera's return to the player it follows joins once the map has characters.
+    // A movie may have moved the camera away; once the player has control it follows its bound role again.
+    const RoleCharacter* player = mapMgr->nowPlayer.Get();
+    if (player && player->allowControl) cameraMgr->moveType = MoveType::Bind;
     if (ZephConfig::runningMode == ERunningMode::测试演出) MapMgr::MapIsValid = true;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/util/ObjectRenderQuality.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/nrbf/Reader.h"
@@ -360,8 +361,13 @@ void KSUtils::set3DObjectVisible(bool visible) {
 
 void KSUtils::set3DObjectVisibleWithTag(const std::string& tag, bool visible) {
     for (Engine::SceneObject* object : Engine::Runtime::Get().GetWorld().FindAllWithTag(tag))
-        for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>())
+        for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>()) {
             renderer->SetEnabled(visible);
+            // What the render quality hides stays hidden when the scene is shown again.
+            if (!visible) continue;
+            if (auto* quality = renderer->GetSceneObject().GetComponent<ObjectRenderQuality>())
+                quality->setRender();
+        }
 }
 
 std::string KSUtils::getScriptSerializeFields(const std::string& path) {

@@ -33,7 +33,12 @@ void ZephHelper::AddChildNodeToParentNode(Engine::Transform& parents, Engine::Tr
 
 void ZephHelper::DestroyChildrenImmediate(Engine::Transform& t) {
     Engine::World& world = Engine::Runtime::Get().GetWorld();
-    while (Engine::Transform* first = t.GetChild(0)) world.DestroyImmediate(first->GetSceneObject());
+    while (Engine::Transform* first = t.GetChild(0)) {
+        world.DestroyImmediate(first->GetSceneObject());
+        // A child that stays belongs to a tree whose teardown is under way (we are inside one of its
+        // destroy callbacks): that teardown takes the children, and waiting for them would never end.
+        if (t.GetChild(0) == first) return;
+    }
 }
 
 void ZephHelper::DestroyChildren(Engine::Transform& t) {

@@ -343,17 +343,28 @@ private:
                     Null();
                     return true;
                 }
-                // A record this field alone owns cannot be met again: no need to remember its id.
+                // A record this field alone owns cannot be met again: no need to remember its id. Back
+                // references own nothing and are counted by no owner, so their targets are always kept.
                 bool added = true;
-                const int32_t id = r != root_ && rt.GetShared(v).use_count() == 2
-                                       ? NewId()
-                                       : recordIds_.FindOrAdd(
-                                             r, [this] { return NewId(); }, added);
+                const bool soleOwner = r != root_ && rt.Owns() && !r->GetClassInfo().BackReferenced() &&
+                                       rt.GetShared(v).use_count() == 2;
+                const int32_t id = soleOwner ? NewId()
+                                             : recordIds_.FindOrAdd(
+                                                   r, [this] { return NewId(); }, added);
                 if (added) queue_.push_back(Queued{Pending::Record, r, nullptr, id, nullptr});
                 Reference(id);
                 return true;
             }
             case TypeKind::Array:
+                if (const void* shared = static_cast<const SequenceType&>(t).Shared(v)) {
+                    // Written once, as every holder refers to the one array.
+                    auto [it, added] = arrayIds_.try_emplace(shared, 0);
+                    if (added) it->second = Enqueue(Pending::Object, v, t);
+                    Reference(it->second);
+                    return true;
+                }
+                Reference(Enqueue(Pending::Object, v, t));
+                return true;
             case TypeKind::List:
             case TypeKind::Dictionary:
             case TypeKind::HashSet:
@@ -689,6 +700,7 @@ private:
     std::deque<Queued> queue_;
     IdMap<const Record*> recordIds_;
     IdMap<std::string_view> stringIds_;
+    std::unordered_map<const void*, int32_t> arrayIds_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<std::string, int32_t> comparerIds_;
     std::unordered_map<std::pair<const void*, Layout>, int32_t, LayoutHash> layouts_;

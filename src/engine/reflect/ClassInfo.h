@@ -46,6 +46,8 @@ public:
     ClassKind Kind() const { return kind_; }
     const ClassInfo* Base() const { return base_; }
     bool IsA(const ClassInfo& other) const;  // the same class or derived from it
+    // Instances may be held by back references (std::weak_ptr fields), which no owner count shows.
+    bool BackReferenced() const { return backReferenced_; }
 
     const std::vector<MemberInfo>& OwnMembers() const { return members_; }
     // Every member of an instance: own members first, then the bases' (serialised and transient).
@@ -73,6 +75,7 @@ private:
     std::string library_;
     ClassKind kind_;
     const ClassInfo* base_ = nullptr;
+    bool backReferenced_ = false;
     std::vector<MemberInfo> members_;
     std::vector<FlatMember> flat_;
     std::vector<const FlatMember*> serialized_;
@@ -91,6 +94,13 @@ struct MemberPointerTraits<F C::*> {
     using Field = F;
 };
 
+// A record class whose instances back references may point at declares, and its subclasses inherit:
+//   static constexpr bool kBackReferenced = true;
+template <class T>
+concept BackReferencedClass = requires {
+    requires T::kBackReferenced;
+};
+
 // Builds a ClassInfo. Root is the type instances are reached through: Record for records, Component for
 // components, the structure itself for structures.
 template <class T, class Root = T>
@@ -99,6 +109,7 @@ public:
     ClassBuilder(std::string name, std::string library, ClassKind kind)
         : info_(new ClassInfo(std::move(name), std::move(library), kind)) {
         info_->upcast_ = [](void* root) -> void* { return static_cast<T*>(static_cast<Root*>(root)); };
+        info_->backReferenced_ = BackReferencedClass<T>;
     }
 
     template <class B>

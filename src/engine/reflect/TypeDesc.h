@@ -91,6 +91,8 @@ public:
 class RecordType : public TypeDesc {
 public:
     using TypeDesc::TypeDesc;
+    // False for a back reference: the field points at a record that others own.
+    virtual bool Owns() const = 0;
     virtual Record* Get(const void* field) const = 0;
     virtual std::shared_ptr<Record> GetShared(const void* field) const = 0;
     // False (and the field untouched) when the record is not of the declared class.
@@ -114,6 +116,9 @@ public:
     // HashSet: bucket count (0 when never used) and change counter.
     virtual int32_t Capacity(const void* seq) const = 0;
     virtual int32_t Version(const void* seq) const = 0;
+    // An array that its holders share by reference: the storage they share (null while there is none).
+    // Null for the value sequences, of which every holder has its own.
+    virtual const void* Shared(const void* /*seq*/) const { return nullptr; }
 };
 
 class DictionaryType : public TypeDesc {

@@ -2,6 +2,7 @@
 // Descriptors of the value kinds: primitives, strings, optionals, enumerations, structures, records and
 // the collections. Include this where a class is declared.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,25 +95,35 @@ struct TypeDescFor<std::optional<T>> {
     }
 };
 
+namespace detail {
+
+// Puts a record into a field of T, shared or weak: null clears it, a record of another class is refused.
+template <class T, class Field>
+bool SetRecord(Field& field, std::shared_ptr<Record> r) {
+    if (!r) {
+        field.reset();
+        return true;
+    }
+    auto typed = std::dynamic_pointer_cast<T>(std::move(r));
+    if (!typed) return false;
+    field = std::move(typed);
+    return true;
+}
+
+}  // namespace detail
+
 template <class T>
 struct TypeDescFor<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Record, T>>> {
     class Desc final : public TypedDesc<std::shared_ptr<T>, RecordType> {
     public:
         Desc() : TypedDesc<std::shared_ptr<T>, RecordType>(TypeKind::Record, &DeclaredClass) {}
+        bool Owns() const override { return true; }
         Record* Get(const void* f) const override { return static_cast<const std::shared_ptr<T>*>(f)->get(); }
         std::shared_ptr<Record> GetShared(const void* f) const override {
             return *static_cast<const std::shared_ptr<T>*>(f);
         }
         bool Set(void* f, std::shared_ptr<Record> r) const override {
-            auto& field = *static_cast<std::shared_ptr<T>*>(f);
-            if (!r) {
-                field.reset();
-                return true;
-            }
-            auto typed = std::dynamic_pointer_cast<T>(std::move(r));
-            if (!typed) return false;
-            field = std::move(typed);
-            return true;
+            return detail::SetRecord<T>(*static_cast<std::shared_ptr<T>*>(f), std::move(r));
         }
 
     private:
@@ -120,6 +131,34 @@ struct TypeDescFor<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Record
             if constexpr (std::is_same_v<T, Record>) return nullptr;
             else return &T::StaticClass();
         }
+    };
+    static const TypeDesc& Get() {
+        static const Desc desc;
+        return desc;
+    }
+};
+
+// A back reference: stored like any record field, held without ownership so that a graph pointing back
+// at its owners still frees itself. Read, it points at the record while others keep that alive.
+template <class T>
+struct TypeDescFor<std::weak_ptr<T>, std::enable_if_t<std::is_base_of_v<Record, T>>> {
+    // A back reference shows in no owner count: its target class must say that it may be held so.
+    static_assert(BackReferencedClass<T>, "the target class declares kBackReferenced");
+    class Desc final : public TypedDesc<std::weak_ptr<T>, RecordType> {
+    public:
+        Desc() : TypedDesc<std::weak_ptr<T>, RecordType>(TypeKind::Record, &DeclaredClass) {}
+        bool Owns() const override { return false; }
+        // Alive while its owners are.
+        Record* Get(const void* f) const override { return GetShared(f).get(); }
+        std::shared_ptr<Record> GetShared(const void* f) const override {
+            return static_cast<const std::weak_ptr<T>*>(f)->lock();
+        }
+        bool Set(void* f, std::shared_ptr<Record> r) const override {
+            return detail::SetRecord<T>(*static_cast<std::weak_ptr<T>*>(f), std::move(r));
+        }
+
+    private:
+        static const ClassInfo* DeclaredClass() { return &T::StaticClass(); }
     };
     static const TypeDesc& Get() {
         static const Desc desc;

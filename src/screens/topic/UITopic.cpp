@@ -135,7 +135,7 @@ void UITopic::Trigger(Engine::SceneObject* obj) {
     const auto* cell = obj->GetComponent<UIInteractiveTopic>();
     if (!cell || cell->disable) return;
     // Closing lets the choice go; what the pick needs of it is kept first.
-    const std::shared_ptr<Task> task = topicChoose->task;
+    const std::shared_ptr<Task> task = topicChoose->task.lock();
     const auto topicId = static_cast<int32_t>(cell->id);
     const int32_t* mapped = topicChoose->dic.Find(topicId);
     const int32_t curTid = mapped ? *mapped : 0;

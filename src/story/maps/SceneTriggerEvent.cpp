@@ -58,6 +58,14 @@ bool PlayerCollider(const Engine::Collider& other) {
     return go.CompareTag(SceneTriggerEvent::kDetectRangeClick) || go.CompareTag(SceneTriggerEvent::kDetectRangeTrigger);
 }
 
+// A collider inside the trigger's own object touches no one else: the player's detection ranges sit
+// inside the player, who carries a trigger of its own as an interactive role.
+bool OwnCollider(const Engine::Component& self, const Engine::Collider& other) {
+    for (const Engine::Transform* t = &other.GetTransform(); t; t = t->Parent())
+        if (t == &self.GetTransform()) return true;
+    return false;
+}
+
 // These answer contact only from the player's trigger range, never from the body or the click range.
 bool ContactFromTriggerRangeOnly(int32_t entity) {
     return entity == 3005 || entity == 3302 || entity == 3851 || ZephHelper::IsNpc(entity);
@@ -181,7 +189,8 @@ void SceneTriggerEvent::InitHightLight() {
 }
 
 void SceneTriggerEvent::OnTriggerEnter(Engine::Collider& other) {
-    if (PlayerEventListener::IsCurrentEventRunning() || InteractionBlocked()) return;
+    if (OwnCollider(*this, other) || PlayerEventListener::IsCurrentEventRunning() || InteractionBlocked())
+        return;
     const Engine::SceneObject& go = other.GetSceneObject();
     LogDebug(characterId, " OnTriggerEnter " + go.Name());
     if (go.CompareTag(kDetectRangeClick)) {
@@ -199,6 +208,7 @@ void SceneTriggerEvent::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void SceneTriggerEvent::OnTriggerExit(Engine::Collider& other) {
+    if (OwnCollider(*this, other)) return;
     LogDebug(characterId, " OnTriggerExit");
     if (!PlayerCollider(other)) PlayerEventListener::ExecuteEvent(mapId, characterId, EPlayerEvent::碰撞离开);
 }

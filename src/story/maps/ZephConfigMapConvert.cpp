@@ -9,6 +9,7 @@
 #include "story/GameFacade.h"
 #include "story/maps/MapData.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/MovieConverter.h"
 #include "story/movies/RunNeed.h"
 #include "story/tasks/TrackMgr.h"
 
@@ -184,11 +185,17 @@ SVector3 ZephConfig::FoundObjPosInMapData(EGameMap map, int32_t objectId) {
 }
 
 void ZephConfig::RelocateDoor(EGameMap map, int32_t doorId) {
-    if (!mapNav || !mapNav->ContainsKey({map, doorId})) return;
+    const Pair* link = mapNav ? mapNav->Find({map, doorId}) : nullptr;
+    if (!link) return;
     EventMgr* events = GameFacade::GetEventMgr();
     if (!events) return;
+    constexpr const char* kSceneChange = "e-场景切换";
+    // The change is fitted to the link's entrance, whose own link leads back to the door asked for.
+    auto change = TrackMgr::ImportEvent(kSceneChange, true);
+    MovieConverter::ConvertMap(kSceneChange, change->events, EGameMap::None, link->mapId, link->characterId);
     auto rn = std::make_shared<RunNeed>();
-    for (const char* name : {"e-场景切换", "e-Brannoc自由控制", "e-黑屏淡出"}) {
+    rn->events.assign(change->events.begin(), change->events.end());
+    for (const char* name : {"e-Brannoc自由控制", "e-黑屏淡出"}) {
         const auto movie = TrackMgr::ImportEvent(name, true);
         rn->events.insert(rn->events.end(), movie->events.begin(), movie->events.end());
     }

@@ -33,6 +33,7 @@ public:
     }
     int32_t Capacity(const void* s) const override { return static_cast<int32_t>(Count(s)); }
     int32_t Version(const void* s) const override { return static_cast<int32_t>(Count(s)); }
+    const void* Shared(const void* s) const override { return Of(s).data(); }
 
 private:
     static Zeph::BoolArray& Of(void* s) { return *static_cast<Zeph::BoolArray*>(s); }

@@ -25,6 +25,9 @@ namespace Zeph {
 // observer of its player event.
 class Task : public ClonableObject, public std::enable_shared_from_this<Task> {
 public:
+    // Its topic choice points back at it.
+    static constexpr bool kBackReferenced = true;
+
     // Unique over the whole file: the days share one id space.
     int32_t tid = 0;
     std::string tname;  // for log lines

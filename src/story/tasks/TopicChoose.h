@@ -24,8 +24,9 @@ public:
     int32_t countdownTaskID = -1;
     // Topics not yet acquired are left out rather than shown disabled.
     bool hideIfNotValid = false;
-    // The owning task, set when the panel opens.
-    std::shared_ptr<Task> task;
+    // The owning task, set when the panel opens; a back reference, so a task and its choice free each
+    // other.
+    std::weak_ptr<Task> task;
 
     static const Engine::ClassInfo& StaticClass();
 };

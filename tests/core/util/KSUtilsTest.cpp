@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/startup/ZephConfigFixture.h"
+#include "core/util/ObjectRenderQuality.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -351,6 +352,26 @@ TEST_F(KSUtilsTest, TaggedObjectsShowAndHideTheirActiveRenderers) {
     EXPECT_TRUE(npc->Enabled());
     EXPECT_TRUE(child->Enabled());
     EXPECT_FALSE(player->Enabled());
+}
+
+TEST_F(KSUtilsTest, ShowingTaggedObjectsAgainKeepsWhatTheRenderQualityHides) {
+    // The device's level is Normal, at which the quality's default flags draw nothing.
+    auto scenery = [&](const char* name, bool drawnAtNormal) {
+        Engine::SceneObject& object = engine.GetWorld().CreateObject(name);
+        object.SetTag("Scene");
+        object.SetActive(false);
+        Mesh* mesh = &object.AddComponent<Mesh>();
+        object.AddComponent<Kestrel::ObjectRenderQuality>()._RenderInNormalMode = drawnAtNormal;
+        object.SetActive(true);
+        return mesh;
+    };
+    Mesh* detail = scenery("detail", false);
+    Mesh* plain = scenery("plain", true);
+    ASSERT_FALSE(detail->Enabled());
+    KSUtils::set3DObjectVisible(false);
+    KSUtils::set3DObjectVisible(true);
+    EXPECT_FALSE(detail->Enabled());
+    EXPECT_TRUE(plain->Enabled());
 }
 
 TEST_F(KSUtilsTest, ScriptSerializeFieldsOfAComponentHeader) {

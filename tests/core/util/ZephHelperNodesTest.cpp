@@ -4,6 +4,8 @@
 
 #include "core/util/ZephHelper.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/Quiet.h"
 
@@ -67,6 +69,28 @@ TEST_F(ZephHelperNodesTest, ChildrenAreHiddenDeactivatedOrDestroyedApartFromTheI
     EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
     EXPECT_FALSE(ZephHelper::Probability(0));
     EXPECT_TRUE(ZephHelper::Probability(100));
+}
+
+// Clears a node's children when it goes.
+struct ClearsOnDestroy : Engine::Component {
+    Engine::Transform* node = nullptr;
+    void OnDestroyed() override { ZephHelper::DestroyChildrenImmediate(*node); }
+};
+
+TEST_F(ZephHelperNodesTest, DestroyingChildrenFromADestroyCallbackReturns) {
+    // Inside the tree being torn down: the teardown takes the children itself.
+    Engine::Transform& root = Node("root", nullptr);
+    Node("first", &root).GetSceneObject().AddComponent<ClearsOnDestroy>().node = &root;
+    Engine::Ref<Engine::SceneObject> second = &Node("second", &root).GetSceneObject();
+    world.DestroyImmediate(root.GetSceneObject());
+    EXPECT_FALSE(second);
+
+    // On a live node from one of its children's callbacks: the inner call clears the rest.
+    Engine::Transform& live = Node("live", nullptr);
+    Node("a", &live).GetSceneObject().AddComponent<ClearsOnDestroy>().node = &live;
+    Node("b", &live);
+    ZephHelper::DestroyChildrenImmediate(live);
+    EXPECT_EQ(live.ChildCount(), 0u);
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ TEST_F(MonoPeer, ReadsTheStandardSerialisersSaveFiles) {
     const auto home = (*manual)->GetSave(101);
     ASSERT_TRUE(home && home->reasoningInfo->nowPart);
     EXPECT_EQ(home->reasoningInfo->nowQuestion, home->reasoningInfo->nowPart->reasoningQuestions[0]);
+    ASSERT_TRUE(home->originMapData->cameraEffectList);
+    const auto& rain = *home->originMapData->cameraEffectList;
+    ASSERT_EQ(rain.size(), 2u);
+    EXPECT_EQ(rain[0]->bools.data(), rain[1]->bools.data()) << "the copied effect holds its original's flags";
 }
 
 TEST_F(MonoPeer, TheStandardSerialiserReadsOurSaveFiles) {
@@ -159,10 +163,12 @@ TEST_F(MonoPeer, ReadsTheStandardSerialisersMovies) {
     EXPECT_TRUE((*copy)->events[0]->bools[0]) << "the copy's flags are the original's";
 }
 
-TEST_F(MonoPeer, TheStandardSerialiserReadsOurMovie) {
+TEST_F(MonoPeer, TheStandardSerialiserReadsOurMovies) {
     auto movie = Engine::Nrbf::WriteObject(*SampleMovie());
-    ASSERT_TRUE(movie) << movie.error();
-    EXPECT_EQ(PeerCheck("movie", *movie), "");
+    auto copy = Engine::Nrbf::WriteObject(*SampleMovieCopy());
+    ASSERT_TRUE(movie && copy);
+    // The peer also finds the copy's flags to be its original's array.
+    EXPECT_EQ(PeerCheck({{"movie", *movie}, {"moviecopy", *copy}}), "");
 }
 
 // The task file: a NormalTask held in a list of Task, the hidden flag stored under the base's name and

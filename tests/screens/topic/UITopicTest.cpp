@@ -211,7 +211,7 @@ TEST_F(UITopicTest, AConfirmInTheFirstSecondIsIgnoredAfterItTheFocusedTopicAnswe
     EXPECT_TRUE(tracker->IsContantTask(kStairsTask)) << "the bookend's task follows";
     EXPECT_FALSE(tracker->IsContantTask(kThunderTask));
     EXPECT_TRUE(Saves().SystemSave().CheckAchievementOpen(UITopic::kTopicAchievement));
-    EXPECT_FALSE(question->choose->task) << "the choice lets its task go with the panel";
+    EXPECT_TRUE(question->choose->task.expired()) << "the choice lets its task go with the panel";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -97,6 +97,26 @@ TEST_F(SceneTriggerTest, OnlyACollidersOtherThanThePlayersRangesRaiseContactEnd)
     EXPECT_TRUE(Achieved(200407));
 }
 
+TEST_F(SceneTriggerTest, ThePlayersOwnRangesAreNoContactWithThePlayersOwnTrigger) {
+    // The player is an interactive role too: a trigger of its own beside its detection ranges.
+    constexpr int32_t kPlayer = 1;
+    detector->AddComponent<Engine::BoxCollider>().SetIsTrigger(true);
+    auto& own = detector->AddComponent<SceneTriggerEvent>();
+    own.LoadEvent(EGameMap::书店, kPlayer);
+    Waiting(200408, kPlayer, EPlayerEvent::碰撞开始);
+    Waiting(200409, kPlayer, EPlayerEvent::碰撞离开);
+    Waiting(200410, kPlayer);
+    for (Engine::SceneObject* range : {clickRange, triggerRange, body}) WalkIn(range);
+    for (Engine::SceneObject* range : {clickRange, triggerRange, body}) WalkOut(range);
+    EXPECT_EQ(own.IconEvent(), nullptr);
+    for (const int32_t tid : {200408, 200409, 200410}) EXPECT_FALSE(Achieved(tid)) << tid;
+
+    Thing(3202);
+    Waiting(200411, 3202, EPlayerEvent::碰撞开始);
+    WalkIn(triggerRange);
+    EXPECT_TRUE(Achieved(200411)) << "the ranges still touch everything else";
+}
+
 TEST_F(SceneTriggerTest, ABorderDoorGetsOneDoorIconForItsContactOrItsClickTask) {
     const struct {
         int32_t door;

@@ -17,7 +17,9 @@
 #include "story/maps/MapData.h"
 #include "story/movies/EventData.h"
 #include "story/movies/EventMgr.h"
+#include "story/movies/operations/CharacterOperation.h"
 #include "story/movies/operations/CountOperation.h"
+#include "story/movies/operations/SceneOperation.h"
 
 namespace Zeph {
 namespace {
@@ -179,17 +181,22 @@ protected:
         ZephConfig::npcData.reset();
     }
 
-    // An event movie in its folder, one step long; the step holds so the movie stays running.
-    void StoreEventMovie(const std::string& name) {
+    // A main-line step that holds, so a movie starting with it stays running and runs nothing more.
+    static std::shared_ptr<BaseEvent> Hold(const std::string& name) {
         auto step = std::make_shared<CountOperation>();
         step->type = MyEventType::计数;
         step->name = name;
         step->RunTime = 30;
         step->bools.Set(BaseEvent::kMainLine, true);
+        return step;
+    }
+    // An event movie in its folder.
+    void StoreEventMovie(const std::string& name, std::vector<std::shared_ptr<BaseEvent>> steps) {
         EventData movie;
-        movie.events.push_back(step);
+        movie.events.assign(steps.begin(), steps.end());
         WriteAsset("DataAsset/Movies/事件/" + name + ".gmov", Engine::Nrbf::WriteObject(movie).value());
     }
+    void StoreEventMovie(const std::string& name) { StoreEventMovie(name, {Hold(name)}); }
 
     bool AnyMovieRead() const {
         return std::any_of(log.begin(), log.end(),
@@ -197,14 +204,39 @@ protected:
     }
 };
 
-TEST_F(RelocateDoorTest, PlaysTheSceneChangeThenHandsControlBackAndFadesIn) {
-    for (const char* name : {"e-场景切换", "e-Brannoc自由控制", "e-黑屏淡出"}) StoreEventMovie(name);
-    ZephConfig::RelocateDoor(EGameMap::家, 3214);
+TEST_F(RelocateDoorTest, PlaysTheSceneChangeFittedToTheDoorThenHandsControlBackAndFadesIn) {
+    // The scene change's layout: the map change second, the player's creation two steps later.
+    auto change = std::make_shared<SceneOperation>();
+    change->type = MyEventType::场景;
+    change->name = "换地图";
+    change->eMapOperation = EMapOperation::创建场景;
+    auto player = std::make_shared<CharacterOperation>();
+    player->type = MyEventType::角色;
+    player->name = "主角";
+    player->eCharacterOperation = ECharacterOperation::创建角色;
+    StoreEventMovie("e-场景切换", {Hold("遮罩"), change, Hold("镜头"), player});
+    for (const char* name : {"e-Brannoc自由控制", "e-黑屏淡出"}) StoreEventMovie(name);
+
+    // The main street's left portal leads to the street's right one, whose link comes back to it.
+    ZephConfig::RelocateDoor(EGameMap::主街道, 3000);
     const EventMgr* events = GameFacade::GetEventMgr();
     ASSERT_EQ(events->runningList.size(), 1u);
+    const auto& played = events->runningList.front()->events;
     std::vector<std::string> steps;
-    for (const auto& step : events->runningList.front()->events) steps.push_back(step->name);
-    EXPECT_EQ(steps, (std::vector<std::string>{"e-场景切换", "e-Brannoc自由控制", "e-黑屏淡出"}));
+    for (const auto& step : played) steps.push_back(step->name);
+    EXPECT_EQ(steps, (std::vector<std::string>{"遮罩", "换地图", "镜头", "主角", "e-Brannoc自由控制", "e-黑屏淡出"}));
+    ASSERT_EQ(played.size(), 6u);
+    const auto* changed = dynamic_cast<const SceneOperation*>(played[1].get());
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->map, EGameMap::主街道);
+    const auto* placed = dynamic_cast<const CharacterOperation*>(played[3].get());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->characterId, 1);
+    // A border entered from the right, two steps inside; no map file places the portal, so from x 0.
+    EXPECT_EQ(placed->initPosition, SVector3(2, 0.1f, -0.11f));
+    EXPECT_TRUE(placed->hasSetInitPosition);
+    EXPECT_TRUE(placed->flipX);
+    EXPECT_FLOAT_EQ(placed->scale, 1.2f);
 }
 
 TEST_F(RelocateDoorTest, APairThatIsNoDoorLinkDoesNothing) {

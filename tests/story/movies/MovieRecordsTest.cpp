@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/startup/ZephConfig.h"
+#include "core/startup/ZephConfigFixture.h"
 #include "data/DataEncoding.h"
 #include "engine/assets/Asset.h"
 #include "engine/nrbf/Reader.h"
@@ -18,6 +20,8 @@
 #include "engine/scene/FieldTypes.h"
 #include "fixtures/nrbf/DeepEqual.h"
 #include "fixtures/nrbf/MovieSamples.h"
+#include "story/movies/MovieFile.h"
+#include "story/tasks/TrackMgr.h"
 
 namespace Zeph {
 namespace {
@@ -264,6 +268,24 @@ TEST(ClonableObjectTest, DepthCloneCopiesWhatTheFileWouldHoldOrGivesAFreshPlainO
     const auto plain = Unstorable().DepthClone();
     ASSERT_TRUE(plain);
     EXPECT_EQ(&plain->GetClassInfo(), &ClonableObject::StaticClass());
+}
+
+// A copied operation holds its original's flags; a deep copy and an exported movie keep them one array.
+class SharedFlagsTest : public CoreTest::ConfigTest {};
+
+TEST_F(SharedFlagsTest, ACopiedOperationKeepsItsOriginalsFlagsInDeepCopiesAndExportedMovies) {
+    const auto movie = Zeph::Test::SampleMovieCopy();
+    TrackMgr::ExportEvent(*movie, "e-复制");
+    const std::string file = ZephConfig::getLocalDataPath(MovieFile::PathOf("e-复制"));
+    const auto exported = MovieFile::Read("file://" + file);
+    const auto clone = std::dynamic_pointer_cast<EventData>(movie->DepthClone());
+    for (const auto& copy : {clone, exported}) {
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->events.size(), 2u);
+        copy->events[1]->bools.Set(0, true);
+        EXPECT_TRUE(copy->events[0]->bools[0]);
+    }
+    EXPECT_FALSE(movie->events[0]->bools[0]) << "the copies share nothing with the source";
 }
 
 TEST(OperationTextTest, TheBaseHasAFixedTextAndOperationsTheirStoredMembersAsJson) {

@@ -79,10 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TaskFileTest : public CoreTest::ConfigTest {};
 
-TEST_F(TaskFileTest, ReadsTheDataSetsTasks) {
+TEST_F(TaskFileTest, ReadsTheDataSetsTasksWhoseChoicePointsBackWithoutOwningThem) {
     WriteAsset("DataAsset/Tasks/Prd.gtsk", Stored(*Zeph::Test::SampleTasks()));
-    EXPECT_EQ(Zeph::Test::Diff(ZephConfig::ImportTask("Prd"), Zeph::Test::SampleTasks()), "");
+    auto data = ZephConfig::ImportTask("Prd");
+    EXPECT_EQ(Zeph::Test::Diff(data, Zeph::Test::SampleTasks()), "");
     EXPECT_TRUE(Lines(Engine::LogType::Error).empty());
+    const std::weak_ptr<Task> task = data->GetTask(200001);
+    ASSERT_FALSE(task.expired());
+    EXPECT_EQ(task.lock()->choose->task.lock(), task.lock());
+    // What the next game scene's reading of the file does to this one.
+    data = ZephConfig::ImportTask("Prd");
+    EXPECT_TRUE(task.expired()) << "the tasks of the earlier reading are freed";
 }
 
 TEST(SampleTaskFileTest, TheOpeningAndDayOneLoadFromThePackage) {

@@ -46,12 +46,13 @@ protected:
         ZephConfig::mapZ = mapZ;
         return map;
     }
-    Character& Place(int32_t id, Engine::Vector3 at) {
+    template <class C = Character>
+    C& Place(int32_t id, Engine::Vector3 at) {
         MapMgr& maps = *GameFacade::GetMapMgr();
         Engine::SceneObject& object = engine->GetWorld().CreateObject("角色", maps.nowMapTrans.Get());
         // Created inactive, so it is set up without a model once its fields are in place.
         object.SetActive(false);
-        Character& character = object.AddComponent<Character>();
+        C& character = object.AddComponent<C>();
         character.hasModel = false;
         character.characterId = id;
         object.GetTransform().SetPosition(at);

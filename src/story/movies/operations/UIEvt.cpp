@@ -56,8 +56,11 @@ void EventMgr::UIEvt(UIOperation& operation) {
         case EUIOperation::打开关闭UI:
             if (operation.onOff == EOnOff::开启)
                 UIService::Instance().OpenUI(operation.uiName);
-            else if (operation.onOff == EOnOff::关闭)
+            else if (operation.onOff == EOnOff::关闭) {
+                // A name may be open as a screen and as pop-ups at once; the step closes them all.
                 UIService::Instance().CloseUI(operation.uiName);
+                UIService::Instance().ClosePop(operation.uiName);
+            }
             break;
         case EUIOperation::新手教程: ShowGuide(operation); break;
         case EUIOperation::女手帐:

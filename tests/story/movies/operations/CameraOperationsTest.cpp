@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "data/resources/FlipService.h"
+#include "story/movies/EventMgr.h"
+#include "story/movies/RunNeed.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "world/camera/CameraFixture.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
 namespace {
@@ -67,6 +70,49 @@ TEST_F(CameraOperationsTest, FollowingWithoutSetPosLetsTheFollowBringTheCamera) 
     bind->ignoreSetPos = false;
     Run(*bind);
     EXPECT_EQ(camera->moveType, MoveType::None) << "neither on nor off";
+}
+
+TEST_F(CameraOperationsTest, AtAMoviesEndTheCameraFollowsTheControlledPlayerAgain) {
+    LoadMap({-20, 20}, 10);
+    camera->SetCameraPos(0, 0, 0, false);
+    camera->SetLimit();
+    for (const bool controlled : {true, false}) {
+        SCOPED_TRACE(controlled);
+        auto& player = Place<RoleCharacter>(1, {0, 0, 10});
+        player.defaultIdleType = EIdleType::站姿0闲置;  // faces the viewer: the camera takes its own x
+        Step();
+        player.SetControl(true);
+        player.allowControl = controlled;
+        camera->SetBind(1, true);
+        ASSERT_EQ(At().x, 0);
+
+        // One main-line step slides the camera away and holds until the slide is over.
+        auto slide = Op(ECameraOperation::移动一段距离);
+        slide->type = MyEventType::相机;
+        slide->MovePosition = {-3, 0, 0};
+        slide->MoveTime = 0.5f;
+        slide->RunTime = 1;
+        slide->bools.Set(BaseEvent::kMainLine, true);
+        auto rn = std::make_shared<RunNeed>();
+        rn->events = {slide};
+        ASSERT_TRUE(GameFacade::GetEventMgr()->Play(rn, true));
+        engine->StepUntil([] { return !GameFacade::GetEventMgr()->IsRun(); }, 40);
+        ASSERT_FALSE(GameFacade::GetEventMgr()->IsRun());
+        const float left = At().x;
+        EXPECT_LE(left, -2.5f) << "where the slide took it";
+
+        player.GetTransform().SetPosition({6, 0, 10});
+        Step(8);
+        if (controlled) {
+            EXPECT_EQ(camera->moveType, MoveType::Bind);
+            EXPECT_GT(At().x, left + 1) << "on its way to the player";
+        } else {
+            EXPECT_EQ(camera->moveType, MoveType::None) << "a role out of the player's hands is not followed";
+            EXPECT_FLOAT_EQ(At().x, -3);
+        }
+        engine->GetWorld().DestroyImmediate(player.GetSceneObject());
+        camera->SetCameraPos(0, 0, 0, false);
+    }
 }
 
 TEST_F(CameraOperationsTest, TransitionsCoverOnlyForTheirMasks) {

@@ -7,6 +7,7 @@
 #include "story/movies/operations/SystemOperation.h"
 #include "story/movies/operations/UIOperation.h"
 #include "story/tasks/StoryFixture.h"
+#include "ui/UIService.h"
 #include "world/AudioInfo.h"
 #include "world/AudioSystem.h"
 #include "world/EAudioId.h"
@@ -149,6 +150,25 @@ TEST_F(OperationFamiliesTest, PanelStepsOpenPanelsAndShowATutorialOnceInNormalRu
     Events().UIEvt(picture);
     EXPECT_EQ(Count("OpenUI:UICustom"), 1);
     EXPECT_EQ(Count("开启UI图片：书店"), 1);
+}
+
+TEST_F(OperationFamiliesTest, APanelCloseStepClosesTheScreenAndThePopUpsOfItsName) {
+    UIService& ui = UIService::Instance();
+    UIOperation step;
+    step.eUIOperation = EUIOperation::打开关闭UI;
+    step.uiName = UIName::UIMain;
+    Events().UIEvt(step);
+    ASSERT_TRUE(ui.IsOpened(UIName::UIMain));
+    ui.ShowGlobalTip("标题", "内容", [] {}, nullptr, false, "");
+    ASSERT_TRUE(ui.IsPopOpened(UIName::UIGlobalTip));
+
+    step.onOff = EOnOff::关闭;
+    Events().UIEvt(step);
+    EXPECT_FALSE(ui.IsOpened(UIName::UIMain));
+    step.uiName = UIName::UIGlobalTip;
+    Events().UIEvt(step);
+    EXPECT_FALSE(ui.IsPopOpened(UIName::UIGlobalTip));
+    EXPECT_FALSE(UIService::IsGlobalOpen());
 }
 
 }  // namespace
