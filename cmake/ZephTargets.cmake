@@ -1,3 +1,11 @@
+# The kind of the project's own libraries: shared in the sanitised test build, where some sixty test
+# binaries would otherwise each carry a copy of every library (hundreds of megabytes apiece).
+if(ZEPH_SHARED_LIBS)
+    set(ZEPH_LIBRARY_KIND SHARED)
+else()
+    set(ZEPH_LIBRARY_KIND STATIC)
+endif()
+
 # A library made of every source under a folder; an interface library while the folder is still empty,
 # so later work only adds files.
 function(zeph_folder_library name)
@@ -11,7 +19,7 @@ function(zeph_folder_library name)
         list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
     if(sources)
-        add_library(${name} STATIC ${sources})
+        add_library(${name} ${ZEPH_LIBRARY_KIND} ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
         zeph_warnings(${name})
