@@ -56,6 +56,9 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
         } else if (arg == "--persistent") {
             if (!value(v)) return Engine::Error{"--persistent needs a folder"};
             o.persistentPath = v;
+        } else if (arg == "--setup") {
+            if (!value(v) || v.empty()) return Engine::Error{"--setup needs a file"};
+            o.setupPath = v;
         } else if (arg == "--frames") {
             uint64_t n = 0;
             if (!value(v) || !ParseNumber(v, n)) return Engine::Error{"--frames needs a whole number"};
@@ -84,11 +87,13 @@ Engine::Result<AppOptions> ParseOptions(int argc, char** argv) {
 }
 
 const char* Usage() {
-    return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--frames N] [--frame-time "
-           "SECONDS] [--screenshot FILE] [--keys FILE] [--screenshot-at FRAME:FILE]...\n"
+    return "usage: zeph-game [--headless] [--data DIR] [--persistent DIR] [--setup FILE] [--frames N] "
+           "[--frame-time SECONDS] [--screenshot FILE] [--keys FILE] [--screenshot-at FRAME:FILE]...\n"
            "  --headless                 run without a window (the default when no display is available)\n"
            "  --data DIR                 folder that holds the packaged assets/ folder\n"
            "  --persistent DIR           folder for saves, logs and preferences\n"
+           "  --setup FILE               read the setup (config.gdata) from FILE instead of the package:\n"
+           "                             another update server, its certificates, the update's limits\n"
            "  --frames N                 stop after N frames\n"
            "  --frame-time S             length of a frame (default 1/60 s): of every headless frame,\n"
            "                             and of windowed ones in a run with --keys or --screenshot-at,\n"

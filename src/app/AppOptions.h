@@ -21,6 +21,7 @@ struct AppOptions {
     bool headless = false;
     std::string dataPath;        // folder holding assets/; default: the packaged folder the build made
     std::string persistentPath;  // default: $XDG_DATA_HOME/zeph
+    std::string setupPath;       // a setup file read instead of the packaged one (tests: the update server)
     std::optional<uint64_t> frameLimit;
     // Headless frames always last this long; windowed ones do in scripted runs (keys or frame shots), so
     // their frame numbers match a headless run's.

@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BootScene.h"
+#include "core/startup/ZephConfig.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/input/KeyScript.h"
@@ -99,6 +100,14 @@ int main(int argc, char** argv) {
         paths.persistentData = persistent.value();
     } else {
         paths.persistentData = std::filesystem::absolute(options.persistentPath, ec).string();
+    }
+
+    if (!options.setupPath.empty()) {
+        if (!std::filesystem::is_regular_file(options.setupPath, ec)) {
+            std::fprintf(stderr, "zeph-game: --setup: no file %s\n", options.setupPath.c_str());
+            return 2;
+        }
+        Zeph::ZephConfig::setupFile = std::filesystem::absolute(options.setupPath, ec).string();
     }
 
     Engine::KeyScript keys;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/startup/SetupConfig.h"
+#include "engine/io/FileSystem.h"
+#include "engine/nrbf/Writer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -84,6 +87,20 @@ TEST(ZephGameRun, TheSampleKeysLeadFromTheTitleIntoTheGameScene) {
     }
 }
 
+// The setup comes from the given file instead of the package, so a test can point the game at another
+// update server.
+TEST(ZephGameRun, ASetupFileOfItsOwnReplacesThePackagedOne) {
+    Engine::TempFolder folder;
+    Zeph::SetupConfig setup;
+    setup.versionId = "7.7.7.7";
+    const auto bytes = Engine::Nrbf::WriteObject(setup);
+    ASSERT_TRUE(bytes) << bytes.error();
+    ASSERT_TRUE(Engine::FileSystem::Write(folder / "setup.gdata", *bytes));
+    auto run = RunGame(folder.Path().string(), "--headless --frames 5 --persistent p --setup setup.gdata");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("版本：7.7.7.7"), std::string::npos) << run.output;
+}
+
 struct RefusedRun {
     std::string name;
     std::string args;
@@ -118,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedRun{"ShotInAHeadlessRun", "--screenshot-at 3:a.png",
                                  "zeph-game: --screenshot-at needs a window: a headless run shows no frames"},
                       RefusedRun{"KeysWithoutFile", "--keys", "zeph-game: --keys needs a file"},
+                      RefusedRun{"SetupWithoutFile", "--setup", "zeph-game: --setup needs a file"},
+                      RefusedRun{"SetupMissing", "--setup /no/such.gdata",
+                                 "zeph-game: --setup: no file /no/such.gdata"},
                       RefusedRun{"BadKeyScript", "--keys KEYS",
                                  "zeph-game: --keys: KEYS: line 2: \"Mouse1\" is a mouse button"}),
     [](const auto& info) { return info.param.name; });

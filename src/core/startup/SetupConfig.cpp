@@ -35,6 +35,14 @@ const Engine::ClassInfo& SetupConfig::StaticClass() {
                                  .Field<&SetupConfig::gameVersion>("gameVersion")
                                  .Field<&SetupConfig::serverEnv>("serverEnv")
                                  .Field<&SetupConfig::titleIdForTransferringPs4>("titleIdForTransferringPs4")
+                                 .Field<&SetupConfig::ossEndpoint>("ossEndpoint")
+                                 .Field<&SetupConfig::ossBucket>("ossBucket")
+                                 .Field<&SetupConfig::ossCaFile>("ossCaFile")
+                                 .Field<&SetupConfig::hotUpdateUnpackLimit>("hotUpdateUnpackLimit")
+                                 .Field<&SetupConfig::hotUpdateVersionFileLimit>("hotUpdateVersionFileLimit")
+                                 .Field<&SetupConfig::hotUpdateTimeLimit>("hotUpdateTimeLimit")
+                                 .Field<&SetupConfig::hotUpdateLowSpeed>("hotUpdateLowSpeed")
+                                 .Field<&SetupConfig::hotUpdateLowSpeedTime>("hotUpdateLowSpeedTime")
                                  .Build();
     return *info;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The part of the configuration that varies per build, stored as "config.gdata". The members, in this
-// order, are the file's format; members nothing reads stay because they are part of it.
+// order, are the file's format; members nothing reads stay because they are part of it. The resource
+// update's storage and limits came last and are optional: null or 0, or missing from an older file,
+// leaves the game's default in ZephConfig. Files of either shape read both here and with the standard
+// serialiser, which passes over members its class lacks.
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +50,18 @@ public:
     EVersion gameVersion{};
     EServerEnv serverEnv = EServerEnv::Prd;
     std::optional<std::vector<std::string>> titleIdForTransferringPs4;
+    // The storage host (with ":port" when it is not 443), its bucket, and the certificates its chain
+    // must lead to (empty: the system's store).
+    std::optional<std::string> ossEndpoint;
+    std::optional<std::string> ossBucket;
+    std::optional<std::string> ossCaFile;
+    // Bytes: the most one update may unpack, and the longest version file.
+    int64_t hotUpdateUnpackLimit = 0;
+    int64_t hotUpdateVersionFileLimit = 0;
+    // Seconds one download may take; the lowest speed in bytes a second, held for the given seconds.
+    int32_t hotUpdateTimeLimit = 0;
+    int32_t hotUpdateLowSpeed = 0;
+    int32_t hotUpdateLowSpeedTime = 0;
 
     const std::string& GetPackageName() const { return packageName; }
 

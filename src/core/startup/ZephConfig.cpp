@@ -64,7 +64,10 @@ void ZephConfig::HandlerChangedEvent::Invoke() const {
 }
 
 void ZephConfig::Init() {
-    ImportConfig(getDataAssetPath(""));
+    if (setupFile.empty())
+        ImportConfig(getDataAssetPath(""));
+    else
+        ImportConfigFile("file://" + setupFile);
     Engine::Log::Info("版本：" + setupConfig->versionId.value_or(""));
     fullScreenSize = ZephHelper::GetFullScreenSize();
     if (EnableTest()) logDebug = true;
@@ -72,13 +75,34 @@ void ZephConfig::Init() {
 }
 
 void ZephConfig::ImportConfig(const std::string& dataPath) {
+    ImportConfigFile(dataPath + "config.gdata");
+}
+
+void ZephConfig::ImportConfigFile(const std::string& url) {
     setupConfig = std::make_shared<SetupConfig>();
-    auto read = ReadDataFile<SetupConfig>(dataPath + "config.gdata", SetupConfig::FileClasses());
-    if (!read) {
+    auto read = ReadDataFile<SetupConfig>(url, SetupConfig::FileClasses());
+    if (!read)
         Engine::Log::Error(read.error());
-        return;
-    }
-    if (*read) setupConfig = std::move(read).value();
+    else if (*read)
+        setupConfig = std::move(read).value();
+    ApplyUpdateSettings(*setupConfig);
+}
+
+void ZephConfig::ApplyUpdateSettings(const SetupConfig& setup) {
+    const auto text = [](const std::optional<std::string>& given, const char* fallback) {
+        return given && !given->empty() ? *given : std::string(fallback);
+    };
+    const auto number = [](auto given, auto fallback) {
+        return given > 0 ? static_cast<decltype(fallback)>(given) : fallback;
+    };
+    ossEndpoint = text(setup.ossEndpoint, kOssEndpoint);
+    ossBucket = text(setup.ossBucket, kOssBucket);
+    ossCaFile = setup.ossCaFile.value_or("");
+    hotUpdateUnpackLimit = number(setup.hotUpdateUnpackLimit, kHotUpdateUnpackLimit);
+    hotUpdateVersionFileLimit = number(setup.hotUpdateVersionFileLimit, kHotUpdateVersionFileLimit);
+    hotUpdateTimeLimit = number(setup.hotUpdateTimeLimit, kHotUpdateTimeLimit);
+    hotUpdateLowSpeed = number(setup.hotUpdateLowSpeed, kHotUpdateLowSpeed);
+    hotUpdateLowSpeedTime = number(setup.hotUpdateLowSpeedTime, kHotUpdateLowSpeedTime);
 }
 
 void ZephConfig::PartialInit() {

@@ -98,12 +98,30 @@ public:
     static inline bool logDebug = false;
     static inline bool showNoSpace = false;
     static inline bool useDataFile = true;
-    static inline std::string ossEndpoint = "storage.zeph-game.invalid";
-    static inline std::string ossBucket = "zeph-resources";
+    // A setup file of the run's own (from the command line), read instead of the packaged one; empty
+    // for the packaged one.
+    static inline std::string setupFile;
+    // The resource update's storage and limits: the setup file's where it gives them, else these
+    // defaults, set again at every read of the setup file.
+    static constexpr const char* kOssEndpoint = "storage.zeph-game.invalid";
+    static constexpr const char* kOssBucket = "zeph-resources";
+    static constexpr uint64_t kHotUpdateUnpackLimit = uint64_t{512} << 20;
+    static constexpr uint64_t kHotUpdateVersionFileLimit = uint64_t{1} << 20;
+    static constexpr long kHotUpdateTimeLimit = 1800;
+    static constexpr long kHotUpdateLowSpeed = 1024;
+    static constexpr long kHotUpdateLowSpeedTime = 30;
+    static inline std::string ossEndpoint = kOssEndpoint;
+    static inline std::string ossBucket = kOssBucket;
     // The certificates the storage's chain must lead to; empty for the system's store.
     static inline std::string ossCaFile;
-    // The most one resource update may unpack, in bytes.
-    static inline uint64_t hotUpdateUnpackLimit = uint64_t{4} << 30;
+    // Bytes: the most one resource update may unpack, and the longest version file.
+    static inline uint64_t hotUpdateUnpackLimit = kHotUpdateUnpackLimit;
+    static inline uint64_t hotUpdateVersionFileLimit = kHotUpdateVersionFileLimit;
+    // Seconds one download may take, and the lowest speed (bytes a second) it must keep up over
+    // hotUpdateLowSpeedTime seconds; slower, the try fails.
+    static inline long hotUpdateTimeLimit = kHotUpdateTimeLimit;
+    static inline long hotUpdateLowSpeed = kHotUpdateLowSpeed;
+    static inline long hotUpdateLowSpeedTime = kHotUpdateLowSpeedTime;
 
     // Story, map and characters.
     static inline bool IsPlayerControllable = false;
@@ -168,6 +186,8 @@ public:
     // Reads dataPath + "config.gdata" into setupConfig. Any failure leaves the defaults, with the reason
     // on the engine log.
     static void ImportConfig(const std::string& dataPath);
+    // The same for the setup file at that URL; the update's storage and limits follow the record read.
+    static void ImportConfigFile(const std::string& url);
     // Loads the reasoning of the data set "Prd". A missing or damaged file is logged and leaves an empty
     // reasoning, so start-up carries on.
     static void PartialInit();
@@ -226,6 +246,9 @@ public:
     // The device switch, true for a gamepad: the cursor hides while a gamepad is in use, and panels hear
     // of every change.
     static void ActiveHandler(bool flag);
+
+    // The update's storage and limits from a setup record: its own where it gives them, else the defaults.
+    static void ApplyUpdateSettings(const SetupConfig& setup);
 };
 
 }  // namespace Zeph

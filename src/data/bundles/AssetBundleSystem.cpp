@@ -59,7 +59,14 @@ void AssetBundleSystem::Init(std::span<const uint8_t> data, const std::function<
             _depInfoReader = std::make_unique<AssetBundleDataReader>(std::string(source));
         else
             _depInfoReader = std::make_unique<AssetBundleDataBinaryReader>(std::string(source));
+        if (magic[3] != 'T' && magic[3] != 'B')
+            Engine::Log::Error("Dependency file " + std::string(source) +
+                               " is of no known form: the bundle table is empty");
         _depInfoReader->Read(data);
+    } else {
+        Engine::Log::Error("Dependency file " + std::string(source) +
+                           (data.empty() ? " is empty" : " is no dependency file") +
+                           ": the bundle table stays as it was");
     }
     if (done) done();
 }

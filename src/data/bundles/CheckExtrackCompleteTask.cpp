@@ -15,19 +15,19 @@ CheckExtrackCompleteTask::CheckExtrackCompleteTask(UpdateSystem& system, std::ve
     // The persistent data path itself; the packages lie in its "Download" folder.
     std::string root = Kestrel::KSUtils::getDownloadPath("");
     root.pop_back();
-    Engine::Runtime::Get().GetWorkers().Submit([extraction = _extraction, root = std::move(root),
-                                                versions = std::move(versions),
-                                                limit = ZephConfig::hotUpdateUnpackLimit] {
-        try {
-            if (auto done = UpdateStaging::UnpackAndSwitch(root, versions, limit); !done)
-                extraction->error = done.error();
-        } catch (const std::exception& e) {
-            extraction->error = std::string("unpacking failed: ") + e.what();
-        } catch (...) {
-            extraction->error = "unpacking failed";
-        }
-        extraction->_isExtractCompleted.store(true, std::memory_order_release);
-    });
+    Engine::Runtime::Get().GetWorkers().Submit(
+        [extraction = _extraction, root = std::move(root), versions = std::move(versions),
+         limits = UpdateStaging::Limits{ZephConfig::hotUpdateUnpackLimit}] {
+            try {
+                if (auto done = UpdateStaging::UnpackAndSwitch(root, versions, limits); !done)
+                    extraction->error = done.error();
+            } catch (const std::exception& e) {
+                extraction->error = std::string("unpacking failed: ") + e.what();
+            } catch (...) {
+                extraction->error = "unpacking failed";
+            }
+            extraction->_isExtractCompleted.store(true, std::memory_order_release);
+        });
 }
 
 bool CheckExtrackCompleteTask::update(float interval) {

@@ -6,14 +6,19 @@
 
 namespace Zeph {
 
-DownloadTask::DownloadTask(const DownloadParam& param, Completion completion, Progress progress)
+DownloadTask::DownloadTask(const DownloadParam& param, Completion completion, Progress progress,
+                           uint64_t maxBytes)
     : _downloadComplteCallback(std::move(completion)),
       _downloadProgressCallback(std::move(progress)),
-      _www(Get(param._url)) {}
+      _www(Get(param._url, maxBytes)) {}
 
-std::shared_ptr<Engine::HttpRequest> DownloadTask::Get(const std::string& url) {
+std::shared_ptr<Engine::HttpRequest> DownloadTask::Get(const std::string& url, uint64_t maxBytes) {
     Engine::HttpOptions options;
     options.caFile = ZephConfig::ossCaFile;
+    options.maxBytes = maxBytes;
+    options.totalSeconds = ZephConfig::hotUpdateTimeLimit;
+    options.lowSpeedBytesPerSecond = ZephConfig::hotUpdateLowSpeed;
+    options.stallSeconds = ZephConfig::hotUpdateLowSpeedTime;
     Engine::Runtime& runtime = Engine::Runtime::Get();
     return Engine::HttpClient::Get(url, options, runtime.GetWorkers(), runtime.GetMainQueue());
 }

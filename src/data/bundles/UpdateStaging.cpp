@@ -1,9 +1,12 @@
 #include "data/bundles/UpdateStaging.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "data/bundles/ZipHelper.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/ZipArchive.h"
 #include "engine/log/Log.h"
 
 namespace Zeph {
@@ -32,19 +35,87 @@ Engine::Status DropFolder(const std::string& path) {
     return files::FolderExists(path) ? files::DeleteFolder(path) : Engine::Ok();
 }
 
+// The marker goes first: a kill between the two leaves only unpacked files, which the next start drops.
+Engine::Status DropStaging(const std::string& root) {
+    const std::string ready = Under(root, UpdateStaging::kReady);
+    if (files::FileExists(ready))
+        if (auto unmarked = files::DeleteFile(ready); !unmarked) return unmarked;
+    return DropFolder(Under(root, UpdateStaging::kUnpacked));
+}
+
+std::string Package(const std::string& version) {
+    return "Download/" + version + "/package.zip";
+}
+
+// Sizes are the archive's word, so their sums and bounds saturate rather than wrap.
+uint64_t Add(uint64_t a, uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+uint64_t Times(uint64_t a, uint64_t b) {
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
 }  // namespace
 
+bool UpdateStaging::InUpdateFolders(std::string_view relative) {
+    const size_t slash = relative.find('/');
+    if (slash == std::string_view::npos || !ZipHelper::SafeEntryName(std::string(relative))) return false;
+    const std::string_view folder = relative.substr(0, slash);
+    return folder == "AssetBundles" || folder == "Data";
+}
+
+Engine::Result<std::vector<uint64_t>> UpdateStaging::Check(const std::string& root,
+                                                           const std::vector<std::string>& versions,
+                                                           Limits limits) {
+    std::vector<uint64_t> declared;
+    uint64_t total = 0;
+    for (const std::string& version : versions) {
+        const std::string package = Package(version);
+        if (!files::StaysInside(package)) return Engine::Error{"refused package path " + package};
+        const std::string path = Under(root, package);
+        auto size = files::FileSize(path);
+        if (!size) return Engine::Error{size.error()};
+        auto archive = Engine::ZipArchive::Open(path);
+        if (!archive) return Engine::Error{archive.error()};
+        auto entries = (*archive)->Entries();
+        if (!entries) return Engine::Error{entries.error()};
+        uint64_t bytes = 0;
+        for (const auto& entry : *entries) {
+            std::string name = entry.name;
+            std::replace(name.begin(), name.end(), '\\', '/');
+            if (name.empty()) continue;
+            if (entry.link || entry.nulInName || !InUpdateFolders(name))
+                return Engine::Error{"package " + version + " holds '" + name +
+                                     "', outside the bundle and data folders: refused whole"};
+            bytes = Add(bytes, entry.size);
+        }
+        if (bytes > Times(*size, limits.ratio))
+            return Engine::Error{"package " + version + " unpacks to " + std::to_string(bytes) +
+                                 " bytes, more than " + std::to_string(limits.ratio) + " times its " +
+                                 std::to_string(*size)};
+        total = Add(total, bytes);
+        if (total > limits.total)
+            return Engine::Error{"the update unpacks to more than " + std::to_string(limits.total) +
+                                 " bytes"};
+        declared.push_back(bytes);
+    }
+    auto free = files::FreeSpace(root);
+    if (!free) return Engine::Error{free.error()};
+    if (total > *free)
+        return Engine::Error{"the update unpacks to " + std::to_string(total) + " bytes, and only " +
+                             std::to_string(*free) + " are free"};
+    return declared;
+}
+
 Engine::Status UpdateStaging::UnpackAndSwitch(const std::string& root,
-                                              const std::vector<std::string>& versions, uint64_t limit) {
+                                              const std::vector<std::string>& versions, Limits limits) {
     const std::string staging = Under(root, kUnpacked);
     if (auto dropped = DropFolder(staging); !dropped) return dropped;
-    uint64_t unpacked = 0;
-    for (const std::string& version : versions) {
-        const std::string package = "Download/" + version + "/package.zip";
-        if (!files::StaysInside(package)) return Engine::Error{"refused package path " + package};
-        auto done = ZipHelper::UnZip(Under(root, package), staging, "", true, limit - unpacked);
+    auto declared = Check(root, versions, limits);
+    if (!declared) return Engine::Error{declared.error()};
+    for (size_t i = 0; i < versions.size(); ++i) {
+        auto done = ZipHelper::UnZip(Under(root, Package(versions[i])), staging, "", true, (*declared)[i]);
         if (!done) return Engine::Error{done.error()};
-        unpacked += *done;
     }
     auto staged = Unpacked(root);
     if (!staged) return Engine::Error{staged.error()};
@@ -81,18 +152,19 @@ Engine::Status UpdateStaging::CheckPlaces(const std::string& root, const std::ve
 Engine::Status UpdateStaging::Switch(const std::string& root) {
     auto staged = Unpacked(root);
     if (!staged) return Engine::Error{staged.error()};
+    // Judged whole before the first move: files that could never switch are dropped, not retried.
     for (const std::string& relative : *staged) {
-        if (!files::StaysInside(relative)) return Engine::Error{"refused unpacked path " + relative};
+        if (InUpdateFolders(relative)) continue;
+        if (auto dropped = DropStaging(root); !dropped) Engine::Log::Error(dropped.error());
+        return Engine::Error{"refused the unpacked file " + relative +
+                             ", outside the bundle and data folders"};
+    }
+    for (const std::string& relative : *staged) {
         const std::string target = Under(root, relative);
         if (auto made = files::CreateFolders(fs::path(target).parent_path()); !made) return made;
         if (auto moved = files::Move(Under(root, kUnpacked) + "/" + relative, target); !moved) return moved;
     }
-    // The marker goes first: a kill between the two leaves only unpacked folders, which the next start
-    // drops.
-    if (auto unmarked = files::DeleteFile(Under(root, kReady));
-        !unmarked && files::FileExists(Under(root, kReady)))
-        return unmarked;
-    return DropFolder(Under(root, kUnpacked));
+    return DropStaging(root);
 }
 
 }  // namespace Zeph

@@ -72,7 +72,8 @@ void UpdateSystem::startResCheck(ResUpdateCallbacks callbacks) {
 void UpdateSystem::fetchResInfoFile() {
     const DownloadParam param{_resUrl + std::string(_resInfoFileName) + "?" + NowText(), ""};
     TaskSystem::Get().addTask(std::make_shared<DownloadTask>(
-        param, [this](Engine::HttpRequest& request) { downloadResInfoFileCallback(request); }, nullptr));
+        param, [this](Engine::HttpRequest& request) { downloadResInfoFileCallback(request); }, nullptr,
+        ZephConfig::hotUpdateVersionFileLimit));
 }
 
 void UpdateSystem::downloadResInfoFileCallback(Engine::HttpRequest& request) {
@@ -109,16 +110,26 @@ Engine::Status UpdateSystem::parseResVersion(std::string_view text) {
         }
         for (const Engine::XmlElement& entry : child.Children()) {
             const std::string_view ver = entry.Attribute("ver").value_or("");
+            // Such a version packs to nothing newer, so it is never downloaded: the entry alone drops.
+            if (std::count(ver.begin(), ver.end(), '.') < 3) {
+                Engine::Log::Warning(std::string(_resInfoFileName) + ": package version '" +
+                                     std::string(ver) + "' has fewer than four parts and is skipped");
+                continue;
+            }
             const auto version = CanonicalVersion(ver);
             if (!version) return Engine::Error{"package version '" + std::string(ver) + "' is not a.b.c.d"};
             const auto sizeText = entry.Attribute("size");
             const auto size = sizeText ? Size(*sizeText) : std::optional<int64_t>(0);
             if (!size)
                 return Engine::Error{"package size '" + std::string(*sizeText) + "' is not a byte count"};
-            const std::string_view check = entry.Attribute("check").value_or("");
-            if (!PackageCheck::WellFormed(check))
-                return Engine::Error{"package check '" + std::string(check) +
-                                     "' is no MD5 or SHA-256 digest"};
+            std::string_view check = entry.Attribute("check").value_or("");
+            // A text that is no digest cannot vouch for anything; a digest is always checked.
+            if (!PackageCheck::WellFormed(check)) {
+                Engine::Log::Warning(std::string(_resInfoFileName) + ": the check '" + std::string(check) +
+                                     "' of package " + *version +
+                                     " is no MD5 or SHA-256 digest and is unused");
+                check = {};
+            }
             entries.push_back({*version, *size, std::string(check)});
         }
     }
@@ -182,7 +193,13 @@ void UpdateSystem::downloadSingleResProgressCallback(float progress) {
 
 void UpdateSystem::downloadUpdatePackageCallback(Engine::HttpRequest& request, bool saved) {
     const VersionInfo& entry = _needDownloadList[_curDownload];
-    if (request.error != Engine::HttpError::None || !saved) {
+    if (request.error != Engine::HttpError::None) {
+        Kestrel::KSLogger::LogError("package " + entry._version + " not downloaded: " + request.ErrorText());
+        packageFailed(false);
+        return;
+    }
+    if (!saved) {
+        Kestrel::KSLogger::LogError("package " + entry._version + " could not be saved");
         packageFailed(false);
         return;
     }

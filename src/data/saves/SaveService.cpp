@@ -11,6 +11,7 @@
 #include "core/startup/ZephConfig.h"
 #include "core/util/ZephHelper.h"
 #include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/UpdateSystem.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/SaveFiles.h"
@@ -73,6 +74,9 @@ int32_t AchievementOfTopic(uint32_t topicId) {
 }
 
 constexpr uint32_t kRecordTipText = 9000;
+// The title and text of the tip that a story save failed.
+constexpr uint32_t kTipTitleText = 8002;
+constexpr uint32_t kSaveFailedText = 8110;
 
 std::optional<int32_t> Number(std::string_view text) {
     int32_t value = 0;
@@ -164,7 +168,16 @@ void SaveService::LoadSave() {
 
     const std::string setupPackage =
         ZephConfig::setupConfig ? ZephConfig::setupConfig->packageName : std::string();
-    if (systemSave->packageName != setupPackage) AssetBundlePathResolver::ClearCache();
+    if (systemSave->packageName != setupPackage) {
+        AssetBundlePathResolver::ClearCache();
+        // The downloaded bundles are gone, so the stored resource version no longer vouches for them and
+        // the next check brings them again; and the new name is written, or the next start would empty
+        // the cache again under an update finished in this run.
+        if (auto dropped = Engine::Runtime::Get().GetPrefs().DeleteKey(UpdateSystem::kResourceVersionKey);
+            !dropped)
+            Engine::Log::Error(dropped.error());
+        if (!keepUnreadableSettings) MarkDirty();
+    }
     systemSave->packageName = setupPackage;
     if (ZephConfig::setupConfig) systemSave->gameVersion = ZephConfig::setupConfig->gameVersion;
 
@@ -501,9 +514,16 @@ std::vector<std::string> SaveService::GetSaveFileList(ESaveDir folder) {
 
 Engine::Routine SaveService::WriteSlot(std::shared_ptr<SaveData> slot) {
     pendingSlots_.push_back(slot);
-    UIService::Instance().OpenUI(UIName::UIAnimationSave);
     co_await Engine::WaitForSeconds{0.1f};
-    if (TakePendingSlot(slot)) StoreSlot(std::move(slot));
+    if (!TakePendingSlot(slot)) co_return;
+    // The banner says the game was saved, so it waits for the file; a failure must reach the player,
+    // who would otherwise count on a save that is not there.
+    if (StoreSlot(std::move(slot)))
+        UIService::Instance().OpenUI(UIName::UIAnimationSave);
+    else
+        UIService::Instance().ShowGlobalTip(std::string(LocalizationService::GetUIText(kTipTitleText)),
+                                            std::string(LocalizationService::GetUIText(kSaveFailedText)),
+                                            nullptr, nullptr, true, "");
 }
 
 bool SaveService::TakePendingSlot(const std::shared_ptr<SaveData>& slot) {
@@ -513,12 +533,13 @@ bool SaveService::TakePendingSlot(const std::shared_ptr<SaveData>& slot) {
     return true;
 }
 
-void SaveService::StoreSlot(std::shared_ptr<SaveData> slot) {
+bool SaveService::StoreSlot(std::shared_ptr<SaveData> slot) {
     manualSave->SetSave(std::move(slot));
     manualSave->time = Engine::Time::LocalNow();
     const bool ok = Export(*manualSave, ManualFileName());
     if (!ok) manualSave->RecoverSave();
     Engine::Log::Info(std::string("游戏剧情存档") + Outcome(ok));
+    return ok;
 }
 
 bool SaveService::Export(const Engine::Record& record, const std::string& fileName) {

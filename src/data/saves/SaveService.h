@@ -119,8 +119,8 @@ private:
     Engine::Routine WriteSlot(std::shared_ptr<SaveData> slot);
     // False when the slot was written already.
     bool TakePendingSlot(const std::shared_ptr<SaveData>& slot);
-    // A failed write undoes the slot.
-    void StoreSlot(std::shared_ptr<SaveData> slot);
+    // A failed write undoes the slot and keeps the file as it was; false then.
+    bool StoreSlot(std::shared_ptr<SaveData> slot);
     // An unreadable file of the save folder is set aside before the first write over it.
     bool Export(const Engine::Record& record, const std::string& fileName);
     struct BackgroundWrite {

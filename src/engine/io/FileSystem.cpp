@@ -264,6 +264,13 @@ Result<uint64_t> FileSize(const Path& path) {
     return static_cast<uint64_t>(size);
 }
 
+Result<uint64_t> FreeSpace(const Path& path) {
+    std::error_code ec;
+    const auto space = fs::space(path, ec);
+    if (ec) return Fail("cannot get the free space of", path, ec);
+    return static_cast<uint64_t>(space.available);
+}
+
 Result<DateTime> ModificationTime(const Path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return Fail("cannot get time of", path, errno);

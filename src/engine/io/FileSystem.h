@@ -81,6 +81,8 @@ Result<std::vector<std::string>> ListFilesBelow(const Path& folder, std::string_
 Status ClearReadOnly(const Path& path);
 
 Result<uint64_t> FileSize(const Path& path);
+// The bytes an unprivileged writer may still put on the file system that holds the path.
+Result<uint64_t> FreeSpace(const Path& path);
 Result<DateTime> ModificationTime(const Path& path);  // UTC
 
 // A relative path that cannot leave the folder it is joined to: not empty, not absolute, no ".." part.

@@ -1,6 +1,7 @@
 #pragma once
 // HTTPS GETs: the body kept in memory, progress while it arrives, network and HTTP failures told apart.
-// Only "https://" is spoken, redirects included, and certificates are always checked.
+// Only "https://" is spoken, and certificates are always checked. Redirects are followed only on the
+// host and port asked; one elsewhere fails the request, and is logged.
 
 #include <atomic>
 #include <cstdint>
@@ -20,9 +21,13 @@ struct HttpOptions {
     // Certificates the server's chain must lead to; empty for the system's store.
     std::string caFile;
     long connectTimeoutSeconds = 15;
-    // A transfer that stalls below one byte a second for this long is a network error.
+    // A transfer slower than `lowSpeedBytesPerSecond` for `stallSeconds` is a network error.
+    long lowSpeedBytesPerSecond = 1;
     long stallSeconds = 30;
-    // A longer body is a network error rather than an unbounded allocation.
+    // A transfer that takes longer, redirects included, is a network error; 0 sets no limit.
+    long totalSeconds = 0;
+    // A longer body is a network error rather than an unbounded allocation; one that announces its
+    // length fails before anything of it is received.
     uint64_t maxBytes = uint64_t{1} << 30;
 };
 

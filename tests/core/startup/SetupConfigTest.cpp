@@ -13,7 +13,8 @@
 namespace Zeph {
 namespace {
 
-TEST(SetupConfigTest, TheFileHoldsTheNineteenMembersInOrder) {
+// Nineteen of the first build, then the update's storage and limits, which older files lack.
+TEST(SetupConfigTest, TheFileHoldsItsMembersInOrder) {
     std::vector<std::string> names;
     for (const auto* m : SetupConfig::StaticClass().Serialized()) names.push_back(m->storedName);
     const std::vector<std::string> expected = {"testEnable",
@@ -34,7 +35,15 @@ TEST(SetupConfigTest, TheFileHoldsTheNineteenMembersInOrder) {
                                                "packageName",
                                                "gameVersion",
                                                "serverEnv",
-                                               "titleIdForTransferringPs4"};
+                                               "titleIdForTransferringPs4",
+                                               "ossEndpoint",
+                                               "ossBucket",
+                                               "ossCaFile",
+                                               "hotUpdateUnpackLimit",
+                                               "hotUpdateVersionFileLimit",
+                                               "hotUpdateTimeLimit",
+                                               "hotUpdateLowSpeed",
+                                               "hotUpdateLowSpeedTime"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(SetupConfig::StaticClass().Name(), "Zeph.SetupConfig");
 }

@@ -151,6 +151,46 @@ TEST_F(ConfigTest, ImportConfigReadsFromTheGivenFolder) {
     EXPECT_EQ(ZephConfig::setupConfig->GetPackageName(), "com.zeph.样例");
 }
 
+// The update's storage and limits are the setup file's where it gives them; a file without them, or
+// with empty texts and zeros, gives the defaults again, whatever an earlier file said.
+TEST_F(ConfigTest, TheUpdateSettingsComeFromTheSetupFileElseTheDefaults) {
+    const std::string other = folder / "elsewhere";
+    Zeph::SetupConfig setup;
+    setup.ossEndpoint = "localhost:8443";
+    setup.ossBucket = "test-bucket";
+    setup.ossCaFile = "/tmp/ca.pem";
+    setup.hotUpdateUnpackLimit = 1000;
+    setup.hotUpdateVersionFileLimit = 100;
+    setup.hotUpdateTimeLimit = 5;
+    setup.hotUpdateLowSpeed = 10;
+    setup.hotUpdateLowSpeedTime = 2;
+    WriteFile(other + "/config.gdata", Stored(setup));
+    ZephConfig::ImportConfig("file://" + other + "/");
+    EXPECT_EQ(ZephConfig::ossEndpoint, "localhost:8443");
+    EXPECT_EQ(ZephConfig::ossBucket, "test-bucket");
+    EXPECT_EQ(ZephConfig::ossCaFile, "/tmp/ca.pem");
+    EXPECT_EQ(ZephConfig::hotUpdateUnpackLimit, 1000u);
+    EXPECT_EQ(ZephConfig::hotUpdateVersionFileLimit, 100u);
+    EXPECT_EQ(ZephConfig::hotUpdateTimeLimit, 5);
+    EXPECT_EQ(ZephConfig::hotUpdateLowSpeed, 10);
+    EXPECT_EQ(ZephConfig::hotUpdateLowSpeedTime, 2);
+
+    Zeph::SetupConfig blank;
+    blank.ossEndpoint = "";
+    for (const auto& without : {*Zeph::Test::SampleSetup(), blank}) {
+        WriteFile(other + "/config.gdata", Stored(without));
+        ZephConfig::ImportConfig("file://" + other + "/");
+        EXPECT_EQ(ZephConfig::ossEndpoint, "storage.zeph-game.invalid");
+        EXPECT_EQ(ZephConfig::ossBucket, "zeph-resources");
+        EXPECT_EQ(ZephConfig::ossCaFile, "");
+        EXPECT_EQ(ZephConfig::hotUpdateUnpackLimit, uint64_t{512} << 20);
+        EXPECT_EQ(ZephConfig::hotUpdateVersionFileLimit, uint64_t{1} << 20);
+        EXPECT_EQ(ZephConfig::hotUpdateTimeLimit, 1800);
+        EXPECT_EQ(ZephConfig::hotUpdateLowSpeed, 1024);
+        EXPECT_EQ(ZephConfig::hotUpdateLowSpeedTime, 30);
+    }
+}
+
 struct ScaleCase {
     bool handheld, mobile, steamDeck;
     float expected;

@@ -95,6 +95,40 @@ TEST_F(BundleSystemTest, ADamagedDependencyFileStillCompletesTheStartUp) {
     EXPECT_EQ(warned, 1) << "once, naming the file it read and the record it stopped at";
 }
 
+struct DepFileCase {
+    const char* name;
+    std::string bytes;
+    const char* said;  // after the file's name
+    bool replaced;     // by an empty table; else no table is installed
+};
+
+class UnrecognisedDepFile : public BundleSystemTest, public ::testing::WithParamInterface<DepFileCase> {};
+
+// A dependency file that is empty or of no known form is named in the log, and the start-up completes.
+TEST_P(UnrecognisedDepFile, IsNamedInTheLogAndTheStartUpCompletes) {
+    PackStandard();
+    ASSERT_TRUE(Engine::FileSystem::Write(BundleFolder() / "dep.all", GetParam().bytes));
+    Boot();
+    EXPECT_EQ(initCompletions, 1);
+    const std::string url = "jar:file://" + package.string() + "!/assets/AssetBundles/dep.all";
+    EXPECT_TRUE(EngineLogged(LogType::Error, "Dependency file " + url + GetParam().said));
+    ASSERT_EQ(system->depInfoReader() != nullptr, GetParam().replaced);
+    if (GetParam().replaced) {
+        EXPECT_TRUE(system->depInfoReader()->infoMap.empty());
+    }
+}
+
+constexpr const char* kKept = " is no dependency file: the bundle table stays as it was";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnrecognisedDepFile,
+    ::testing::Values(DepFileCase{"Empty", "", " is empty: the bundle table stays as it was", false},
+                      DepFileCase{"TooShort", "ABDT", kKept, false},
+                      DepFileCase{"OtherText", "hello, world", kKept, false},
+                      DepFileCase{"UnknownForm", "ABDX\r\nnote\r\n",
+                                  " is of no known form: the bundle table is empty", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BundleSystemTest, AnUnknownBundleGivesNullAndAWarningAndEndsTheBatch) {
     PackStandard();
     Boot();

@@ -181,8 +181,9 @@ protected:
     Engine::TempFolder folder;
     const fs::path content = folder.Path() / "content";
     const fs::path package = folder.Path() / "package";
-    EngineTest::GameEngine engine{1.0f / 60.0f, package.string()};
+    // Before the engine, whose shutdown still logs.
     std::vector<Engine::LogEntry> log;
+    EngineTest::GameEngine engine{1.0f / 60.0f, package.string()};
     Zeph::AssetBundleSystem* system = nullptr;
     int initCompletions = 0;
 };

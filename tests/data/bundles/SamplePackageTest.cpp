@@ -24,12 +24,13 @@ struct SamplePackageTest : ::testing::Test {
         ZephConfig::loadedTable = ZephConfig::loadedLocalization = ZephConfig::loadedUI =
             ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
     }
+    // Before the engine, whose shutdown still logs.
+    std::vector<Engine::LogEntry> log;
     EngineTest::GameEngine engine{1.0f / 60.0f, EngineTest::GameEngine::SamplePackage()};
 };
 
 TEST_F(SamplePackageTest, TheBootReadsThePackagedDependencyFileAndTheResourcesLoad) {
-    std::vector<Engine::LogEntry> log;
-    engine->GetRuntime().GetLog().Subscribe([&log](const Engine::LogEntry& e) { log.push_back(e); });
+    engine->GetRuntime().GetLog().Subscribe([this](const Engine::LogEntry& e) { log.push_back(e); });
     Zeph::ZephMain& main = Zeph::CreateBootObjects(engine->GetWorld());
     auto* game = static_cast<Zeph::ZephGame*>(main.GetGame());
     ASSERT_NE(game, nullptr);

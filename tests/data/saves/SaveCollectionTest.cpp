@@ -43,6 +43,7 @@ struct SaveCollectionTest : SaveServiceTest {
         add(62, "3_x_1");
         Register(records);
         service = &Start();
+        service->saveSystemFlag = false;  // the first start's package name, to be written
     }
     std::vector<std::string> RedDots() const {
         std::vector<std::string> keys;

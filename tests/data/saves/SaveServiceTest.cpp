@@ -15,20 +15,24 @@ namespace {
 
 namespace fs = Engine::FileSystem;
 
-TEST_F(SaveServiceTest, FirstStartUsesDefaultsWritesNothingAndEmptiesTheBundleCacheOfAnotherPackage) {
+// The emptied cache takes the resource version that vouched for its downloads with it, and the new
+// package name is written at the next moment, so the next start leaves alone what an update of this run
+// brings.
+TEST_F(SaveServiceTest, FirstStartUsesDefaultsAndEmptiesTheBundleCacheOfAnotherPackageForGood) {
     const std::string cache = Kestrel::KSUtils::getPersistentPathWrite("AssetBundles");
     ASSERT_TRUE(fs::CreateFolders(cache));
     ASSERT_TRUE(fs::Write(cache + "/old.ab", "stale"));
     // What an interrupted earlier clear left aside.
     ASSERT_TRUE(fs::CreateFolders(cache + "D"));
     ASSERT_TRUE(fs::Write(cache + "D/older.ab", "stale"));
+    ASSERT_TRUE(engine->GetRuntime().GetPrefs().SetString("ResourceVersion", "1.0.0.9"));
 
     SaveService& service = Start();
     EXPECT_TRUE(ZephConfig::loadedSave);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(service.systemSave->windowSize, EWindowSize::W1600x900);
     EXPECT_FALSE(service.manualSave->HasSave());
-    EXPECT_FALSE(service.saveSystemFlag);
+    EXPECT_FALSE(engine->GetRuntime().GetPrefs().HasKey("ResourceVersion"));
     EXPECT_EQ(service.sceneProxy, proxy);
     EXPECT_EQ(service.systemSave->packageName, "com.zeph.test");
     EXPECT_EQ(Engine::Runtime::Get().GetApplication().VSyncCount(), 0);
@@ -40,8 +44,12 @@ TEST_F(SaveServiceTest, FirstStartUsesDefaultsWritesNothingAndEmptiesTheBundleCa
     EXPECT_EQ(fs::List(cache, "*", fs::EntryKind::Both).value(), std::vector<std::string>{});
     EXPECT_FALSE(fs::FolderExists(cache + "D"));
 
-    engine->GetRuntime().Shutdown();  // quit: nothing changed, nothing written
-    EXPECT_FALSE(fs::FolderExists(SaveFiles::SaveFolder()));
+    EXPECT_FALSE(fs::FolderExists(SaveFiles::SaveFolder())) << "nothing is written at start-up";
+
+    engine->GetRuntime().Shutdown();  // quit
+    const auto written = SaveFiles::ImportSaveData<SystemSave>(SystemFile());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->packageName, "com.zeph.test");
 }
 
 TEST_F(SaveServiceTest, TheBundleCacheOfTheSamePackageStays) {
@@ -51,8 +59,10 @@ TEST_F(SaveServiceTest, TheBundleCacheOfTheSamePackageStays) {
     const std::string cache = Kestrel::KSUtils::getPersistentPathWrite("AssetBundles");
     ASSERT_TRUE(fs::CreateFolders(cache));
     ASSERT_TRUE(fs::Write(cache + "/kept.ab", "ab"));
-    Start();
+    ASSERT_TRUE(engine->GetRuntime().GetPrefs().SetString("ResourceVersion", "1.0.0.9"));
+    EXPECT_FALSE(Start().saveSystemFlag);
     EXPECT_TRUE(fs::FileExists(cache + "/kept.ab"));
+    EXPECT_EQ(engine->GetRuntime().GetPrefs().GetString("ResourceVersion"), "1.0.0.9");
 }
 
 TEST_F(SaveServiceTest, LoadRepairsAppliesTheConfirmStyleAndOpensThePlotTreeForExistingSlots) {
@@ -117,6 +127,7 @@ TEST_F(SaveServiceTest, TheSettingsAreWrittenOnceAfterAChangeAndAgainAfterAFaile
 
 TEST_F(SaveServiceTest, DaysAndPlotMarkTheSettingsOnlyWhenTheyChange) {
     SaveService& service = Start();
+    service.saveSystemFlag = false;  // the first start's package name, to be written
     service.CurrentDay(EDay::None);
     service.NewestPlot(0);
     EXPECT_FALSE(service.saveSystemFlag);

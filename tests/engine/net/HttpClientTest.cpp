@@ -106,6 +106,54 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HttpOptions& o) { o.maxBytes = 1000; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RedirectCase {
+    const char* name;
+    std::function<std::string(const EngineTest::HttpsServer&)> location;
+    bool followed;
+};
+
+class RedirectTest : public HttpClientTest, public ::testing::WithParamInterface<RedirectCase> {};
+
+// A redirect is followed on the host and port asked, and refused with a warning anywhere else, even on
+// a name the certificate covers.
+TEST_P(RedirectTest, IsFollowedOnlyOnTheSameHost) {
+    ASSERT_TRUE(server.Ok());
+    std::vector<std::string> warnings;
+    engine.GetRuntime().GetLog().Subscribe([&](const LogEntry& e) {
+        if (e.type == LogType::Warning) warnings.push_back(e.text);
+    });
+    std::ofstream(server.Root() / "moved.txt.redirect") << GetParam().location(server);
+    const HttpResponse response = HttpClient::Fetch(server.Url("/moved.txt"), options, nullptr, nullptr);
+    if (GetParam().followed) {
+        EXPECT_EQ(response.error, HttpError::None) << response.errorText;
+        EXPECT_EQ(response.bytes.size(), body.size());
+        EXPECT_TRUE(warnings.empty());
+        return;
+    }
+    EXPECT_EQ(response.error, HttpError::Network);
+    EXPECT_TRUE(response.bytes.empty());
+    const std::string refused = server.Url("/moved.txt") + ": refused the redirect to " +
+                                GetParam().location(server) + ", which leaves the host";
+    EXPECT_EQ(response.errorText, refused);
+    EXPECT_EQ(warnings, std::vector<std::string>{refused});
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/moved.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedirectTest,
+    ::testing::Values(
+        RedirectCase{"RelativePath", [](auto&) { return std::string("/a.txt"); }, true},
+        RedirectCase{"SameHostAndPort", [](auto& s) { return s.Url("/a.txt"); }, true},
+        RedirectCase{"SameHostInCapitals",
+                     [](auto& s) { return "https://LOCALHOST:" + std::to_string(s.Port()) + "/a.txt"; },
+                     true},
+        RedirectCase{
+            "OtherHost",
+            [](auto& s) { return "https://zeph-resources.localhost:" + std::to_string(s.Port()) + "/a.txt"; },
+            false},
+        RedirectCase{"OtherPort", [](auto&) { return std::string("https://localhost:1/a.txt"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HttpClientTest, ADroppedRequestCancelsItsTransferAndHearsNothing) {
     ASSERT_TRUE(server.Ok());
     Runtime& runtime = engine.GetRuntime();

@@ -1,8 +1,9 @@
 #pragma once
 // A real HTTPS server on 127.0.0.1 for tests: a self-signed certificate made with openssl at start, and
 // Python's HTTP server with its ssl module serving a folder on a port the system picks. Each request's
-// raw path is appended to a log the test can read. The server is the test's own child process, ended
-// by its pid when the object goes.
+// raw path is appended to a log the test can read. Beside a file, "NAME.rate" holding a number sends
+// NAME at that many bytes a second, and "NAME.redirect" holding a URL answers NAME with a redirect there.
+// The server is the test's own child process, ended by its pid when the object goes.
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,38 @@ def orphaned():
         time.sleep(0.2)
     os._exit(0)
 threading.Thread(target=orphaned, daemon=True).start()
+def beside(path, suffix):
+    try:
+        with open(path + suffix) as f:
+            return f.read().strip()
+    except OSError:
+        return None
 class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
     def send_head(self):
         with open(log, "a") as out:
             out.write(self.path + "\n")
+        target = beside(self.translate_path(self.path), ".redirect")
+        if target is not None:
+            self.send_response(302)
+            self.send_header("Location", target)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
         return super().send_head()
+    def copyfile(self, source, outputfile):
+        rate = beside(self.translate_path(self.path), ".rate")
+        if rate is None:
+            return super().copyfile(source, outputfile)
+        step = max(1, int(rate) // 4)
+        try:
+            while chunk := source.read(step):
+                outputfile.write(chunk)
+                outputfile.flush()
+                time.sleep(0.25)
+        except OSError:
+            pass  # the client gave up
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=root))
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(cert, key)

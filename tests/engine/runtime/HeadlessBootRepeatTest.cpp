@@ -37,7 +37,8 @@ std::string Boot(int frames) {
             line.replace(at, persistent.size(), "<persistent>");
         record += line + "\n";
     };
-    engine->GetRuntime().GetLog().Subscribe(
+    // The engine still logs as it shuts down, after the locals this writes to are gone: it stops first.
+    const int listening = engine->GetRuntime().GetLog().Subscribe(
         [&](const Engine::LogEntry& e) { add("log " + std::to_string(static_cast<int>(e.type)) + " " + e.text); });
     const Zeph::ZephMain& main = Zeph::CreateBootObjects(engine->GetWorld());
     for (int i = 1; i <= frames; ++i) {
@@ -46,6 +47,7 @@ std::string Boot(int frames) {
     }
     for (const auto& line : Kestrel::KSConsole::Instance()->GetAllCurrentTypeMessages())
         add("console " + line.text.substr(0, line.text.find('\n')));
+    engine->GetRuntime().GetLog().Unsubscribe(listening);
     return record;
 }
 

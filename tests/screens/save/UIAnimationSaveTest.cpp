@@ -4,13 +4,19 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "data/localisation/LocalizationService.h"
+#include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "engine/io/FileSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "screens/save/UIAnimationSave.h"
 #include "story/tasks/StoryFixture.h"
 #include "ui/PanelFixture.h"
+#include "ui/UIGlobalTip.h"
 
 namespace UITest {
 namespace {
@@ -78,12 +84,45 @@ TEST_F(PanelFixture, TheBannerRunsWhileGameTimeIsPaused) {
 namespace StoryTest {
 namespace {
 
-TEST_F(StoryFixture, AStorySaveOfAPlayedGameShowsTheSavingBanner) {
+// The banner says the game was saved, so it waits for the file.
+TEST_F(StoryFixture, AStorySaveOfAPlayedGameShowsTheSavingBannerOnceWritten) {
     StartGame();
     Saves().SaveFixed(std::make_shared<SaveData>(EDay::第一天));
     engine->Step();
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIAnimationSave));
+    engine->Step(10);
+    EXPECT_EQ(Count("游戏剧情存档成功"), 1);
     EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIAnimationSave));
+    EXPECT_FALSE(UIService::IsGlobalOpen());
     EXPECT_EQ(Count("~~don't find uiTemplates UIAnimationSave"), 0);
+}
+
+// A write that fails keeps the file as it was and tells the player instead of showing the banner.
+TEST_F(StoryFixture, AFailedStorySaveKeepsTheFileAndTellsThePlayer) {
+    StartGame();
+    Saves().SaveFixed(std::make_shared<SaveData>(EDay::第一天));
+    engine->Step(300);  // the first save's banner is gone
+    const std::string file = SaveFiles::SaveFolder() + SaveFiles::GetSaveFileName(SaveFiles::kManual);
+    const auto before = Engine::FileSystem::ReadBytes(file).value();
+    // A folder where the temporary file would go makes the write fail.
+    ASSERT_TRUE(Engine::FileSystem::CreateFolders(SaveFiles::SaveFolder() + "." +
+                                                  SaveFiles::GetSaveFileName(SaveFiles::kManual) + "." +
+                                                  std::to_string(::gettid()) + ".tmp"));
+    ASSERT_FALSE(UIService::Instance().IsOpened(UIName::UIAnimationSave));
+    Saves().SaveFixed(std::make_shared<SaveData>(EDay::第二天));
+    engine->Step(10);
+    EXPECT_EQ(Count("游戏剧情存档失败"), 1);
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIAnimationSave));
+    ASSERT_TRUE(UIService::IsGlobalOpen());
+    int tips = 0;
+    for (const auto& entry : UIService::Instance().PopUIList)
+        if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get()); tip && tip->descLabel) {
+            ++tips;
+            EXPECT_EQ(tip->descLabel->Text(), LocalizationService::GetUIText(8110));
+        }
+    EXPECT_EQ(tips, 1);
+    EXPECT_FALSE(LocalizationService::GetUIText(8110).empty());
+    EXPECT_EQ(Engine::FileSystem::ReadBytes(file).value(), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct RawEntry {
     std::string name;  // stored as given, NUL bytes included
     std::string data;
     uint32_t mode = 0100644;  // Unix mode; 0120777 stores a link whose target is the data
+    // The size the directory declares, in its zip64 field; the data's own size when absent.
+    std::optional<uint64_t> declared = std::nullopt;
 };
 
 inline uint32_t Crc32(const std::string& data) {
@@ -53,15 +56,20 @@ inline std::string RawZip(const std::vector<RawEntry>& entries) {
         le(directory, 0, 4);
         le(directory, crc, 4);
         le(directory, e.data.size(), 4);
-        le(directory, e.data.size(), 4);
+        le(directory, e.declared ? 0xFFFFFFFF : e.data.size(), 4);
         le(directory, e.name.size(), 2);
-        le(directory, 0, 2);
+        le(directory, e.declared ? 12 : 0, 2);
         le(directory, 0, 2);
         le(directory, 0, 2);
         le(directory, 0, 2);
         le(directory, uint64_t{e.mode} << 16, 4);
         le(directory, offset, 4);
         directory += e.name;
+        if (e.declared) {
+            le(directory, 0x0001, 2);
+            le(directory, 8, 2);
+            le(directory, *e.declared, 8);
+        }
     }
     const size_t directoryAt = out.size();
     out += directory;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "engine/io/ZipWriter.h"
 #include "engine/net/HttpsServer.h"
 #include "engine/notify/Mediator.h"
+#include "engine/nrbf/Writer.h"
 
 namespace UpdateTest {
 
@@ -77,20 +79,38 @@ inline std::string Package(const fs::path& scratch, const std::vector<BundleTest
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The setup of a build that updates from the server: its storage and certificates as the setup file
+// gives them.
+inline Zeph::SetupConfig ServerSetup(const EngineTest::HttpsServer& server) {
+    Zeph::SetupConfig setup;
+    setup.openHotfix = true;
+    setup.platform = "Linux";
+    setup.versionId = "1.0.0.0";
+    setup.ossEndpoint = "localhost:" + std::to_string(server.Port());
+    setup.ossCaFile = server.CaFile();
+    return setup;
+}
+
+// Writes the setup as "config.gdata" into the folder; the path of the file.
+inline std::string WriteSetup(const fs::path& folder, const Zeph::SetupConfig& setup) {
+    auto bytes = Engine::Nrbf::WriteObject(setup);
+    EXPECT_TRUE(bytes) << bytes.error();
+    fs::create_directories(folder);
+    EXPECT_TRUE(Engine::FileSystem::Write(folder / "config.gdata", bytes ? *bytes : std::vector<uint8_t>{}));
+    return (folder / "config.gdata").string();
+}
+
 class UpdateFixture : public BundleTest::BundleFixture {
 protected:
-    UpdateFixture() {
-        auto setup = std::make_shared<Zeph::SetupConfig>();
-        setup->platform = "Linux";
-        setup->versionId = "1.0.0.0";
-        Zeph::ZephConfig::setupConfig = setup;
-        Zeph::ZephConfig::ossEndpoint = "localhost:" + std::to_string(server.Port());
-        Zeph::ZephConfig::ossCaFile = server.CaFile();
-    }
+    UpdateFixture() { UseSetup(ServerSetup(server)); }
     ~UpdateFixture() override {
         Zeph::ZephConfig::setupConfig.reset();
-        Zeph::ZephConfig::ossEndpoint = endpoint;
-        Zeph::ZephConfig::ossCaFile.clear();
+        Zeph::ZephConfig::ApplyUpdateSettings(Zeph::SetupConfig());
+    }
+    // Read through the setup file, as the game reads its own.
+    void UseSetup(const Zeph::SetupConfig& setup) {
+        WriteSetup(folder.Path() / "setup", setup);
+        Zeph::ZephConfig::ImportConfig("file://" + (folder.Path() / "setup").string() + "/");
     }
 
     // The standard package, booted, with the updater registered after the others as in the game.
@@ -141,10 +161,16 @@ protected:
         return FramesUntil([&] { return events.size() >= count; }, 300);
     }
     std::string StoredVersion() { return engine->GetRuntime().GetPrefs().GetString("ResourceVersion"); }
+    // On the engine's log or, for the framework's logger, the console.
+    bool LoggedWith(const std::string& part) {
+        const auto has = [&](const std::string& text) { return text.find(part) != std::string::npos; };
+        const auto lines = engine.ConsoleLines();
+        return std::any_of(log.begin(), log.end(), [&](const auto& e) { return has(e.text); }) ||
+               std::any_of(lines.begin(), lines.end(), has);
+    }
     fs::path Persistent() const { return engine.persistent.Path(); }
 
     EngineTest::HttpsServer server;
-    const std::string endpoint = Zeph::ZephConfig::ossEndpoint;
     Zeph::UpdateSystem* updater = nullptr;
     std::vector<std::string> window;
     std::vector<std::string> events;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/bundles/update/UpdateFixture.h"
+#include "data/saves/SaveService.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.Ok());
         BootWithUpdater();
+        // The dialogs wake the panel service; the save service is there before the update, as at start-up.
+        Zeph::SaveService::CreateInstance();
     }
     // The game's own hooks, with the dialogs also kept for the test to answer and a chosen reachability.
     Zeph::ResUpdateCallbacks Callbacks(int32_t reachability = 2) {

@@ -12,6 +12,7 @@
 
 #include "data/bundles/ResourceMgr.h"
 #include "data/bundles/update/UpdateFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -164,12 +165,35 @@ INSTANTIATE_TEST_SUITE_P(
         VersionFileCase{"SizeNotANumber",
                         Versions("1.0.0.1", Entry("1.0.0.1", 5) + "<e ver=\"1.0.0.2\" size=\"5k\"/>")},
         VersionFileCase{"NegativeSize", Versions("1.0.0.1", "<e ver=\"1.0.0.2\" size=\"-5\"/>")},
-        VersionFileCase{"ThreePartVersion", Versions("1.0.0.1", Entry("1.0.1", 5))},
         VersionFileCase{"VersionLeavingTheFolder", Versions("1.0.0.1", Entry("../../1.0.0.1", 5))},
         VersionFileCase{"VersionOutOfRange", Versions("1.0.0.1", Entry("4096.0.0.1", 5))},
         VersionFileCase{"TargetWithoutDots", Versions("1", Entry("1.0.0.1", 5))},
-        VersionFileCase{"CheckOfNoDigest", Versions("1.0.0.1", Entry("1.0.0.1", 5, "abc"))}),
+        // One byte past the 1 MiB a version file may hold.
+        VersionFileCase{"OverTheSizeLimit",
+                        [] {
+                            const std::string file = Versions("1.0.0.1", Entry("1.0.0.1", 5));
+                            return file + std::string((size_t{1} << 20) + 1 - file.size(), ' ');
+                        }()}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An entry the file gives a short version or a check of no digest condemns only itself: the short one
+// is skipped, the check unused, each with a warning, and the rest of the file updates.
+TEST_F(UpdateSystemTest, AShortVersionIsSkippedAndACheckOfNoDigestIsUnused) {
+    const std::string package = Package({{"Texts/Note.txt", "unchecked"}});
+    PublishPackage("1.0.0.2", package);
+    PublishVersions(Versions("1.0.0.2", Entry("1.0.5", 7) + Entry("1.0.0.2", package.size(), "abc")));
+    updater->startResCheck(Journaling());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(events, std::vector<std::string>{"ask " + std::to_string(package.size())});
+    ASSERT_EQ(updater->resVerList().size(), 1u);
+    EXPECT_EQ(updater->resVerList()[0]._check, "");
+    EXPECT_TRUE(LoggedWith("package version '1.0.5' has fewer than four parts and is skipped"));
+    EXPECT_TRUE(LoggedWith("the check 'abc' of package 1.0.0.2 is no MD5 or SHA-256 digest and is unused"));
+    answer(true);
+    ASSERT_TRUE(Settled(2));
+    EXPECT_EQ(events.back(), "complete");
+    EXPECT_EQ(StoredVersion(), "1.0.0.2");
+}
 
 TEST_F(UpdateSystemTest, AServerThatIsDownEndsInTheVersionFileCallback) {
     server.Stop();
@@ -183,7 +207,26 @@ struct PackageCase {
     // What the server holds for the second package at first, and the check the file gives it.
     std::function<std::string(const std::string& good)> served;
     std::function<std::string(const std::string& good)> check;
+    const char* reason;  // part of the error line that says why
+    // Found while unpacking, once every package is there: the retry fetches them all again.
+    bool unpacking = false;
 };
+
+std::string NoCheck(const std::string&) {
+    return {};
+}
+
+// A package made by a well-behaved writer from (name, bytes) pairs.
+std::string Zip(const fs::path& at, const std::vector<std::pair<std::string, std::string>>& entries) {
+    auto writer = Engine::ZipWriter::Create(at.string());
+    EXPECT_TRUE(writer);
+    for (const auto& [name, bytes] : entries)
+        EXPECT_TRUE((*writer)->Add(name, Engine::FileSystem::AsBytes(bytes),
+                                   Engine::ZipWriter::Compression::Deflated));
+    EXPECT_TRUE((*writer)->Close());
+    std::ifstream in(at, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class PackageFailureTest : public UpdateSystemTest, public ::testing::WithParamInterface<PackageCase> {};
 
@@ -202,8 +245,10 @@ TEST_P(PackageFailureTest, EndsInTheRetryCallbackAndTheRetryCompletes) {
     answer(true);
     ASSERT_TRUE(Settled(2));
     EXPECT_EQ(events.back(), "package failed");
+    EXPECT_TRUE(LoggedWith(c.reason)) << c.reason;
     EXPECT_EQ(StoredVersion(), "1.0.0.0");
     EXPECT_NE(Note(), "second");
+    EXPECT_FALSE(fs::exists(Persistent() / "SaveDir"));
 
     PublishPackage("1.0.0.2", good);
     const float before = progress.back();
@@ -215,8 +260,7 @@ TEST_P(PackageFailureTest, EndsInTheRetryCallbackAndTheRetryCompletes) {
     const auto after =
         std::vector<float>(progress.begin() + static_cast<std::ptrdiff_t>(reports), progress.end());
     ASSERT_FALSE(after.empty());
-    EXPECT_GE(*std::min_element(after.begin(), after.end()),
-              std::string(c.name) == "DamagedZip" ? 0.0f : before);
+    EXPECT_GE(*std::min_element(after.begin(), after.end()), c.unpacking ? 0.0f : before);
     Zeph::AssetBundleSystem::Instance()->RemoveAll();
     EXPECT_EQ(Note(), "second");
 }
@@ -224,15 +268,73 @@ TEST_P(PackageFailureTest, EndsInTheRetryCallbackAndTheRetryCompletes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackageFailureTest,
     ::testing::Values(
-        PackageCase{"Missing", [](const std::string&) { return std::string(); },
-                    [](const std::string&) { return std::string(); }},
+        PackageCase{"Missing", [](const std::string&) { return std::string(); }, NoCheck,
+                    "package 1.0.0.2 not downloaded: "},
         PackageCase{"WrongMd5", [](const std::string& good) { return good.substr(0, good.size() - 1) + "!"; },
-                    [](const std::string& good) { return Digest(good, EVP_md5()); }},
-        PackageCase{"WrongSha256",
-                    [](const std::string& good) { return good.substr(0, good.size() - 1) + "!"; },
-                    [](const std::string& good) { return Digest(good, EVP_sha256()); }},
+                    [](const std::string& good) { return Digest(good, EVP_md5()); },
+                    "does not match its check"},
+        PackageCase{
+            "WrongSha256", [](const std::string& good) { return good.substr(0, good.size() - 1) + "!"; },
+            [](const std::string& good) { return Digest(good, EVP_sha256()); }, "does not match its check"},
         PackageCase{"DamagedZip", [](const std::string& good) { return good.substr(0, good.size() / 2); },
-                    [](const std::string&) { return std::string(); }}),
+                    NoCheck, "package.zip", true},
+        // The switch writes only into the bundle and data folders.
+        PackageCase{"HoldsASaveFile",
+                    [](const std::string&) {
+                        Engine::TempFolder at;
+                        return Zip(at.Path() / "p.zip",
+                                   {{"AssetBundles/x.ab", "x"}, {"SaveDir/FullSystem.gsave", "s"}});
+                    },
+                    NoCheck, "holds 'SaveDir/FullSystem.gsave', outside the bundle and data folders", true},
+        // A few kilobytes that would inflate to far more than a package of bundles ever does.
+        PackageCase{"InflatesTooFar",
+                    [](const std::string&) {
+                        Engine::TempFolder at;
+                        return Zip(at.Path() / "p.zip", {{"AssetBundles/x.ab", std::string(4 << 20, '\0')}});
+                    },
+                    NoCheck, "times its", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SlowCase {
+    const char* name;
+    bool package;  // else the version file comes slowly
+    int bytesPerSecond;
+    // The setup file's limits: seconds a download may take, the lowest speed and how long it may lag.
+    int32_t timeLimit, lowSpeed, lowSpeedTime;
+    const char* reason;
+};
+
+class SlowServerTest : public UpdateSystemTest, public ::testing::WithParamInterface<SlowCase> {};
+
+// A server that sends too slowly, or too long, ends the try with its retry prompt and the reason.
+TEST_P(SlowServerTest, EndsTheTryWithTheRetryPrompt) {
+    const SlowCase& c = GetParam();
+    Zeph::SetupConfig setup = ServerSetup(server);
+    setup.hotUpdateTimeLimit = c.timeLimit;
+    setup.hotUpdateLowSpeed = c.lowSpeed;
+    setup.hotUpdateLowSpeedTime = c.lowSpeedTime;
+    UseSetup(setup);
+    const std::string package = Package({{"Texts/Note.txt", "slow"}});
+    PublishPackage("1.0.0.1", package);
+    PublishVersions(Versions("1.0.0.1", Entry("1.0.0.1", package.size())));
+    const fs::path slow =
+        c.package ? UpdateFolder() / "1.0.0.1" / "package.zip" : UpdateFolder() / "ResVer.xml";
+    std::ofstream(slow.string() + ".rate") << c.bytesPerSecond;
+
+    updater->startResCheck(Journaling());
+    ASSERT_TRUE(Settled());
+    if (c.package) {
+        answer(true);
+        ASSERT_TRUE(Settled(2));
+    }
+    EXPECT_EQ(events.back(), c.package ? "package failed" : "version file failed");
+    EXPECT_TRUE(LoggedWith(c.reason)) << c.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowServerTest,
+    ::testing::Values(SlowCase{"VersionFileBelowTheLowestSpeed", false, 4, 60, 1000, 1, "Operation too slow"},
+                      SlowCase{"PackageOverTheTimeLimit", true, 100, 1, 10, 30, "timed out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
