@@ -1,8 +1,9 @@
 // The sample story from a new game to the next day, headless, as a player would go (the play itself is
 // FirstDayPlay): the start-up, the title, the game scene and its opening, day one's window and question,
 // the street, the stairs home, the note on the home's door with its topic and save, and the next
-// morning; the slot the note saved loads again. One heroine walks it all and the shopkeeper stands at
-// most once. Played twice, each from a fresh persistent folder, the log is the same.
+// morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
+// once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
+// log is the same.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,12 @@ protected:
             lines.push_back(std::to_string(static_cast<int>(e.type)) + " " + text);
         }
         return lines;
+    }
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const auto& e : log)
+            if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+        return warnings;
     }
     // Roles of that id standing anywhere.
     int Roles(int32_t id) {
@@ -152,6 +159,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Count("进入第二天"), 2);
     EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kNextMorningTask)) << "the next morning waits at the home's door";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Warnings().empty()) << "the sample has every row the day asks for: " << Warnings().front();
     // Start-up looks for the templates of screens still to come; every panel the day opens has its own.
     const std::vector<std::string> opened = Lines("OpenUI:");
     std::vector<std::string> missing;
