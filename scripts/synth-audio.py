@@ -117,6 +117,29 @@ def confirm():
     return track
 
 
+def page(rng):
+    # A sheet turned over: a short swish of bright noise that swells and dies away.
+    swish = noise(0.3, 0.9, 0.3, rng)
+    n = len(swish)
+    return [s * math.sin(math.pi * i / n) ** 2 for i, s in enumerate(swish)]
+
+
+def popup():
+    # A box opening: two soft notes going up.
+    track = silence(0.2)
+    mix_into(track, tone(note("C6"), 0.09, 0.35, harmonics=(1.0, 0.3), attack=0.004, decay=14.0), 0.0)
+    mix_into(track, tone(note("G6"), 0.11, 0.35, harmonics=(1.0, 0.3), attack=0.004, decay=14.0), 0.08)
+    return track
+
+
+def cancel():
+    # The box closing unanswered: the same notes going down.
+    track = silence(0.2)
+    mix_into(track, tone(note("G5"), 0.09, 0.35, harmonics=(1.0, 0.3), attack=0.004, decay=14.0), 0.0)
+    mix_into(track, tone(note("C5"), 0.11, 0.35, harmonics=(1.0, 0.3), attack=0.004, decay=14.0), 0.08)
+    return track
+
+
 def write(path, samples):
     path.parent.mkdir(parents=True, exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
@@ -138,6 +161,9 @@ def main():
     write(audio / "Sound" / "click.wav", click())
     write(audio / "Sound" / "tick.wav", tick())
     write(audio / "Sound" / "confirm.wav", confirm())
+    write(audio / "Sound" / "page.wav", page(rng))
+    write(audio / "Sound" / "popup.wav", popup())
+    write(audio / "Sound" / "cancel.wav", cancel())
 
 
 if __name__ == "__main__":

@@ -34,7 +34,8 @@ constexpr float kInfoHold = 2;
 void UIGame::ShowTip(const std::string& text) {
     Engine::SceneObject* tip = noteTip.Get();
     Engine::UILabel* label = tipLabel.Get();
-    if (!tip || !label) return;
+    // A notice whose text is missing would be an empty box.
+    if (!tip || !label || text.empty()) return;
     tip->SetActive(true);
     label->SetText(text);
     const float labelWidth = label->PrintedSize().x;

@@ -1,5 +1,6 @@
 #include "screens/topic/UITopic.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/startup/ZephConfig.h"
@@ -70,14 +71,17 @@ void UITopic::ShowTopic() {
         parent->SetLocalPosition({topicChoose->offsetX, topicChoose->offsetY, 0});
     if (!btnTemplate || !TopicBtnP) LogError("UITopic: the template has no button template or no TopicBtnP");
     const SaveService& saves = SaveService::Instance();
-    std::vector<UIInteractive*> cells;
+    std::vector<UIInteractiveTopic*> cells;
     topicChoose->dic.ForEach([&](int32_t topicId, int32_t) {
         const bool acquired = saves.CheckTopicAcquired(static_cast<uint32_t>(topicId));
         if (topicChoose->hideIfNotValid && !acquired) return;
         if (UIInteractiveTopic* cell = CreateButton(topicId, acquired)) cells.push_back(cell);
     });
     if (!hasValidTopic) StartRoutine(AutoTrigger());
-    InteractiveUIInit(cells, ZephConfig::handlerActive);
+    // Keys answer as the gamepad does: the focus starts on the first topic that can be picked.
+    const auto pickable = std::find_if(cells.begin(), cells.end(), [](const UIInteractiveTopic* c) { return !c->disable; });
+    if (pickable != cells.end()) (*pickable)->defaultFocus = true;
+    InteractiveUIInit({cells.begin(), cells.end()}, !ZephConfig::MobileMode());
 }
 
 UIInteractiveTopic* UITopic::CreateButton(int32_t topicId, bool acquired) {

@@ -12,6 +12,8 @@
 #include "story/GameFacade.h"
 #include "story/maps/Map.h"
 #include "story/maps/MapObjMono.h"
+#include "story/maps/SceneTriggerEvent.h"
+#include "story/movies/operations/CharacterOperation.h"
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
 #include "world/SceneCameraMgr.h"
@@ -48,10 +50,36 @@ void MapMgr::SetWeather(EMapWeather weather) {
     Engine::Log::Info("设置天气时段：" + NameOf(weather));
 }
 
-Character* MapMgr::FoundCharacter(int32_t characterId) const { return FirstWithId<Character>(nowMapTrans, characterId); }
+template <class C>
+C* MapMgr::FirstKept(int32_t characterId) const {
+    for (const KeptCharacter& kept : keptForMap_)
+        if (auto* c = dynamic_cast<C*>(kept.character.Get()); c && c->CharacterId() == characterId) return c;
+    return nullptr;
+}
+
+Character* MapMgr::FoundCharacter(int32_t characterId) const {
+    return nowMapTrans ? FirstWithId<Character>(nowMapTrans, characterId) : FirstKept<Character>(characterId);
+}
 
 RoleCharacter* MapMgr::FoundRole(int32_t characterId) const {
-    return FirstWithId<RoleCharacter>(nowMapTrans, characterId);
+    return nowMapTrans ? FirstWithId<RoleCharacter>(nowMapTrans, characterId) : FirstKept<RoleCharacter>(characterId);
+}
+
+void MapMgr::KeepForMap(Character& character, std::shared_ptr<CharacterOperation> placement) {
+    keptForMap_.push_back({&character, std::move(placement)});
+}
+
+void MapMgr::TakeInKeptCharacters() {
+    const std::vector<KeptCharacter> kept = std::move(keptForMap_);
+    keptForMap_.clear();
+    for (const KeptCharacter& k : kept) {
+        Character* character = k.character.Get();
+        if (!character) continue;
+        character->GetTransform().SetParent(nowMapTrans.Get());
+        // Their line, size and events were those of no map.
+        if (k.placement) k.placement->PlaceOnMap(*character);
+        if (auto* trigger = character->GetSceneObject().GetComponent<SceneTriggerEvent>()) trigger->mapId = nowMapId;
+    }
 }
 
 Engine::Transform* MapMgr::FoundMapObj(int32_t objectId) const {
@@ -118,6 +146,7 @@ void MapMgr::ChangeMap(EGameMap map, bool isRestoreMap, std::function<void()> on
     nowMap = created;
     created->onLoaded = std::move(onLoaded);
     created->isRestoreMap = isRestoreMap;
+    TakeInKeptCharacters();
 }
 
 }  // namespace Zeph

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Enums.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +17,7 @@
 namespace Zeph {
 
 class Character;
+class CharacterOperation;
 class Map;
 class RoleCharacter;
 class TempMapData;
@@ -28,7 +30,8 @@ public:
     // The time of day of the maps to come; the previous one is kept.
     static void SetWeather(EMapWeather weather);
 
-    // The first character under the map with that id, inactive ones included; null without a map.
+    // The first character under the map with that id, inactive ones included; without a map, the first
+    // of those waiting for one.
     Character* FoundCharacter(int32_t characterId) const;
     RoleCharacter* FoundRole(int32_t characterId) const;
     // The active map object with that id.
@@ -41,6 +44,9 @@ public:
     void SetNowPlayer(RoleCharacter* player);
 
     // The old map goes first, completely; the new one sets itself up when the engine starts it.
+    // Characters created while there is no map (the opening's) wait for the next map, which takes them
+    // in and places them on its line by the operation that made them; a map object keeps its place.
+    void KeepForMap(Character& character, std::shared_ptr<CharacterOperation> placement);
     void ChangeMap(EGameMap map, bool isRestoreMap, std::function<void()> onLoaded);
     void DestroyMap();
     // Null without a map; otherwise also kept as lastMapData.
@@ -62,6 +68,18 @@ public:
     int32_t characterCount = 0;
     std::shared_ptr<TempMapData> lastMapData;
     Engine::Ref<RoleCharacter> nowPlayer;
+
+private:
+    struct KeptCharacter {
+        Engine::Ref<Character> character;
+        std::shared_ptr<CharacterOperation> placement;
+    };
+
+    template <class C>
+    C* FirstKept(int32_t characterId) const;
+    void TakeInKeptCharacters();
+
+    std::vector<KeptCharacter> keptForMap_;
 };
 
 }  // namespace Zeph

@@ -9,6 +9,7 @@
 #include "data/resources/GoCacheService.h"
 #include "data/tables/TableRecords.h"
 #include "diagnostics/LogOutService.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -238,16 +239,28 @@ float RoleCharacter::GetCameraBindPosX() const {
 
 void RoleCharacter::CreateExpress() {
     if (!modelHead) return;
+    expressLookedFor_ = true;
     Engine::SceneObject* made = ResourceMgr::GetSceneObject(kExpressTemplate, modelHead.Get(), "小表情");
-    if (!made) return;
-    made->GetTransform().SetLocalScale(Engine::Vector3::Zero());
+    if (!made) {
+        LogOutService::Instance().LogInfo(GetSceneObject().Name() + "的小表情模板缺失：" + std::string(kExpressTemplate),
+                                          Engine::LogType::Warning);
+        return;
+    }
+    Engine::Transform& t = made->GetTransform();
+    t.SetLocalRotation(Engine::Quaternion::Identity());
+    t.SetLocalScale(Engine::Vector3::Zero());
     express = made;
     animatorExpress = made->GetComponentInChildren<Engine::Animator>(true);
+    // Drawn just in front of the role.
+    for (Engine::SpriteRenderer* sprite : made->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        sprite->sortingLayerName = sortingLayer;
+        sprite->sortingOrder = rootSortingOrder + sortOrderOffset + 1;
+    }
     Log("创建小表情组件");
 }
 
 void RoleCharacter::ShowExpress(ECharacterExpress value) {
-    if (!express) CreateExpress();
+    if (!expressLookedFor_) CreateExpress();
     if (!animatorExpress) return;
     animatorExpress->SetInteger("EExpress", static_cast<int32_t>(value));
     const auto v = static_cast<int32_t>(value);

@@ -94,6 +94,8 @@ private:
     Engine::RoutineHandle moving_;
     Engine::RoutineHandle jumping_;
     Engine::RoutineHandle expressing_;
+    // The emote's template is looked for once: a missing one is reported once, not at every emote.
+    bool expressLookedFor_ = false;
 };
 
 }  // namespace Zeph

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "screens/PortraitExpress.h"
 #include "screens/ScreenEnums.h"
@@ -112,6 +113,52 @@ TEST_F(UIGameTest, TheTipHidesAfterThreeSecondsOfGameTime) {
     EXPECT_EQ(Tip(hud), "新的记录");
     engine->Step(15);
     EXPECT_EQ(Tip(hud), "");
+}
+
+// However long its text, the notice box stands inside the screen and its text inside the box.
+TEST_F(UIGameTest, TheNoticeStaysOnScreenWhateverItsLength) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> topics;
+        std::string text;  // sent as it stands when there are no topics
+    };
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "新的记录 / ";
+    const Case cases[] = {
+        {"one topic", {3006}, ""},
+        {"every topic of the day", {3001, 3002, 3003, 3004, 3005, 3006, 91, 93, 94}, ""},
+        {"wider than the screen", {}, wide},
+    };
+    UIGame& hud = Hud();
+    const auto* root = hud.GetSceneObject().GetComponentInParent<Engine::UIRoot>();
+    const Engine::Rect screen = root->ScreenRect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveService::SystemSave().TopicIdList.clear();
+        if (c.topics.empty())
+            Kestrel::Game::Notify(ZephEventType::CV_MENU_TIP_SHOW, c.text);
+        else
+            Kestrel::Game::Notify(ZephEventType::CV_TOPIC_ACQUIRE, c.topics);
+        engine->Step();
+        ASSERT_FALSE(Tip(hud).empty());
+        const Engine::DrawCorners& box = hud.noteTip->GetComponent<Engine::UISprite>()->RootCorners();
+        EXPECT_GE(box[0].x, screen.XMin());
+        EXPECT_LE(box[2].x, screen.XMax());
+        const Engine::DrawCorners& text = hud.tipLabel->RootCorners();
+        const float printed = hud.tipLabel->PrintedSize().x;
+        const float middle = (text[0].x + text[2].x) / 2;
+        EXPECT_GE(middle - printed / 2, box[0].x);
+        EXPECT_LE(middle + printed / 2, box[2].x);
+        EXPECT_GT(printed, 0);
+    }
+}
+
+TEST_F(UIGameTest, ANoticeSaysWhatCameAndAnEmptyOneShowsNoBox) {
+    UIGame& hud = Hud();
+    Kestrel::Game::Notify(ZephEventType::CV_MENU_TIP_SHOW, std::string());
+    EXPECT_FALSE(hud.noteTip->ActiveSelf());
+    ASSERT_TRUE(SaveService::Instance().AddRecordAcquied(1));
+    EXPECT_EQ(Tip(hud), "解锁新日志") << "a new record";
 }
 
 TEST_F(UIGameTest, TheInfoBannerFadesInHoldsAndFadesOutAndANewOneStartsAgain) {

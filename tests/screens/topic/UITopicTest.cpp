@@ -152,7 +152,7 @@ TEST_F(UITopicTest, ButtonsStandAHundredApartDownwardsWithTheUnacquiredGreyed) {
     EXPECT_EQ(Word(paws).Text(), "爪印");
     EXPECT_EQ(Word(bookend).Text(), "书立");
     EXPECT_EQ(Word(paws).GetColor(), ZephConfig::uiDisableColor);
-    EXPECT_EQ(Word(bookend).GetColor(), ZephConfig::uiLabelNormalColor);
+    EXPECT_EQ(Word(bookend).GetColor(), ZephConfig::uiLabelFocusColor) << "not greyed: the focus starts on it";
     EXPECT_EQ(paws.GetComponent<Engine::UITexture>()->GetMaterial(), UIService::matBgDisable);
     EXPECT_EQ(bookend.GetComponent<Engine::UITexture>()->GetMaterial(), nullptr);
     const auto* pawsCell = paws.GetComponent<UIInteractiveTopic>();
@@ -171,7 +171,7 @@ TEST_F(UITopicTest, AGreyedTopicTakesNoLookAndPickingItDoesNothing) {
     UITopic& panel = Ask();
     PastTheHold();
     Engine::SceneObject& paws = Button(panel, kPaws);
-    Press(Engine::KeyCode::S);  // the first step lands on the top row, the greyed one
+    Press(Engine::KeyCode::W);  // up from the topic the focus starts on to the greyed one
     ASSERT_EQ(panel.NowUIInteractive(), paws.GetComponent<UIInteractiveTopic>());
     EXPECT_EQ(Word(paws).GetColor(), ZephConfig::uiDisableColor);
     EXPECT_FLOAT_EQ(paws.GetTransform().LocalScale().x, 1);
@@ -232,6 +232,51 @@ TEST_F(UITopicTest, AMouseClickInTheFirstSecondPicksTheTopic) {
     EXPECT_TRUE(Answered());
     EXPECT_EQ(Count("插入事件演出：0-开场雷声"), 1) << "the paws lead to the thunder";
 }
+
+struct DeviceCase {
+    const char* name;
+    bool gamepad;
+};
+
+class UITopicDeviceTest : public UITopicTest, public ::testing::WithParamInterface<DeviceCase> {
+protected:
+    ~UITopicDeviceTest() override { ZephConfig::handlerActive = ZephConfig::kbMouseActive = false; }
+    void Confirm() {
+        Engine::ScriptedInput& input = engine->Platform().Script();
+        if (GetParam().gamepad) input.PressButton(Engine::GamepadButton::A);
+        else input.PressKey(Engine::KeyCode::Return);
+        engine->Step(3);
+        if (GetParam().gamepad) input.ReleaseButton(Engine::GamepadButton::A);
+        else input.ReleaseKey(Engine::KeyCode::Return);
+        engine->Step(3);
+    }
+};
+
+// Opened after a key or a button, the panel answers at once with its confirm: the greyed paws above are
+// passed over for the first topic that can be picked.
+TEST_P(UITopicDeviceTest, TheFirstPickableTopicHasTheFocusAndTheConfirmPicksIt) {
+    if (GetParam().gamepad) {
+        engine->Platform().Script().ConnectGamepad("pad");
+        engine->Step();
+    }
+    ZephConfig::ActiveHandler(GetParam().gamepad);
+    AskForGatheredTopics();
+    question->choose->hideIfNotValid = false;
+    Acquire(kBookend);
+    UITopic& panel = Ask();
+    Engine::SceneObject& bookend = Button(panel, kBookend);
+    EXPECT_EQ(panel.NowUIInteractive(), bookend.GetComponent<UIInteractiveTopic>());
+    EXPECT_EQ(Word(bookend).GetColor(), ZephConfig::uiLabelFocusColor) << "it looks focused";
+    PastTheHold();
+    Confirm();
+    EXPECT_FALSE(UIService::IsTopicOpen());
+    EXPECT_TRUE(Answered());
+    EXPECT_TRUE(tracker->IsContantTask(kStairsTask)) << "the bookend's task follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, UITopicDeviceTest,
+                         ::testing::Values(DeviceCase{"Keyboard", false}, DeviceCase{"Gamepad", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A template may name a button that is picked by itself after a while.
 TEST_F(UITopicTest, TheTimedTopicIsPickedOnceItsTimeIsUp) {

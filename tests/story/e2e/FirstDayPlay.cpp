@@ -12,6 +12,7 @@
 #include "story/tasks/Task.h"
 #include "story/tasks/TrackMgr.h"
 #include "ui/UIService.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace StoryPlay {
 
@@ -89,11 +90,15 @@ std::string FirstDayPlay::Opening() {
     return {};
 }
 
-std::string FirstDayPlay::WalkUpAndUse(Engine::KeyCode walk, int32_t entity) {
+std::string FirstDayPlay::WalkUpAndUse(int32_t entity) {
     // Things take contacts once the map stands.
     if (!StepUntil([] { return MapMgr::MapIsValid; }, 300)) return "the map standing";
     SceneTriggerEvent* thing = Trigger(entity);
     if (!thing) return "the thing " + std::to_string(entity);
+    const RoleCharacter* player = GameFacade::GetMapMgr()->GetNowPlayer();
+    if (!player) return "the player";
+    const bool toTheRight = thing->GetTransform().Position().x > player->GetTransform().Position().x;
+    const Engine::KeyCode walk = toTheRight ? Engine::KeyCode::D : Engine::KeyCode::A;
     engine_.Platform().Script().PressKey(walk);
     const bool reached =
         StepUntil([&] { return thing->IconEvent() && PlayerEventListener::IsCurrentEventRunable(); }, 900);
@@ -105,7 +110,7 @@ std::string FirstDayPlay::WalkUpAndUse(Engine::KeyCode walk, int32_t entity) {
 }
 
 std::string FirstDayPlay::LookAtTheWindow() {
-    if (std::string missed = WalkUpAndUse(Engine::KeyCode::D, kBookshop); !missed.empty()) return missed;
+    if (std::string missed = WalkUpAndUse(kBookshop); !missed.empty()) return missed;
     if (!Active(kWhoTask)) return "the question who was in the shop";
     return {};
 }
@@ -124,14 +129,14 @@ std::string FirstDayPlay::AnswerWhoWasInTheShop() {
 }
 
 std::string FirstDayPlay::GoHome() {
-    if (std::string missed = WalkUpAndUse(Engine::KeyCode::D, kStairs); !missed.empty()) return missed;
+    if (std::string missed = WalkUpAndUse(kStairs); !missed.empty()) return missed;
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
     if (MapMgr::nowMapId != EGameMap::家) return "the home";
     return {};
 }
 
 std::string FirstDayPlay::ReadTheNote() {
-    if (std::string missed = WalkUpAndUse(Engine::KeyCode::A, kHomeDoor); !missed.empty()) return missed;
+    if (std::string missed = WalkUpAndUse(kHomeDoor); !missed.empty()) return missed;
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
     return AwaitTheNextMorning();
 }

@@ -49,8 +49,9 @@ public:
 
 private:
     bool StepUntil(const std::function<bool()>& done, int frames);
-    // Holds the walking key until the thing shows its icon and may be used, then presses the interact key.
-    std::string WalkUpAndUse(Engine::KeyCode walk, int32_t entity);
+    // Holds the key that walks toward the thing until it shows its icon and may be used, then presses the
+    // interact key.
+    std::string WalkUpAndUse(int32_t entity);
     void Tap(Engine::KeyCode key);
 
     Engine::HeadlessEngine& engine_;

@@ -1,7 +1,8 @@
 // The sample story from a new game to the next day, headless, as a player would go (the play itself is
 // FirstDayPlay): the start-up, the title, the game scene and its opening, day one's window and question,
 // the street, the stairs home, the note on the home's door with its topic and save, and the next
-// morning; the slot the note saved loads again. Played twice, each from a fresh persistent folder, the
+// morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
+// once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
 // log is the same.
 
 #include <gtest/gtest.h>
@@ -19,11 +20,15 @@
 #include "data/saves/TempMapData.h"
 #include "story/e2e/FirstDayPlay.h"
 #include "story/tasks/StoryFixture.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
 namespace {
 
 using StoryPlay::FirstDayPlay;
+
+constexpr int32_t kHeroine = 1;
+constexpr int32_t kShopkeeper = 2;
 
 // The log of the first run, for the second to match.
 std::vector<std::string>& FirstRunLog() {
@@ -63,6 +68,22 @@ protected:
         }
         return lines;
     }
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const auto& e : log)
+            if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+        return warnings;
+    }
+    // Roles of that id standing anywhere.
+    int Roles(int32_t id) {
+        int n = 0;
+        for (RoleCharacter* role : engine->GetWorld().FindObjectsOfType<RoleCharacter>()) n += role->CharacterId() == id;
+        return n;
+    }
+    void ExpectOneHeroineAndShopkeeper(const std::string& where) {
+        EXPECT_EQ(Roles(kHeroine), 1) << where;
+        EXPECT_LE(Roles(kShopkeeper), 1) << where;
+    }
     static std::filesystem::path SaveFile(std::string_view kind) {
         return std::filesystem::path(SaveFiles::SaveFolder()) / SaveFiles::GetSaveFileName(kind);
     }
@@ -88,6 +109,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Count("进入第一天"), 1);
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     EXPECT_EQ(Count("游戏标记存档-第一天/1"), 1);
+    ExpectOneHeroineAndShopkeeper("on the street");
 
     ASSERT_EQ(play.LookAtTheWindow(), "");
     EXPECT_EQ(Count("OpenUI:UITopic"), 1);
@@ -101,6 +123,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(MapMgr::lastMapId, EGameMap::主街道);
     EXPECT_GT(Count("游戏系统存档成功"), settingsSaves);
     EXPECT_TRUE(std::filesystem::exists(SaveFile(SaveFiles::kSystem)));
+    ExpectOneHeroineAndShopkeeper("at home");
 
     // On the way to the home's door the lamp goes on as she passes it; the note on the door: two lines, a
     // topic, a save, and the night.
@@ -111,6 +134,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_TRUE(Saves().SystemSave().CheckPlotOpened(3));
     EXPECT_EQ(Count("进入第二天"), 1);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
+    ExpectOneHeroineAndShopkeeper("on day two");
 
     EXPECT_EQ(Lines("------接受任务 : "),
               (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_看窗台", "破窗_谁在店里", "破窗_雷声",
@@ -135,6 +159,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Count("进入第二天"), 2);
     EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kNextMorningTask)) << "the next morning waits at the home's door";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_TRUE(Warnings().empty()) << "the sample has every row the day asks for: " << Warnings().front();
     // Start-up looks for the templates of screens still to come; every panel the day opens has its own.
     const std::vector<std::string> opened = Lines("OpenUI:");
     std::vector<std::string> missing;

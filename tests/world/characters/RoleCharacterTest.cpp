@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "story/maps/InteractiveEvent.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "world/characters/Bus.h"
@@ -145,6 +147,55 @@ TEST_F(RoleCharacterTest, TheBusCarriesItsTaskUntilItHasDrivenOff) {
     EXPECT_EQ(bus->nextTID, 200004) << "still waiting";
     engine->Step(70);
     EXPECT_EQ(bus->nextTID, 0) << "handed on once";
+}
+
+// The sweat drop pops in at once, lower than the others, in front of the role; 2 s later it goes.
+TEST_F(RoleCharacterTest, AnEmoteShowsItsPictureOverTheHeadAndGoesTwoSecondsLater) {
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    maelis->ShowExpress(ECharacterExpress::流汗);
+    EXPECT_EQ(Count("Maelis创建小表情组件"), 1);
+    EXPECT_EQ(Count("Maelis显示小表情-流汗"), 1);
+    ASSERT_TRUE(maelis->express && maelis->animatorExpress);
+    Engine::Transform& emote = maelis->express->GetTransform();
+    EXPECT_EQ(emote.Parent(), maelis->modelHead.Get());
+    EXPECT_EQ(maelis->express->Name(), "小表情");
+    EXPECT_EQ(maelis->animatorExpress->GetInteger("EExpress"), 21);
+    EXPECT_FLOAT_EQ(emote.LocalScale().x, 0.075f);
+    EXPECT_FLOAT_EQ(emote.LocalPosition().y, -0.5f);
+    const auto pictures = maelis->express->GetComponentsInChildren<Engine::SpriteRenderer>(true);
+    ASSERT_FALSE(pictures.empty());
+    for (const Engine::SpriteRenderer* picture : pictures) {
+        EXPECT_TRUE(picture->sprite) << "the emote has a picture";
+        EXPECT_EQ(picture->sortingLayerName, maelis->sortingLayer);
+        EXPECT_EQ(picture->sortingOrder, maelis->rootSortingOrder + maelis->sortOrderOffset + 1);
+    }
+    engine->Step(118);
+    EXPECT_FLOAT_EQ(emote.LocalScale().x, 0.075f);
+    engine->Step(5);
+    EXPECT_FLOAT_EQ(emote.LocalScale().x, 0);
+    EXPECT_EQ(Count("Maelis关闭小表情"), 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A role of a package without the emote's template: the emote is looked for once and reported once.
+TEST(RoleEmoteWithoutTemplateTest, TheMissingTemplateIsReportedOnceAndNothingShows) {
+    EngineTest::GameEngine engine;
+    std::vector<Engine::LogEntry> log;
+    engine->GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) { log.push_back(e); });
+    Engine::SceneObject& object = engine->GetWorld().CreateObject("Maelis");
+    Engine::SceneObject& model = engine->GetWorld().CreateObject("Model", &object.GetTransform());
+    engine->GetWorld().CreateObject("Head", &model.GetTransform());
+    auto& role = object.AddComponent<RoleCharacter>();
+    engine->Step();
+    ASSERT_TRUE(role.modelHead);
+    role.ShowExpress(ECharacterExpress::疑惑);
+    role.ShowExpress(ECharacterExpress::疑惑);
+    EXPECT_FALSE(role.express);
+    const auto missing = std::count_if(log.begin(), log.end(), [](const Engine::LogEntry& e) {
+        return e.type == Engine::LogType::Warning && e.text.find("puppet2d.template") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 1);
 }
 
 }  // namespace

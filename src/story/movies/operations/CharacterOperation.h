@@ -50,6 +50,10 @@ public:
     // Offers the card game; cancelled, the movie's task is accepted again.
     void CardGame(int32_t movieTaskId);
 
+    // Where and how large the created character stands on the current map: on the map's line unless it
+    // comes from a snapshot.
+    void PlaceOnMap(Character& character);
+
     // How far the mover walks to stand next to the target: 0 when it already stands closer.
     float GetMove(const Character& mover, const Character& target) const;
 

@@ -55,31 +55,26 @@ Character* CharacterOperation::Create() {
     Engine::SceneObject* copy = info ? info->Instantiate(true) : nullptr;
     if (!copy) return existing;
     MapMgr* maps = GameFacade::GetMapMgr();
-    if (maps && maps->nowMapTrans) copy->GetTransform().SetParent(maps->nowMapTrans.Get(), false);
+    const bool onMap = maps && maps->nowMapTrans;
+    if (onMap) copy->GetTransform().SetParent(maps->nowMapTrans.Get(), false);
     auto* character = copy->GetComponent<Character>();
     if (!character) {
         LogOutService::Instance().LogInfo("角色" + name + "的模板没有角色组件", Engine::LogType::Error);
         Engine::Runtime::Get().GetWorld().Destroy(*copy);
         return existing;
     }
-    if (ZephHelper::IsMapObj(characterId)) return character;
+    const bool mapObject = ZephHelper::IsMapObj(characterId);
+    if (maps && !onMap)
+        maps->KeepForMap(*character, mapObject ? nullptr : std::dynamic_pointer_cast<CharacterOperation>(DepthClone()));
+    if (mapObject) return character;
 
     if (auto* role = dynamic_cast<RoleCharacter*>(character)) {
         role->forbiddenAI = forbiddenAI;
         role->SetDefaultIdle(idleType);
     }
-    Engine::Vector3 position = initPosition.V3();
-    if (!isRestoreSave) {
-        if (!hasSetInitPosition) position += MovieConverter::ConverCharacterPosition(*this);
-        position = character->GetFixedPos(position.x, position.y, position.z);
-    }
-    copy->GetTransform().SetPosition(position);
-
-    if (characterId == kBus) {
-        scale = 2;
+    PlaceOnMap(*character);
+    if (characterId == kBus)
         if (auto* bus = dynamic_cast<Bus*>(character)) bus->nextTID = taskId;
-    }
-    character->SetScale(scale);
     if (flipX) character->ChangeDirection(-character->directionX);
     if (showPaper) character->StartRoutine(ShowPaper(character));
 
@@ -92,6 +87,17 @@ Character* CharacterOperation::Create() {
     const int collision = Engine::Runtime::Get().GetWorld().GetPhysics().GetLayers().NameToLayer("Collision");
     if (collision >= 0) copy->SetLayer(collision);
     return character;
+}
+
+void CharacterOperation::PlaceOnMap(Character& character) {
+    Engine::Vector3 position = initPosition.V3();
+    if (!isRestoreSave) {
+        if (!hasSetInitPosition) position += MovieConverter::ConverCharacterPosition(*this);
+        position = character.GetFixedPos(position.x, position.y, position.z);
+    }
+    character.GetTransform().SetPosition(position);
+    if (characterId == kBus) scale = 2;
+    character.SetScale(scale);
 }
 
 }  // namespace Zeph

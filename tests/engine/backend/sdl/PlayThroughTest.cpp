@@ -178,7 +178,7 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     // The wall, the pavement and the kerb of the street's picture.
     const Picture street(out / "street.png"), streetPicture(std::string(source) + "/content/AB/Texture/Maps/主街道.png");
     ASSERT_TRUE(street.surface && streetPicture.surface);
-    for (const auto& [u, v] : {std::pair{0.5f, 0.25f}, {0.5f, 0.6f}, {0.3f, 0.85f}})
+    for (const auto& [u, v] : {std::pair{0.4f, 0.25f}, {0.5f, 0.6f}, {0.3f, 0.85f}})
         EXPECT_TRUE(Holds(streetPicture, street.At(u, v))) << "street point " << u << "," << v;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "story/maps/SceneTriggerEvent.h"
 #include "world/characters/CharacterFixture.h"
 #include "world/characters/ObjectCharacter.h"
 #include "world/characters/SpriteEffects.h"
@@ -128,6 +129,31 @@ TEST_F(CharacterOperationsTest, CreatePlacesOnTheMapLineAndRefusesASecondCopy) {
     EXPECT_NE(first, second);
     EXPECT_FLOAT_EQ(first->GetTransform().Position().y, 1) << "a restored one stands exactly where it was";
     EXPECT_FLOAT_EQ(first->GetTransform().Position().z, 1);
+}
+
+TEST_F(CharacterOperationsTest, ARoleCreatedWithoutAMapStandsOnTheNextMapsLineAndIsNotMadeTwice) {
+    maps->nowMapTrans.Reset();
+    auto op = Op(ECharacterOperation::创建角色, 2);
+    op->initPosition = SVector3(1, 0, 0);
+    Character* maelis = op->Create();
+    ASSERT_NE(maelis, nullptr);
+    EXPECT_EQ(maps->FoundRole(2), maelis) << "the steps after it find it before the map comes";
+    EXPECT_EQ(Op(ECharacterOperation::创建角色, 2)->Create(), nullptr);
+    EXPECT_EQ(Count("角色Maelis已存在，不能重复创建"), 1);
+
+    maps->ChangeMap(EGameMap::主街道, false, {});
+    ASSERT_TRUE(maps->nowMapTrans);
+    EXPECT_EQ(maelis->GetTransform().Parent(), maps->nowMapTrans.Get());
+    const RoleCameraPos* street = ZephConfig::roleCameraPosDic.Find(EGameMap::主街道);
+    ASSERT_NE(street, nullptr);
+    const Engine::Vector3 at = maelis->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, 1 + street->characterPos.x);
+    EXPECT_FLOAT_EQ(at.y, street->characterPos.y + ZephConfig::mapRoleOffsetY) << "on the street's line";
+    EXPECT_FLOAT_EQ(at.z, street->characterPos.z + ZephConfig::mapZ);
+    EXPECT_FLOAT_EQ(maelis->characterScale, street->characterScale);
+    EXPECT_EQ(maelis->GetSceneObject().GetComponent<SceneTriggerEvent>()->mapId, EGameMap::主街道)
+        << "its events are the street's";
+    EXPECT_EQ(Op(ECharacterOperation::创建角色, 2)->Create(), nullptr) << "the next movie's role is this one";
 }
 
 TEST_F(CharacterOperationsTest, AFollowerIsPlacedBesideItsLeaderAndLetGo) {
