@@ -256,6 +256,11 @@ BENCHMARK(BM_AsyncLoadDependencyChains)
     ->Args({1, 10000})
     ->Unit(benchmark::kMillisecond);
 
+// The timed part of an unload run, out of line for a profiler as LoadChains is.
+[[gnu::noinline]] void UnloadAll(Zeph::AssetBundleSystem& system, int records) {
+    for (int check = 0; check < records / 20; ++check) system.UnloadUnusedBundle(false);
+}
+
 // Unused records of chains 100 deep, loaded at once outside the timing and old enough to go. The timing
 // is the checks that unload them all, as the game loop runs one every five seconds: each check takes
 // twenty, so a record's dependency goes in the pass after the record's own.
@@ -290,7 +295,7 @@ void BM_UnloadUnusedChains(benchmark::State& state) {
                 system.LoadSync(std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + ChainPath(c, 0));
             if (loaded() != records) return state.SkipWithError("a chain did not load");
             state.ResumeTiming();
-            for (int check = 0; check < records / 20; ++check) system.UnloadUnusedBundle(false);
+            UnloadAll(system, records);
             state.PauseTiming();
             if (loaded() != 0) return state.SkipWithError("a record was left loaded");
             engine.GetRuntime().GetAssets().FreeUnused();

@@ -5,6 +5,7 @@
 #include "core/util/HashSetPool.h"
 #include "core/util/ListPool.h"
 #include "data/bundles/AssetBundleExportType.h"
+#include "data/bundles/AssetBundleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -100,6 +101,14 @@ std::shared_ptr<Engine::Asset> AssetBundleInfo::Require(Engine::Component* compo
     return Require(owner);
 }
 
+void AssetBundleInfo::Release() {
+    if (--refCount <= 0) CountFell();
+}
+
+void AssetBundleInfo::CountFell() {
+    if (system_) system_->NoteMaybeUnused(*this);
+}
+
 void AssetBundleInfo::AddDependency(const std::shared_ptr<AssetBundleInfo>& target) {
     if (!target || !deps || !deps->insert(target).second) return;
     ++target->refCount;
@@ -137,7 +146,7 @@ void AssetBundleInfo::Dispose() {
                     std::find(dependency->depChildren->begin(), dependency->depChildren->end(), bundleName);
                 if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
             }
-            --dependency->refCount;
+            if (--dependency->refCount <= 0) dependency->CountFell();
         }
     }
     ReturnContainers();

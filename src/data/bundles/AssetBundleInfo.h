@@ -4,6 +4,7 @@
 // open, the bundle is also a source of the engine's asset manager, so assets inside it (and inside its
 // dependencies) load by path.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class SceneObject;
 }  // namespace Engine
 
 namespace Zeph {
+
+class AssetBundleSystem;
 
 class AssetBundleInfo {
 public:
@@ -43,7 +46,7 @@ public:
     static Engine::SceneObject* CopyOf(const std::shared_ptr<Engine::Asset>& asset);
 
     void Retain() { ++refCount; }
-    void Release() { --refCount; }
+    void Release();
     // Owners are held weakly; a null or destroyed owner is refused with an error.
     void Retain(Engine::Object* owner);
     void Release(Engine::Object* owner);
@@ -90,13 +93,22 @@ public:
     std::vector<Engine::Ref<Engine::Object>>* references;
 
 private:
+    friend class AssetBundleSystem;
+
     Engine::SceneObject* Copy(bool enable);
     void ReturnContainers();
+    // A count that falls to zero may leave the record unused: the system that holds it looks again.
+    void CountFell();
 
     std::shared_ptr<Engine::AssetBundle> bundle_;
     double _readyTime = 0;
     bool _isReady = false;
     std::shared_ptr<Engine::Asset> _mainObject;
+    // Set by the system while it holds the record: the place of the record in the order of loading, and
+    // whether the record waits among the system's candidates for unloading.
+    AssetBundleSystem* system_ = nullptr;
+    uint64_t loadOrder_ = 0;
+    bool unloadCandidate_ = false;
 };
 
 }  // namespace Zeph

@@ -203,6 +203,9 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
     if (const auto* earlier = _loadedAssetBundle.Find(name)) RemoveBundleInfo(std::shared_ptr(*earlier));
     auto info = std::make_shared<AssetBundleInfo>(std::move(name), std::move(bundle), loader.bundleData);
     _loadedAssetBundle[info->bundleName] = info;
+    info->system_ = this;
+    info->loadOrder_ = nextLoadOrder_++;
+    AddUnloadCandidate(info);
     return info;
 }
 
@@ -210,29 +213,61 @@ void AssetBundleSystem::RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>&
     info->Dispose();
     if (const auto* stored = _loadedAssetBundle.Find(info->bundleName); stored && *stored == info)
         _loadedAssetBundle.Remove(info->bundleName);
+    info->system_ = nullptr;
+}
+
+void AssetBundleSystem::AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info) {
+    if (info->unloadCandidate_) return;
+    info->unloadCandidate_ = true;
+    UnloadCandidate candidate{info->loadOrder_, info};
+    if (passAt_ && info->loadOrder_ < *passAt_)
+        nextPass_.push_back(std::move(candidate));
+    else
+        unloadCandidates_.push(std::move(candidate));
+}
+
+void AssetBundleSystem::NoteMaybeUnused(AssetBundleInfo& info) {
+    if (const auto* stored = _loadedAssetBundle.Find(info.bundleName); stored && stored->get() == &info)
+        AddUnloadCandidate(*stored);
 }
 
 void AssetBundleSystem::UnloadUnusedBundle(bool force) {
     if (_isCurrentLoading && !force) return;
-    auto& names = Kestrel::ListPool<std::string>::Get();
-    _loadedAssetBundle.ForEach([&names](std::string_view name, const auto&) { names.emplace_back(name); });
     int removed = 0;
+    // Candidates that are not unused yet: owned, or too young. Nothing in a check changes that, so each
+    // is looked at once a check and goes back for the next.
+    std::vector<UnloadCandidate> kept;
     // Disposing a record lowers its dependencies' counts, so they may be unused by the next pass.
-    for (int before = -1;
-         removed > before && removed < kMaxUnloadsPerCheck && !_isCurrentLoading && !names.empty();) {
+    for (int before = -1; removed > before && removed < kMaxUnloadsPerCheck && !_isCurrentLoading &&
+                          !unloadCandidates_.empty();) {
         before = removed;
-        for (size_t i = 0; i < names.size() && removed < kMaxUnloadsPerCheck && !_isCurrentLoading;) {
-            const auto* info = _loadedAssetBundle.Find(names[i]);
-            if (info && (*info)->isUnused()) {
-                RemoveBundleInfo(std::shared_ptr(*info));
-                names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
-                ++removed;
-            } else {
-                ++i;
-            }
-        }
+        UnloadPass(removed, kept);
     }
-    Kestrel::ListPool<std::string>::Release(names);
+    for (auto& candidate : kept) unloadCandidates_.push(std::move(candidate));
+}
+
+void AssetBundleSystem::UnloadPass(int& removed, std::vector<UnloadCandidate>& kept) {
+    while (removed < kMaxUnloadsPerCheck && !_isCurrentLoading && !unloadCandidates_.empty()) {
+        UnloadCandidate candidate = unloadCandidates_.top();
+        unloadCandidates_.pop();
+        const auto info = candidate.info.lock();
+        if (!info || info->system_ != this) continue;  // unloaded, or replaced, since it joined
+        if (info->refCount > 0) {
+            info->unloadCandidate_ = false;
+            continue;
+        }
+        if (!info->isUnused()) {
+            kept.push_back(std::move(candidate));
+            continue;
+        }
+        info->unloadCandidate_ = false;
+        passAt_ = info->loadOrder_;
+        RemoveBundleInfo(info);
+        passAt_.reset();
+        ++removed;
+    }
+    for (auto& candidate : nextPass_) unloadCandidates_.push(std::move(candidate));
+    nextPass_.clear();
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::GetBundleInfo(const std::string& key) {
@@ -250,8 +285,12 @@ void AssetBundleSystem::RemoveAll() {
     _currentLoadQueue.Clear();
     std::vector<std::shared_ptr<AssetBundleInfo>> infos;
     _loadedAssetBundle.ForEach([&infos](std::string_view, const auto& info) { infos.push_back(info); });
-    for (const auto& info : infos) info->Dispose();
+    for (const auto& info : infos) {
+        info->Dispose();
+        info->system_ = nullptr;
+    }
     _loadedAssetBundle.Clear();
+    unloadCandidates_ = {};
     // Loaders of bundles that depend on each other would otherwise keep each other alive.
     for (const auto& [name, loader] : _loaderCache) loader->depLoaders.clear();
     _loaderCache.clear();

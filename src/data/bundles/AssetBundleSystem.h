@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <queue>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,7 +80,9 @@ public:
                                                       std::shared_ptr<Engine::AssetBundle> bundle);
     void RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info);
 
-    // At most 20 records per call, none while a batch is under way.
+    // At most 20 records per call, none while a batch is under way. The records are looked at in the
+    // order they were loaded, as a walk over them from the first would; only those whose count is down
+    // to zero are looked at, so a call costs what it looks at, not every loaded record.
     void UnloadUnusedBundle(bool force);
     // By the hash of the key in lower case, separators as given.
     std::shared_ptr<AssetBundleInfo> GetBundleInfo(const std::string& key);
@@ -93,7 +97,20 @@ public:
     AssetBundlePathResolver pathResolver;
 
 private:
+    friend class AssetBundleInfo;
     using LoaderPtr = std::shared_ptr<AssetBundleLoader>;
+
+    // A record that may be unused, by its place in the order of loading.
+    struct UnloadCandidate {
+        uint64_t loadOrder;
+        std::weak_ptr<AssetBundleInfo> info;
+        bool operator>(const UnloadCandidate& other) const { return loadOrder > other.loadOrder; }
+    };
+    void AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info);
+    // A held record whose count fell to zero.
+    void NoteMaybeUnused(AssetBundleInfo& info);
+    // One pass of a check: the candidates in the order of loading, until `removed` reaches the limit.
+    void UnloadPass(int& removed, std::vector<UnloadCandidate>& kept);
 
     Engine::Routine LoadDepInfo();
     void CheckNewLoaders();
@@ -116,6 +133,14 @@ private:
     std::function<void()> _initCallback;
     float _checkUnusedBundleTime = 0;
     AssetBundleRoutine depInfoRoutine_;
+    // Every new record, and every record whose count has fallen since it was last looked at; a record
+    // still counted by a dependent leaves until its count falls again.
+    std::priority_queue<UnloadCandidate, std::vector<UnloadCandidate>, std::greater<>> unloadCandidates_;
+    uint64_t nextLoadOrder_ = 0;
+    // While a pass runs: the place it has reached. A record freed behind it waits for the next pass, as a
+    // walk from the first record would only meet it then.
+    std::optional<uint64_t> passAt_;
+    std::vector<UnloadCandidate> nextPass_;
 };
 
 }  // namespace Zeph

@@ -320,6 +320,20 @@ TEST_F(BundleSystemTest, NothingIsUnloadedWhileABatchIsUnderWay) {
     EXPECT_EQ(note->bundle(), nullptr);
 }
 
+// A count taken by hand keeps the record as a dependent's does; the check after its release unloads it.
+TEST_F(BundleSystemTest, ARecordKeptByItsCountGoesAtTheCheckAfterItsRelease) {
+    PackStandard();
+    Boot();
+    const InfoPtr note = system->LoadSync(Request("Texts/Note.txt"));
+    note->Retain();
+    FrameTime(6.0f);  // every frame's update is a check
+    Frames(2);
+    EXPECT_NE(note->bundle(), nullptr);
+    note->Release();
+    Frames();
+    EXPECT_EQ(note->bundle(), nullptr);
+}
+
 // A bundle loaded at once keeps what it depends on, as one loaded over frames does.
 TEST_F(BundleSystemTest, ASynchronousLoadKeepsItsDependenciesWhileItLives) {
     PackStandard();
