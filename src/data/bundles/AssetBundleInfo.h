@@ -5,7 +5,6 @@
 // dependencies) load by path.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -15,6 +14,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Completion.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ class AssetBundleSystem;
 
 class AssetBundleInfo {
 public:
-    using OnUnloadedHandler = std::function<void(AssetBundleInfo&)>;
+    using OnUnloadedHandler = Engine::Completion<void(AssetBundleInfo&)>;
 
     AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
                     std::shared_ptr<AssetBundleData> data);
