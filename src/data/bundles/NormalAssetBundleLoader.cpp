@@ -146,26 +146,26 @@ void NormalAssetBundleLoader::LoadBundle() {
 
 Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     if (state == LoadState::State_Error) co_return;
+    // A name that is no plain file name has no cache copy.
+    if (_assetBundleCachedFile.empty()) {
+        co_await LoadFromPackage();
+        co_return;
+    }
     Engine::Runtime& runtime = Engine::Runtime::Get();
     // Without a cache copy the same worker reads the package in its place: a load from the package takes
-    // no more frames than one from the cache, and finding the copy missing costs no look of its own.
-    struct PackagedRead {
-        std::string url;
-        Engine::Result<std::vector<uint8_t>> bytes = Engine::Error{};
-    };
-    auto packaged = std::make_shared<PackagedRead>(PackagedRead{SourceUrl()});
-    // A name that is no plain file name has no cache copy: its empty path is missing.
-    auto folder = _assetBundleCachedFile.empty() ? nullptr : bundleSystem.pathResolver.BundleCacheFolder();
+    // no more frames than one from the cache, and finding the copy missing costs no look of its own. The
+    // package's URL is made there, from the record the loader shares, as only a missing copy needs it.
     const auto request = Engine::AssetBundle::OpenIfPresentAsync(
-        _assetBundleCachedFile, std::move(folder), runtime.GetAssets(), runtime.GetWorkers(),
-        runtime.GetMainQueue(),
-        [packaged, &urls = runtime.GetUrls()] { packaged->bytes = urls.Read(packaged->url); });
+        _assetBundleCachedFile, bundleSystem.pathResolver.BundleCacheFolder(), runtime.GetAssets(),
+        runtime.GetWorkers(), runtime.GetMainQueue(), [&runtime, record = bundleData] {
+            return runtime.GetUrls().Read(AssetBundlePathResolver::PackagedBundleUrl(record->fullName));
+        });
     co_await request;
     if (request->Bundle()) {
         TakeBundle(request->Bundle(), _assetBundleCachedFile);
         Complete();
     } else if (request->FileMissing()) {
-        TakePackaged(packaged->url, std::move(packaged->bytes));
+        TakePackaged(SourceUrl(), std::move(request->StandIn()));
     } else {
         DropCachedFile(request->ErrorText());
         co_await LoadFromPackage();

@@ -96,7 +96,7 @@ OpenedArchive OpenArchiveIfPresent(std::string file, const FolderHandle* folder,
 
 }  // namespace
 
-BundleOpenRequest::BundleOpenRequest() : opened_(std::unique_ptr<ZipArchive>()) {}
+BundleOpenRequest::BundleOpenRequest() : standIn_(Error{}), opened_(std::unique_ptr<ZipArchive>()) {}
 
 BundleOpenRequest::~BundleOpenRequest() = default;
 
@@ -142,24 +142,23 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::string file, Asse
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(
     std::string file, std::shared_ptr<const FolderHandle> folder, AssetManager& decoders, WorkerPool& workers,
-    MainThreadQueue& mainQueue, std::function<void()> otherwise) {
-    return StartOpen(std::move(file), std::move(folder), decoders, workers, mainQueue, std::move(otherwise));
+    MainThreadQueue& mainQueue, StandIn standIn) {
+    return StartOpen(std::move(file), std::move(folder), decoders, workers, mainQueue, std::move(standIn));
 }
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file,
                                                           std::shared_ptr<const FolderHandle> folder,
                                                           AssetManager& decoders, WorkerPool& workers,
-                                                          MainThreadQueue& mainQueue,
-                                                          std::function<void()> otherwise) {
+                                                          MainThreadQueue& mainQueue, StandIn standIn) {
     auto request = std::make_shared<BundleOpenRequest>();
     workers.Submit([request, file = std::move(file), folder = std::move(folder),
-                    applicationData = ApplicationData(), otherwise = std::move(otherwise), &decoders,
+                    applicationData = ApplicationData(), standIn = std::move(standIn), &decoders,
                     &mainQueue]() mutable {
         request->name_ = file.substr(file.find_last_of('/') + 1);
-        request->opened_ = otherwise ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
-                                     : OpenArchive(file, applicationData);
+        request->opened_ = standIn ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
+                                   : OpenArchive(file, applicationData);
         const bool missing = request->opened_ && !request->opened_.value();
-        if (missing) otherwise();
+        if (missing) request->standIn_ = standIn();
         mainQueue.Post([request, &decoders, missing] {
             if (!request->opened_) {
                 request->Finish(request->opened_.error());

@@ -5,7 +5,6 @@
 // named inside the running engine's packaged assets folder is only opened when it resolves inside it.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Result.h"
+#include "engine/routine/Completion.h"
 
 namespace Engine {
 
@@ -36,11 +36,14 @@ public:
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     // Opened only if present, and found not to be.
     bool FileMissing() const { return fileMissing_; }
+    // What stood in for the missing file; an error when nothing did.
+    Result<std::vector<uint8_t>>& StandIn() { return standIn_; }
 
 private:
     friend class AssetBundle;
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
+    Result<std::vector<uint8_t>> standIn_;
     // Filled on the worker before it hands over to the main thread, which takes them; the open then
     // needs no holder of its own.
     Result<std::unique_ptr<ZipArchive>> opened_;
@@ -65,14 +68,15 @@ public:
     // file to open, as the open itself finds. Otherwise as Open.
     static Result<std::shared_ptr<AssetBundle>> OpenIfPresent(const std::filesystem::path& file,
                                                               AssetManager& decoders);
-    // The same on a worker, which runs `otherwise` in the file's place when it is missing, so work that
-    // takes over from a missing file needs no second turn of the workers. `otherwise` runs on the worker.
-    // With `folder` set, the file lies right in it and opens through the held folder.
+    // The same on a worker, which runs `standIn` in the file's place when it is missing and keeps the
+    // bytes it gives (the same bundle read from elsewhere) in the request, so work that takes over from a
+    // missing file needs no second turn of the workers. With `folder` set, the file lies right in it and
+    // opens through the held folder.
+    using StandIn = Completion<Result<std::vector<uint8_t>>()>;
     static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::string file,
                                                                  std::shared_ptr<const FolderHandle> folder,
                                                                  AssetManager& decoders, WorkerPool& workers,
-                                                                 MainThreadQueue& mainQueue,
-                                                                 std::function<void()> otherwise);
+                                                                 MainThreadQueue& mainQueue, StandIn standIn);
     ~AssetBundle() override;
 
     const std::string& Name() const { return name_; }
@@ -96,13 +100,12 @@ private:
     static Result<std::shared_ptr<AssetBundle>> FromArchive(const std::filesystem::path& file,
                                                             Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
-    // With `otherwise` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
+    // With `standIn` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
     // to the worker: a path object splits it into parts, which costs more than the open of a small bundle.
     static std::shared_ptr<BundleOpenRequest> StartOpen(std::string file,
                                                         std::shared_ptr<const FolderHandle> folder,
                                                         AssetManager& decoders, WorkerPool& workers,
-                                                        MainThreadQueue& mainQueue,
-                                                        std::function<void()> otherwise);
+                                                        MainThreadQueue& mainQueue, StandIn standIn);
 
     // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.
     std::shared_ptr<ZipArchive> Archive() const;
