@@ -5,6 +5,7 @@
 #include "core/util/HashSetPool.h"
 #include "core/util/ListPool.h"
 #include "data/bundles/AssetBundleExportType.h"
+#include "data/bundles/AssetBundlePathResolver.h"
 #include "data/bundles/AssetBundleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -15,13 +16,34 @@
 namespace Zeph {
 
 using InfoSetPool = Kestrel::HashSetPool<std::shared_ptr<AssetBundleInfo>>;
-using NameListPool = Kestrel::ListPool<std::string>;
+using NameListPool = Kestrel::ListPool<std::string_view>;
 using OwnerListPool = Kestrel::ListPool<Engine::Ref<Engine::Object>>;
+
+namespace {
+
+bool IsLowerCase(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+}  // namespace
 
 AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
                                  std::shared_ptr<AssetBundleData> record)
-    : bundleName(std::move(name)),
-      data(std::move(record)),
+    : data(std::move(record)),
+      ownName_(std::move(name)),
+      bundleName(ownName_),
+      deps(&InfoSetPool::Get()),
+      depChildren(&NameListPool::Get()),
+      references(&OwnerListPool::Get()),
+      bundle_(std::move(bundle)) {
+    if (bundle_) Engine::Runtime::Get().GetAssets().AddSource(bundle_);
+}
+
+AssetBundleInfo::AssetBundleInfo(std::shared_ptr<AssetBundleData> record,
+                                 std::shared_ptr<Engine::AssetBundle> bundle)
+    : data(std::move(record)),
+      ownName_(IsLowerCase(data->fullName) ? std::string() : AssetBundlePathResolver::LowerCase(data->fullName)),
+      bundleName(ownName_.empty() ? data->fullName : ownName_),
       deps(&InfoSetPool::Get()),
       depChildren(&NameListPool::Get()),
       references(&OwnerListPool::Get()),
@@ -31,6 +53,7 @@ AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::Asset
 
 AssetBundleInfo::~AssetBundleInfo() {
     UnloadBundle();
+    LeaveDependencies();
     ReturnContainers();
 }
 
@@ -137,18 +160,23 @@ void AssetBundleInfo::UnloadBundle() {
     bundle_.reset();
 }
 
+void AssetBundleInfo::LeaveDependencies() {
+    if (!deps) return;
+    for (const auto& dependency : *deps) {
+        if (!dependency->depChildren) continue;
+        // By place, not by text: another dependent may carry the same name.
+        const auto it = std::find_if(dependency->depChildren->begin(), dependency->depChildren->end(),
+                                     [this](std::string_view name) { return name.data() == bundleName.data(); });
+        if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
+    }
+}
+
 void AssetBundleInfo::Dispose() {
     UnloadBundle();
-    if (deps) {
-        for (const auto& dependency : *deps) {
-            if (dependency->depChildren) {
-                const auto it =
-                    std::find(dependency->depChildren->begin(), dependency->depChildren->end(), bundleName);
-                if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
-            }
+    LeaveDependencies();
+    if (deps)
+        for (const auto& dependency : *deps)
             if (--dependency->refCount <= 0) dependency->CountFell();
-        }
-    }
     ReturnContainers();
     if (onUnloaded) {
         const OnUnloadedHandler handler = std::move(onUnloaded);

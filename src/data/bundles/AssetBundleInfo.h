@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
                     std::shared_ptr<AssetBundleData> data);
+    // Named by the record's full name in lower case: the record's own text when it is lower case
+    // already, as the names the content tool writes are.
+    AssetBundleInfo(std::shared_ptr<AssetBundleData> data, std::shared_ptr<Engine::AssetBundle> bundle);
     ~AssetBundleInfo();
     AssetBundleInfo(const AssetBundleInfo&) = delete;
     AssetBundleInfo& operator=(const AssetBundleInfo&) = delete;
@@ -83,19 +87,27 @@ public:
     const std::shared_ptr<Engine::AssetBundle>& bundle() const { return bundle_; }
 
     OnUnloadedHandler onUnloaded;
-    const std::string bundleName;
     const std::shared_ptr<AssetBundleData> data;
+
+private:
+    std::string ownName_;  // a name that is not the record's text
+
+public:
+    const std::string& bundleName;
     float minLifeTime = 5.0f;
     int refCount = 0;
     // From the shared pools; null once disposed.
     std::unordered_set<std::shared_ptr<AssetBundleInfo>>* deps;
-    std::vector<std::string>* depChildren;
+    // Views of the dependents' own names: a dependent takes its name out as it goes.
+    std::vector<std::string_view>* depChildren;
     std::vector<Engine::Ref<Engine::Object>>* references;
 
 private:
     friend class AssetBundleSystem;
 
     Engine::SceneObject* Copy(bool enable);
+    // Takes this record's name out of its dependencies' lists of dependents.
+    void LeaveDependencies();
     void ReturnContainers();
     // A count that falls to zero may leave the record unused: the system that holds it looks again.
     void CountFell();

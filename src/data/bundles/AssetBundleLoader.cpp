@@ -5,7 +5,10 @@
 namespace Zeph {
 
 AssetBundleLoader::AssetBundleLoader(std::string name, AssetBundleSystem& system)
-    : bundleName(std::move(name)), bundleSystem(system), id(idCounter++) {}
+    : ownName_(std::move(name)), bundleName(ownName_), bundleSystem(system), id(idCounter++) {}
+
+AssetBundleLoader::AssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system)
+    : bundleData(std::move(record)), bundleName(bundleData->fullName), bundleSystem(system), id(idCounter++) {}
 
 int AssetBundleLoader::CompareTo(const AssetBundleLoader& other) const {
     if (_prority != other._prority) return _prority > other._prority ? -1 : 1;

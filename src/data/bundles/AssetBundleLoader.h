@@ -51,7 +51,10 @@ private:
 
 class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader> {
 public:
+    // A loader of a name the dependency table does not know.
     AssetBundleLoader(std::string name, AssetBundleSystem& system);
+    // A loader of the record's bundle, named by the record's full name.
+    AssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system);
     virtual ~AssetBundleLoader() = default;
     AssetBundleLoader(const AssetBundleLoader&) = delete;
     AssetBundleLoader& operator=(const AssetBundleLoader&) = delete;
@@ -76,8 +79,15 @@ public:
     inline static int idCounter = 0;
 
     std::vector<LoadAssetCompleteHandler> onComplete;
-    std::string bundleName;
-    std::shared_ptr<AssetBundleData> bundleData;
+    // None for an unknown bundle.
+    const std::shared_ptr<AssetBundleData> bundleData;
+
+private:
+    std::string ownName_;  // the name of an unknown bundle
+
+public:
+    // The record's own text, which the record keeps while the loader holds it; else the name asked for.
+    const std::string& bundleName;
     std::shared_ptr<AssetBundleInfo> bundleInfo;
     AssetBundleSystem& bundleSystem;
     LoadState state = LoadState::State_None;

@@ -110,24 +110,24 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::FindBundleInfo(const std::st
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
                                                                    const std::string* requestedPath,
                                                                    bool keep) {
-    // The slot is taken at once and filled, or given back, so a new loader costs one lookup of its name.
-    const auto [slot, isNew] = _loaderCache.try_emplace(name);
-    if (!isNew) return slot->second;
+    if (const auto cached = _loaderCache.find(name); cached != _loaderCache.end()) return cached->second;
     std::shared_ptr<AssetBundleData> record;
     if (_depInfoReader) {
         record = _depInfoReader->GetAssetBundleInfo(name);
         if (!record && requestedPath) record = _depInfoReader->GetAssetBundleInfoByShortName(*requestedPath);
     }
-    if (!record || !keep) _loaderCache.erase(slot);
     if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
-    LoaderPtr loader = CreateLoaderDispatch(record->fullName);
-    loader->bundleData = std::move(record);
-    if (keep) slot->second = loader;
+    LoaderPtr loader = CreateLoaderDispatch(std::move(record));
+    if (keep) {
+        const std::string_view key =
+            loader->bundleName == name ? std::string_view(loader->bundleName) : otherLoaderKeys_.emplace_back(name);
+        _loaderCache.emplace(key, loader);
+    }
     return loader;
 }
 
-std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(const std::string& name) {
-    return std::make_shared<NormalAssetBundleLoader>(name, *this);
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(std::shared_ptr<AssetBundleData> record) {
+    return std::make_shared<NormalAssetBundleLoader>(std::move(record), *this);
 }
 
 void AssetBundleSystem::update(float deltaTime) {
@@ -199,9 +199,12 @@ void AssetBundleSystem::LoadError(AssetBundleLoader& loader) {
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
     AssetBundleLoader& loader, std::shared_ptr<Engine::AssetBundle> bundle) {
-    std::string name = AssetBundlePathResolver::LowerCase(loader.bundleName);
-    if (const auto* earlier = _loadedAssetBundle.Find(name)) RemoveBundleInfo(std::shared_ptr(*earlier));
-    auto info = std::make_shared<AssetBundleInfo>(std::move(name), std::move(bundle), loader.bundleData);
+    // A loader of a record is named by it, and the record's name serves the new record too.
+    auto info = loader.bundleData
+                    ? std::make_shared<AssetBundleInfo>(loader.bundleData, std::move(bundle))
+                    : std::make_shared<AssetBundleInfo>(AssetBundlePathResolver::LowerCase(loader.bundleName),
+                                                        std::move(bundle), nullptr);
+    if (const auto* earlier = _loadedAssetBundle.Find(info->bundleName)) RemoveBundleInfo(std::shared_ptr(*earlier));
     _loadedAssetBundle[info->bundleName] = info;
     info->system_ = this;
     info->loadOrder_ = nextLoadOrder_++;
@@ -294,6 +297,7 @@ void AssetBundleSystem::RemoveAll() {
     // Loaders of bundles that depend on each other would otherwise keep each other alive.
     for (const auto& [name, loader] : _loaderCache) loader->depLoaders.clear();
     _loaderCache.clear();
+    otherLoaderKeys_.clear();
 }
 
 const std::string* AssetBundleSystem::GetAssetBundleFullName(const std::string& shortName) const {

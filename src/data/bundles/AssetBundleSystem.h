@@ -5,6 +5,7 @@
 // way. Main thread only.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ public:
     // '\'), names the record when the hashed name has none.
     std::shared_ptr<AssetBundleLoader> CreateLoader(const std::string& name, const std::string* requestedPath,
                                                     bool keep);
-    std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(const std::string& name);
+    std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(std::shared_ptr<AssetBundleData> record);
 
     // Loader-facing steps.
     void Enqueue(std::shared_ptr<AssetBundleLoader> loader);
@@ -126,7 +127,10 @@ private:
     Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
     // Keyed by views of the records' own names: a record leaves before its name goes.
     Engine::Dictionary<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
-    std::unordered_map<std::string, LoaderPtr> _loaderCache;
+    // Keyed by views of the loaders' own names, or of `otherLoaderKeys_` for a loader asked for by a name
+    // that is not its record's (found through the short name).
+    std::unordered_map<std::string_view, LoaderPtr> _loaderCache;
+    std::deque<std::string> otherLoaderKeys_;
     bool _isCurrentLoading = false;
     AssetBundleLoadProgress _progress;
     std::unique_ptr<AssetBundleDataReader> _depInfoReader;

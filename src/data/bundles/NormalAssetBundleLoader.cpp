@@ -28,8 +28,9 @@ std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
 
 }  // namespace
 
-NormalAssetBundleLoader::NormalAssetBundleLoader(std::string name, AssetBundleSystem& system)
-    : AssetBundleLoader(std::move(name), system),
+NormalAssetBundleLoader::NormalAssetBundleLoader(std::shared_ptr<AssetBundleData> record,
+                                                 AssetBundleSystem& system)
+    : AssetBundleLoader(std::move(record), system),
       _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)) {}
 
 std::string NormalAssetBundleLoader::SourceUrl() const {
@@ -87,7 +88,7 @@ bool NormalAssetBundleLoader::BeginStart() {
 }
 
 void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
-    if (depLoaders.empty() && bundleData) {
+    if (depLoaders.empty()) {
         for (const std::string& dependency : bundleData->dependencies)
             depLoaders.push_back(bundleSystem.CreateLoader(dependency, nullptr, true));
         RefreshPrority();
@@ -235,7 +236,7 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
     while (!walk.empty()) {
         WalkStep& step = walk.back();
         const auto& data = step.loader->bundleData;
-        if (!data || step.next == data->dependencies.size()) {
+        if (step.next == data->dependencies.size()) {
             const WalkStep done = std::move(step);
             walk.pop_back();
             done.loader->walk_ = nullptr;

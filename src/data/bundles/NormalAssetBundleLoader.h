@@ -21,7 +21,7 @@ namespace Zeph {
 
 class NormalAssetBundleLoader : public AssetBundleLoader {
 public:
-    NormalAssetBundleLoader(std::string name, AssetBundleSystem& system);
+    NormalAssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system);
 
     void Start() override;
     void LoadBundle() override;

@@ -344,7 +344,7 @@ TEST_F(BundleSystemTest, ASynchronousLoadKeepsItsDependenciesWhileItLives) {
     ASSERT_TRUE(sound);
     EXPECT_EQ(chime->deps->count(sound), 1u);
     EXPECT_EQ(sound->refCount, 1);
-    EXPECT_EQ(*sound->depChildren, std::vector<std::string>{chime->bundleName});
+    EXPECT_EQ(*sound->depChildren, std::vector<std::string_view>{chime->bundleName});
 
     Engine::SceneObject* copy = chime->Instantiate(true);
     ASSERT_NE(copy, nullptr);
