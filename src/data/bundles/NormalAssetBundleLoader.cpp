@@ -30,8 +30,11 @@ std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
 
 NormalAssetBundleLoader::NormalAssetBundleLoader(std::shared_ptr<AssetBundleData> record,
                                                  AssetBundleSystem& system)
-    : AssetBundleLoader(std::move(record), system),
-      _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)) {}
+    : AssetBundleLoader(std::move(record), system) {}
+
+std::string NormalAssetBundleLoader::CachedFile() const {
+    return CachedFileOf(bundleSystem.pathResolver.BundleCacheDir(), bundleName);
+}
 
 std::string NormalAssetBundleLoader::SourceUrl() const {
     return bundleSystem.pathResolver.GetBundleSourceFile(bundleName, true);
@@ -147,8 +150,9 @@ void NormalAssetBundleLoader::LoadBundle() {
 
 Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     if (state == LoadState::State_Error) co_return;
+    std::string cachedFile = CachedFile();
     // A name that is no plain file name has no cache copy.
-    if (_assetBundleCachedFile.empty()) {
+    if (cachedFile.empty()) {
         co_await LoadFromPackage();
         co_return;
     }
@@ -157,13 +161,13 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     // no more frames than one from the cache, and finding the copy missing costs no look of its own. The
     // package's URL is made there, from the record the loader shares, as only a missing copy needs it.
     const auto request = Engine::AssetBundle::OpenIfPresentAsync(
-        _assetBundleCachedFile, bundleSystem.pathResolver.BundleCacheFolder(), runtime.GetAssets(),
+        std::move(cachedFile), bundleSystem.pathResolver.BundleCacheFolder(), runtime.GetAssets(),
         runtime.GetWorkers(), runtime.GetMainQueue(), [&runtime, record = bundleData] {
             return runtime.GetUrls().Read(AssetBundlePathResolver::PackagedBundleUrl(record->fullName));
         });
     co_await request;
     if (request->Bundle()) {
-        TakeBundle(request->Bundle(), _assetBundleCachedFile);
+        TakeBundle(request->Bundle(), {});
         Complete();
     } else if (request->FileMissing()) {
         TakePackaged(SourceUrl(), std::move(request->StandIn()));
@@ -174,17 +178,18 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
 }
 
 void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
-    Engine::Log::Warning("Bundle cache copy " + _assetBundleCachedFile + " cannot be opened (" + reason +
+    const std::string cachedFile = CachedFile();
+    Engine::Log::Warning("Bundle cache copy " + cachedFile + " cannot be opened (" + reason +
                          "); reading the package");
-    if (auto deleted = Engine::FileSystem::DeleteFile(_assetBundleCachedFile); !deleted)
+    if (auto deleted = Engine::FileSystem::DeleteFile(cachedFile); !deleted)
         Engine::Log::Warning(deleted.error());
 }
 
-void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle,
-                                         const std::string& source) {
+void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, std::string_view source) {
     // Opens like any other, but every load from it would fail one by one without saying why.
     if (bundle->GetAllAssetNames().empty())
-        Engine::Log::Warning("Bundle " + bundleName + " (" + source + ") holds no assets");
+        Engine::Log::Warning("Bundle " + bundleName + " (" + (source.empty() ? CachedFile() : std::string(source)) +
+                             ") holds no assets");
     _bundle = std::move(bundle);
 }
 
@@ -210,8 +215,8 @@ void NormalAssetBundleLoader::TakePackaged(const std::string& url,
     Engine::Runtime& runtime = Engine::Runtime::Get();
     // Replaced whole, since a cut-short copy would be preferred to the package from then on, and on a
     // worker, since that flushes to disk. Until the copy is in place, loads read the package again.
-    if (!_assetBundleCachedFile.empty())
-        runtime.GetWorkers().Submit([file = _assetBundleCachedFile, copy = bytes.value()] {
+    if (std::string cachedFile = CachedFile(); !cachedFile.empty())
+        runtime.GetWorkers().Submit([file = std::move(cachedFile), copy = bytes.value()] {
             if (auto written = Engine::FileSystem::ReplaceAtomically(file, copy); !written)
                 Engine::Log::Warning(written.error());
         });
@@ -267,7 +272,7 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
 void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
     if (state == LoadState::State_Error) return;
     Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
-    std::string source = _assetBundleCachedFile;
+    std::string source = CachedFile();
     auto opened = Engine::AssetBundle::OpenIfPresent(source, assets);
     if (!opened) DropCachedFile(opened.error());
     if (!opened || !opened.value()) {

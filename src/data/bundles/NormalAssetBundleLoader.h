@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/bundles/AssetBundleLoader.h"
@@ -35,8 +36,9 @@ protected:
     int _currentLoadingDepCount = 0;
     std::shared_ptr<Engine::AssetBundle> _bundle;
     bool _hasError = false;
-    std::string _assetBundleCachedFile;
-    // The package's file as a URL and as a path; made when needed, since most loads read the cache.
+    // The cache copy's path, empty for a name that is no plain file name; the package's file as a URL and
+    // as a path. Made when needed rather than kept by every loader.
+    std::string CachedFile() const;
     std::string SourceUrl() const;
     std::string SourcePath() const;
 
@@ -67,8 +69,9 @@ private:
     void TakePackaged(const std::string& url, Engine::Result<std::vector<uint8_t>> bytes);
     // A cache copy that does not open is deleted, so the package is read instead, now and from then on.
     void DropCachedFile(const std::string& reason) const;
-    // Keeps the bundle opened from `source`; one without assets is kept too, but said to be empty.
-    void TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, const std::string& source);
+    // Keeps the bundle opened from `source` (the cache copy when none is named); one without assets is
+    // kept too, but said to be empty.
+    void TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, std::string_view source);
     // Makes the record once, with the records of the dependencies that loaded, then reports.
     void Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies);
     // True when the record was made now, so its dependencies are still to be added.
