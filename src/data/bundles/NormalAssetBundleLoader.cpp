@@ -50,14 +50,14 @@ void NormalAssetBundleLoader::Start() {
     // start would.
     Walk walk;
     LoadDepends(walk);
-    while (!walk.empty()) {
-        WalkStep& step = walk.back();
-        if (step.next == step.waitingFor.size()) {
-            step.loader->walk_ = nullptr;
-            walk.pop_back();
+    while (!walk.steps.empty()) {
+        WalkStep& step = walk.steps.back();
+        // On top of the stack, the loader's stretch of the list runs to its end.
+        if (step.next == walk.waiting.size()) {
+            walk.CutFrom(walk.steps.size() - 1);
             continue;
         }
-        const auto dependency = step.waitingFor[step.next++];
+        const auto dependency = walk.waiting[step.next++];
         const auto normal = std::dynamic_pointer_cast<NormalAssetBundleLoader>(dependency);
         if (!normal)
             dependency->Start();
@@ -101,35 +101,44 @@ void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
             if (auto self = weak.lock()) static_cast<NormalAssetBundleLoader&>(*self).OnDepComplete();
         };
     }
-    std::vector<std::shared_ptr<AssetBundleLoader>> pending;
+    const size_t from = walk.waiting.size();
     for (const auto& dependency : depLoaders)
-        if (!dependency->isComplete()) pending.push_back(dependency);
+        if (!dependency->isComplete()) walk.waiting.push_back(dependency);
     // All are counted before any starts: one that reports inside its own Start must not let this
     // loader into the queue while others are still loading.
-    _currentLoadingDepCount = static_cast<int>(pending.size());
-    if (pending.empty()) {
+    _currentLoadingDepCount = static_cast<int>(walk.waiting.size() - from);
+    if (_currentLoadingDepCount == 0) {
         CheckDepComplete();
         return;
     }
-    for (const auto& dependency : pending) dependency->onComplete.push_back(onDepComplete_);
+    for (size_t i = from; i < walk.waiting.size(); ++i) walk.waiting[i]->onComplete.push_back(onDepComplete_);
     walk_ = &walk;
-    walk.push_back(
-        {std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), std::move(pending)});
+    walk.Push(std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), from);
+}
+
+void NormalAssetBundleLoader::Walk::Push(std::shared_ptr<NormalAssetBundleLoader> loader, size_t waitingFrom) {
+    steps.push_back({std::move(loader), waitingFrom, loaded.size(), waitingFrom});
+}
+
+void NormalAssetBundleLoader::Walk::CutFrom(size_t from) {
+    for (size_t i = from; i < steps.size(); ++i) steps[i].loader->walk_ = nullptr;
+    waiting.resize(steps[from].waitingFrom);
+    loaded.resize(steps[from].loadedFrom);
+    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end());
 }
 
 void NormalAssetBundleLoader::FailCycle(Walk& walk, const NormalAssetBundleLoader& first) {
     // Searched from the top, so finding the cycle costs no more than leaving it.
-    const auto found = std::find_if(walk.rbegin(), walk.rend(),
+    const auto found = std::find_if(walk.steps.rbegin(), walk.steps.rend(),
                                     [&first](const WalkStep& s) { return s.loader.get() == &first; });
-    const auto from = std::prev(found.base());
+    const size_t from = static_cast<size_t>(std::prev(found.base()) - walk.steps.begin());
     std::vector<std::shared_ptr<NormalAssetBundleLoader>> members;
     std::string ring;
-    for (auto it = from; it != walk.end(); ++it) {
-        it->loader->walk_ = nullptr;
-        ring += it->loader->bundleName + " -> ";
-        members.push_back(std::move(it->loader));
+    for (size_t i = from; i < walk.steps.size(); ++i) {
+        ring += walk.steps[i].loader->bundleName + " -> ";
+        members.push_back(walk.steps[i].loader);
     }
-    walk.erase(from, walk.end());
+    walk.CutFrom(from);
     Engine::Log::Error("Bundle dependency cycle " + ring + first.bundleName +
                        ": none of these bundles can load");
     for (const auto& member : members) member->Error();
@@ -237,22 +246,21 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
     if (bundleInfo || walk_ || _hasError) return bundleInfo;
     Walk walk;
     walk_ = &walk;
-    walk.push_back({std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this())});
-    while (!walk.empty()) {
-        WalkStep& step = walk.back();
+    walk.Push(std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), 0);
+    while (!walk.steps.empty()) {
+        WalkStep& step = walk.steps.back();
         const auto& data = step.loader->bundleData;
         if (step.next == data->dependencies.size()) {
-            const WalkStep done = std::move(step);
-            walk.pop_back();
-            done.loader->walk_ = nullptr;
-            done.loader->OpenSync(done.loaded);
-            if (!walk.empty() && done.loader->bundleInfo)
-                walk.back().loaded.push_back(done.loader->bundleInfo);
+            const auto done = step.loader;
+            // On top of the stack, the loader's stretch of the records runs to the list's end.
+            done->OpenSync(std::span(walk.loaded).subspan(step.loadedFrom));
+            walk.CutFrom(walk.steps.size() - 1);
+            if (!walk.steps.empty() && done->bundleInfo) walk.loaded.push_back(done->bundleInfo);
             continue;
         }
         const std::string& name = data->dependencies[step.next++];
         if (auto loaded = bundleSystem.FindBundleInfo(name)) {
-            step.loaded.push_back(std::move(loaded));
+            walk.loaded.push_back(std::move(loaded));
             continue;
         }
         const auto dependency = bundleSystem.CreateLoader(name, nullptr, true);
@@ -261,15 +269,15 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
             FailCycle(walk, *normal);
         } else if (normal && !normal->bundleInfo && !normal->walk_ && !normal->_hasError) {
             normal->walk_ = &walk;
-            walk.push_back({normal});
+            walk.Push(normal, 0);
         } else if (auto record = dependency->LoadBundleSync()) {
-            walk.back().loaded.push_back(std::move(record));
+            walk.loaded.push_back(std::move(record));
         }
     }
     return bundleInfo;
 }
 
-void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
+void NormalAssetBundleLoader::OpenSync(std::span<const std::shared_ptr<AssetBundleInfo>> dependencies) {
     if (state == LoadState::State_Error) return;
     Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
     std::string source = CachedFile();
@@ -293,7 +301,7 @@ void NormalAssetBundleLoader::Complete() {
     Report();
 }
 
-void NormalAssetBundleLoader::Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
+void NormalAssetBundleLoader::Finish(std::span<const std::shared_ptr<AssetBundleInfo>> dependencies) {
     if (MakeRecord())
         for (const auto& dependency : dependencies) bundleInfo->AddDependency(dependency);
     Report();
