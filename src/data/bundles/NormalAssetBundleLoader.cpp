@@ -96,11 +96,6 @@ void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
             depLoaders.push_back(bundleSystem.CreateLoader(dependency, nullptr, true));
         RefreshPrority();
     }
-    if (!onDepComplete_) {
-        onDepComplete_ = [weak = weak_from_this()](const std::shared_ptr<AssetBundleInfo>&) {
-            if (auto self = weak.lock()) static_cast<NormalAssetBundleLoader&>(*self).OnDepComplete();
-        };
-    }
     const size_t from = walk.waiting.size();
     for (const auto& dependency : depLoaders)
         if (!dependency->isComplete()) walk.waiting.push_back(dependency);
@@ -111,9 +106,11 @@ void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
         CheckDepComplete();
         return;
     }
-    for (size_t i = from; i < walk.waiting.size(); ++i) walk.waiting[i]->onComplete.push_back(onDepComplete_);
+    auto self = std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this());
+    for (size_t i = from; i < walk.waiting.size(); ++i)
+        walk.waiting[i]->onComplete.push_back(LoadAssetCompleteHandler::Waiting(self));
     walk_ = &walk;
-    walk.Push(std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), from);
+    walk.Push(std::move(self), from);
 }
 
 void NormalAssetBundleLoader::Walk::Push(std::shared_ptr<NormalAssetBundleLoader> loader, size_t waitingFrom) {

@@ -44,6 +44,8 @@ protected:
     std::string SourcePath() const;
 
 private:
+    friend class LoadAssetCompleteHandler;
+
     // A loader on a walk's stack, where its own stretch of the walk's lists starts, and how far along
     // its dependencies the walk has come.
     struct WalkStep {
@@ -92,7 +94,6 @@ private:
     void OnBundleUnload();
 
     AssetBundleRoutine routine_;
-    LoadAssetCompleteHandler onDepComplete_;
     const Walk* walk_ = nullptr;  // the walk whose stack holds this loader
 };
 
