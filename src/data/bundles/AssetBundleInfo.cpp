@@ -21,8 +21,11 @@ using OwnerListPool = Kestrel::ListPool<Engine::Ref<Engine::Object>>;
 
 namespace {
 
+// Every character looked at, without a branch each, as every loaded bundle asks.
 bool IsLowerCase(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    bool upper = false;
+    for (const char c : text) upper |= c >= 'A' && c <= 'Z';
+    return !upper;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& path) {
     const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
     const std::string name = AssetBundlePathResolver::BundleNameOf(path);
-    if (const auto* loaded = _loadedAssetBundle.Find(name)) return *loaded;
+    if (const auto* loaded = Loaded(name)) return *loaded;
     // Kept like the asynchronous loaders, so a later request of either kind finds this loader and its
     // record instead of loading the bundle a second time.
     return CreateLoader(name, &shortName, true)->LoadBundleSync();
@@ -103,8 +103,13 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadABSync(const std::string
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::FindBundleInfo(const std::string& bundleName) const {
-    const auto* loaded = _loadedAssetBundle.Find(bundleName);
+    const auto* loaded = Loaded(bundleName);
     return loaded ? *loaded : nullptr;
+}
+
+const std::shared_ptr<AssetBundleInfo>* AssetBundleSystem::Loaded(std::string_view name) const {
+    const auto found = _loadedAssetBundle.find(name);
+    return found == _loadedAssetBundle.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
@@ -204,8 +209,10 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
                     ? std::make_shared<AssetBundleInfo>(loader.bundleData, std::move(bundle))
                     : std::make_shared<AssetBundleInfo>(AssetBundlePathResolver::LowerCase(loader.bundleName),
                                                         std::move(bundle), nullptr);
-    if (const auto* earlier = _loadedAssetBundle.Find(info->bundleName)) RemoveBundleInfo(std::shared_ptr(*earlier));
-    _loadedAssetBundle[info->bundleName] = info;
+    if (const auto [slot, added] = _loadedAssetBundle.try_emplace(info->bundleName, info); !added) {
+        RemoveBundleInfo(std::shared_ptr(slot->second));
+        _loadedAssetBundle.emplace(info->bundleName, info);
+    }
     info->system_ = this;
     info->loadOrder_ = nextLoadOrder_++;
     AddUnloadCandidate(info);
@@ -214,8 +221,9 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
 
 void AssetBundleSystem::RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info) {
     info->Dispose();
-    if (const auto* stored = _loadedAssetBundle.Find(info->bundleName); stored && *stored == info)
-        _loadedAssetBundle.Remove(info->bundleName);
+    if (const auto stored = _loadedAssetBundle.find(info->bundleName);
+        stored != _loadedAssetBundle.end() && stored->second == info)
+        _loadedAssetBundle.erase(stored);
     info->system_ = nullptr;
 }
 
@@ -230,7 +238,7 @@ void AssetBundleSystem::AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo
 }
 
 void AssetBundleSystem::NoteMaybeUnused(AssetBundleInfo& info) {
-    if (const auto* stored = _loadedAssetBundle.Find(info.bundleName); stored && stored->get() == &info)
+    if (const auto* stored = Loaded(info.bundleName); stored && stored->get() == &info)
         AddUnloadCandidate(*stored);
 }
 
@@ -274,8 +282,7 @@ void AssetBundleSystem::UnloadPass(int& removed, std::vector<UnloadCandidate>& k
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::GetBundleInfo(const std::string& key) {
-    const auto* info =
-        _loadedAssetBundle.Find(HashUtil::Get(AssetBundlePathResolver::LowerCase(key)) + ".ab");
+    const auto* info = Loaded(HashUtil::Get(AssetBundlePathResolver::LowerCase(key)) + ".ab");
     return info ? *info : nullptr;
 }
 
@@ -287,12 +294,12 @@ void AssetBundleSystem::RemoveAll() {
     _requestQueue.Clear();
     _currentLoadQueue.Clear();
     std::vector<std::shared_ptr<AssetBundleInfo>> infos;
-    _loadedAssetBundle.ForEach([&infos](std::string_view, const auto& info) { infos.push_back(info); });
+    for (const auto& [name, info] : _loadedAssetBundle) infos.push_back(info);
     for (const auto& info : infos) {
         info->Dispose();
         info->system_ = nullptr;
     }
-    _loadedAssetBundle.Clear();
+    _loadedAssetBundle.clear();
     unloadCandidates_ = {};
     // Loaders of bundles that depend on each other would otherwise keep each other alive.
     for (const auto& [name, loader] : _loaderCache) loader->depLoaders.clear();

@@ -107,6 +107,8 @@ private:
         std::weak_ptr<AssetBundleInfo> info;
         bool operator>(const UnloadCandidate& other) const { return loadOrder > other.loadOrder; }
     };
+    // The loaded record of the name, or null.
+    const std::shared_ptr<AssetBundleInfo>* Loaded(std::string_view name) const;
     void AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info);
     // A held record whose count fell to zero.
     void NoteMaybeUnused(AssetBundleInfo& info);
@@ -126,7 +128,7 @@ private:
     Engine::HashSet<LoaderPtr> _nonCompleteLoaderSet;
     Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
     // Keyed by views of the records' own names: a record leaves before its name goes.
-    Engine::Dictionary<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
+    std::unordered_map<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
     // Keyed by views of the loaders' own names, or of `otherLoaderKeys_` for a loader asked for by a name
     // that is not its record's (found through the short name).
     std::unordered_map<std::string_view, LoaderPtr> _loaderCache;
