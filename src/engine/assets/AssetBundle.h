@@ -44,10 +44,9 @@ private:
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
     Result<std::vector<uint8_t>> standIn_;
-    // Filled on the worker before it hands over to the main thread, which takes them; the open then
-    // needs no holder of its own.
+    // Filled on the worker before it hands over to the main thread, which takes it; the open then needs
+    // no holder of its own.
     Result<std::unique_ptr<ZipArchive>> opened_;
-    std::string name_;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
@@ -79,8 +78,9 @@ public:
                                                                  MainThreadQueue& mainQueue, StandIn standIn);
     ~AssetBundle() override;
 
-    const std::string& Name() const { return name_; }
-    bool IsOpen() const { return Archive() != nullptr; }
+    // The file's name, or the name given to bytes opened as a bundle.
+    std::string_view Name() const { return name_; }
+    bool IsOpen() const;
     // The asset paths in stored order (folders left out).
     const std::vector<std::string>& GetAllAssetNames() const { return names_; }
     // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
@@ -90,15 +90,16 @@ public:
     // As a source of the asset manager, while open.
     bool Contains(std::string_view path) const override;
     Result<std::vector<uint8_t>> Read(std::string_view path) const override;
-    std::string Describe() const override { return "bundle " + name_; }
+    std::string Describe() const override { return "bundle " + std::string(name_); }
     // The asset names, still after the bundle is closed; folder entries are no assets.
     std::optional<std::span<const std::string>> Paths() const override { return names_; }
 
-    AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
+    // Named by the whole of the archive's name, or by its last part when it names a file.
+    enum class Naming : uint8_t { Whole, LastPart };
+    AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders);
 
 private:
-    static Result<std::shared_ptr<AssetBundle>> FromArchive(const std::filesystem::path& file,
-                                                            Result<std::unique_ptr<ZipArchive>> archive,
+    static Result<std::shared_ptr<AssetBundle>> FromArchive(Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
     // With `standIn` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
     // to the worker: a path object splits it into parts, which costs more than the open of a small bundle.
@@ -107,12 +108,16 @@ private:
                                                         AssetManager& decoders, WorkerPool& workers,
                                                         MainThreadQueue& mainQueue, StandIn standIn);
 
-    // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.
-    std::shared_ptr<ZipArchive> Archive() const;
+    // The archive to read through, null once unloaded: I/O workers read the bundle as a source while the
+    // main thread may unload it, so a reader holds the bundle itself while it reads.
+    std::shared_ptr<const ZipArchive> Archive() const;
 
-    std::string name_;
+    // Kept until the bundle goes, open or not, since a reader may still be reading through it; the name
+    // is a part of the archive's own.
+    const std::unique_ptr<ZipArchive> archive_;
+    const std::string_view name_;
     mutable std::mutex archiveLock_;
-    std::shared_ptr<ZipArchive> archive_;
+    bool open_ = true;  // guarded by archiveLock_
     AssetManager& decoders_;
     std::vector<std::string> names_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
