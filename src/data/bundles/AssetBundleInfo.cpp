@@ -21,11 +21,12 @@ using OwnerListPool = Kestrel::ListPool<Engine::Ref<Engine::Object>>;
 
 namespace {
 
-// Every character looked at, without a branch each, as every loaded bundle asks.
+// Capitals counted rather than searched for: a count over every character runs many at a time, and
+// every loaded bundle asks.
 bool IsLowerCase(std::string_view text) {
-    bool upper = false;
-    for (const char c : text) upper |= c >= 'A' && c <= 'Z';
-    return !upper;
+    size_t capitals = 0;
+    for (const char c : text) capitals += static_cast<unsigned char>(c - 'A') < 26;
+    return capitals == 0;
 }
 
 }  // namespace
