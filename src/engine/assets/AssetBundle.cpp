@@ -195,21 +195,16 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-    {
-        std::lock_guard lock(archiveLock_);
-        open_ = false;
-    }
+    open_.store(false, std::memory_order_release);
     if (unloadAllLoadedObjects) loaded_.clear();
 }
 
 bool AssetBundle::IsOpen() const {
-    std::lock_guard lock(archiveLock_);
-    return open_;
+    return open_.load(std::memory_order_acquire);
 }
 
 std::shared_ptr<const ZipArchive> AssetBundle::Archive() const {
-    std::lock_guard lock(archiveLock_);
-    if (!open_) return nullptr;
+    if (!IsOpen()) return nullptr;
     return std::shared_ptr<const ZipArchive>(shared_from_this(), archive_.get());
 }
 

@@ -4,9 +4,9 @@
 // bundle. Unloading closes the archive and, when asked, drops the assets already loaded from it. A file
 // named inside the running engine's packaged assets folder is only opened when it resolves inside it.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -112,12 +112,11 @@ private:
     // main thread may unload it, so a reader holds the bundle itself while it reads.
     std::shared_ptr<const ZipArchive> Archive() const;
 
-    // Kept until the bundle goes, open or not, since a reader may still be reading through it; the name
-    // is a part of the archive's own.
+    // Kept until the bundle goes, open or not, since a reader may still be reading through it, so
+    // readers need no lock, only the flag; the name is a part of the archive's own.
     const std::unique_ptr<ZipArchive> archive_;
     const std::string_view name_;
-    mutable std::mutex archiveLock_;
-    bool open_ = true;  // guarded by archiveLock_
+    std::atomic<bool> open_{true};
     AssetManager& decoders_;
     std::vector<std::string> names_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
