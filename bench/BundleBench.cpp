@@ -21,8 +21,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -286,8 +286,9 @@ void BM_UnloadUnusedChains(benchmark::State& state) {
         Zeph::AssetBundleSystem system;
         system.Init(Engine::FileSystem::ReadBytes(root / "package/assets/AssetBundles/dep.all").value());
         const auto loaded = [&] {
-            return std::count_if(names.begin(), names.end(),
-                                 [&](const std::string& name) { return system.FindBundleInfo(name) != nullptr; });
+            return std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+                return system.FindBundleInfo(name) != nullptr;
+            });
         };
         for (auto _ : state) {
             state.PauseTiming();

@@ -46,7 +46,8 @@ AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::Asset
 AssetBundleInfo::AssetBundleInfo(std::shared_ptr<AssetBundleData> record,
                                  std::shared_ptr<Engine::AssetBundle> bundle)
     : data(std::move(record)),
-      ownName_(IsLowerCase(data->fullName) ? std::string() : AssetBundlePathResolver::LowerCase(data->fullName)),
+      ownName_(IsLowerCase(data->fullName) ? std::string()
+                                           : AssetBundlePathResolver::LowerCase(data->fullName)),
       bundleName(ownName_.empty() ? data->fullName : ownName_),
       deps(&InfoSetPool::Get()),
       depChildren(&NameListPool::Get()),
@@ -169,8 +170,9 @@ void AssetBundleInfo::LeaveDependencies() {
     for (const auto& dependency : *deps) {
         if (!dependency->depChildren) continue;
         // By place, not by text: another dependent may carry the same name.
-        const auto it = std::find_if(dependency->depChildren->begin(), dependency->depChildren->end(),
-                                     [this](std::string_view name) { return name.data() == bundleName.data(); });
+        const auto it =
+            std::find_if(dependency->depChildren->begin(), dependency->depChildren->end(),
+                         [this](std::string_view name) { return name.data() == bundleName.data(); });
         if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
     }
 }

@@ -33,7 +33,10 @@ AssetBundleLoader::AssetBundleLoader(std::string name, AssetBundleSystem& system
     : ownName_(std::move(name)), bundleName(ownName_), bundleSystem(system), id(idCounter++) {}
 
 AssetBundleLoader::AssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system)
-    : bundleData(std::move(record)), bundleName(bundleData->fullName), bundleSystem(system), id(idCounter++) {}
+    : bundleData(std::move(record)),
+      bundleName(bundleData->fullName),
+      bundleSystem(system),
+      id(idCounter++) {}
 
 int AssetBundleLoader::CompareTo(const AssetBundleLoader& other) const {
     if (_prority != other._prority) return _prority > other._prority ? -1 : 1;

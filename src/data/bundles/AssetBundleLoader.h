@@ -50,7 +50,8 @@ private:
         mutable F function;  // called as the caller wrote it, state and all
     };
 
-    std::variant<std::monostate, std::shared_ptr<const Callable>, std::weak_ptr<NormalAssetBundleLoader>> target_;
+    std::variant<std::monostate, std::shared_ptr<const Callable>, std::weak_ptr<NormalAssetBundleLoader>>
+        target_;
 };
 
 class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader> {

@@ -124,14 +124,15 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::st
     if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
     LoaderPtr loader = CreateLoaderDispatch(std::move(record));
     if (keep) {
-        const std::string_view key =
-            loader->bundleName == name ? std::string_view(loader->bundleName) : otherLoaderKeys_.emplace_back(name);
+        const std::string_view key = loader->bundleName == name ? std::string_view(loader->bundleName)
+                                                                : otherLoaderKeys_.emplace_back(name);
         _loaderCache.emplace(key, loader);
     }
     return loader;
 }
 
-std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(std::shared_ptr<AssetBundleData> record) {
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(
+    std::shared_ptr<AssetBundleData> record) {
     return std::make_shared<NormalAssetBundleLoader>(std::move(record), *this);
 }
 

@@ -113,7 +113,8 @@ void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
     walk.Push(std::move(self), from);
 }
 
-void NormalAssetBundleLoader::Walk::Push(std::shared_ptr<NormalAssetBundleLoader> loader, size_t waitingFrom) {
+void NormalAssetBundleLoader::Walk::Push(std::shared_ptr<NormalAssetBundleLoader> loader,
+                                         size_t waitingFrom) {
     steps.push_back({std::move(loader), waitingFrom, loaded.size(), waitingFrom});
 }
 
@@ -191,11 +192,12 @@ void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
         Engine::Log::Warning(deleted.error());
 }
 
-void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle, std::string_view source) {
+void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle,
+                                         std::string_view source) {
     // Opens like any other, but every load from it would fail one by one without saying why.
     if (bundle->GetAllAssetNames().empty())
-        Engine::Log::Warning("Bundle " + bundleName + " (" + (source.empty() ? CachedFile() : std::string(source)) +
-                             ") holds no assets");
+        Engine::Log::Warning("Bundle " + bundleName + " (" +
+                             (source.empty() ? CachedFile() : std::string(source)) + ") holds no assets");
     _bundle = std::move(bundle);
 }
 

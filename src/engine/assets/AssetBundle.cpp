@@ -102,8 +102,9 @@ BundleOpenRequest::~BundleOpenRequest() = default;
 
 AssetBundle::AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders)
     : archive_(std::move(archive)),
-      name_(naming == Naming::Whole ? std::string_view(archive_->Path())
-                                    : std::string_view(archive_->Path()).substr(archive_->Path().rfind('/') + 1)),
+      name_(naming == Naming::Whole
+                ? std::string_view(archive_->Path())
+                : std::string_view(archive_->Path()).substr(archive_->Path().rfind('/') + 1)),
       decoders_(decoders),
       names_(archive_->EntryNames()) {
     std::erase_if(names_, [](const std::string& entry) { return entry.empty() || entry.back() == '/'; });
@@ -187,7 +188,8 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
     }
     auto asset = decoders_.Decode(key, std::move(bytes.value()));
     if (!asset) {
-        Log::Error("Bundle " + std::string(name_) + ": asset " + key + " could not be read: " + asset.error());
+        Log::Error("Bundle " + std::string(name_) + ": asset " + key +
+                   " could not be read: " + asset.error());
         return nullptr;
     }
     loaded_[key] = asset.value();

@@ -21,14 +21,15 @@ class Completion<R(Args...)> {
     static constexpr size_t kInlineSize = 3 * sizeof(void*);
 
     template <class F>
-    static constexpr bool kInPlace = sizeof(F) <= kInlineSize && alignof(F) <= alignof(void*) &&
-                                     std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool kInPlace = sizeof(F) <= kInlineSize &&
+                                     alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
 
 public:
     Completion() noexcept = default;
     Completion(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
-    template <class F, class D = std::decay_t<F>,
-              class = std::enable_if_t<!std::is_same_v<D, Completion> && std::is_invocable_r_v<R, D&, Args...>>>
+    template <
+        class F, class D = std::decay_t<F>,
+        class = std::enable_if_t<!std::is_same_v<D, Completion> && std::is_invocable_r_v<R, D&, Args...>>>
     Completion(F&& function) {  // NOLINT(google-explicit-constructor)
         if constexpr (kInPlace<D>)
             ::new (static_cast<void*>(storage_)) D(std::forward<F>(function));
