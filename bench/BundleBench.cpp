@@ -5,16 +5,24 @@
 // - Chains of bundles, each depending on the next, loaded asynchronously as the game loop does: the
 //   dependency file read, one request per chain, frames until every chain's handler has run. Each level
 //   waits for the one below it, so a chain costs a round of frames per level. Ten times the chains and
-//   one chain ten times as deep show how the time grows with the records, in width and in depth.
+//   one chain ten times as deep show how the time grows with the records, in width and in depth. The
+//   allocations a record costs, and the heap it keeps while loaded, are counted beside the time: they
+//   hold still where the machine's speed does not.
 // - A frame with nothing to load, which the chains pay a round of per level.
 // - The dependency file alone, in both forms, at three sizes.
+// - Unloading: thousands of unused records of chains, unloaded by the checks of the game loop, twenty a
+//   check; the cost must grow with the records in step.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,32 @@
 #include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/SceneObject.h"
+
+namespace {
+
+// Every allocation of the process through operator new, and the bytes they hold, on any thread.
+std::atomic<int64_t> allocations{0};
+std::atomic<int64_t> liveBytes{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p) throw std::bad_alloc();
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
@@ -183,9 +217,15 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
         system->Init(depFile);
         double userMs = 0;
         double kernelMs = 0;
+        int64_t allocated = 0;
+        int64_t kept = 0;
         for (auto _ : state) {
             const CpuTimes before = ThreadCpuTimes();
+            const int64_t allocationsBefore = allocations.load();
+            const int64_t bytesBefore = liveBytes.load();
             frames += LoadChains(engine, chains, depth, loaded);
+            allocated += allocations.load() - allocationsBefore;
+            kept += liveBytes.load() - bytesBefore;
             const CpuTimes after = ThreadCpuTimes();
             userMs += after.userMs - before.userMs;
             kernelMs += after.kernelMs - before.kernelMs;
@@ -202,6 +242,9 @@ void BM_AsyncLoadDependencyChains(benchmark::State& state) {
         // Much of a load is the kernel's: opening, looking at and reading each bundle file.
         state.counters["userMs"] = userMs / static_cast<double>(state.iterations());
         state.counters["kernelMs"] = kernelMs / static_cast<double>(state.iterations());
+        const double recordsLoaded = static_cast<double>(state.iterations() * chains * depth);
+        state.counters["allocsPerRecord"] = static_cast<double>(allocated) / recordsLoaded;
+        state.counters["liveBytesPerRecord"] = static_cast<double>(kept) / recordsLoaded;
     }
 }
 // 10,000 records in chains 100 deep load in at most 100 ms.
@@ -211,6 +254,64 @@ BENCHMARK(BM_AsyncLoadDependencyChains)
     ->Args({100, 100})
     ->Args({1, 1000})
     ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond);
+
+// The timed part of an unload run, out of line for a profiler as LoadChains is.
+[[gnu::noinline]] void UnloadAll(Zeph::AssetBundleSystem& system, int records) {
+    for (int check = 0; check < records / 20; ++check) system.UnloadUnusedBundle(false);
+}
+
+// Unused records of chains 100 deep, loaded at once outside the timing and old enough to go. The timing
+// is the checks that unload them all, as the game loop runs one every five seconds: each check takes
+// twenty, so a record's dependency goes in the pass after the record's own.
+void BM_UnloadUnusedChains(benchmark::State& state) {
+    constexpr int kDepth = 100;
+    const int records = static_cast<int>(state.range(0));
+    const int chains = records / kDepth;
+    const Engine::ScratchFolder scratch;
+    const fs::path root = scratch.Path();
+    if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
+    if (const std::string failure = MakeChainPackage(root, chains, kDepth); !failure.empty())
+        return state.SkipWithError(failure.c_str());
+    std::vector<std::string> names;
+    for (int c = 0; c < chains; ++c)
+        for (int l = 0; l < kDepth; ++l)
+            names.push_back(Zeph::AssetBundlePathResolver::BundleNameOf(
+                std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + ChainPath(c, l)));
+    {
+        // Frames of a second: a record loaded at once is old enough to go once five have passed.
+        Engine::HeadlessEngine engine(1.0f, Options(root));
+        engine.Step(6);
+        // Not registered with a game, so no check runs but the timed ones.
+        Zeph::AssetBundleSystem system;
+        system.Init(Engine::FileSystem::ReadBytes(root / "package/assets/AssetBundles/dep.all").value());
+        const auto loaded = [&] {
+            return std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+                return system.FindBundleInfo(name) != nullptr;
+            });
+        };
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (int c = 0; c < chains; ++c)
+                system.LoadSync(std::string(Zeph::ResourceMgr::RES_FOR_AB_PATH) + ChainPath(c, 0));
+            if (loaded() != records) return state.SkipWithError("a chain did not load");
+            state.ResumeTiming();
+            UnloadAll(system, records);
+            state.PauseTiming();
+            if (loaded() != 0) return state.SkipWithError("a record was left loaded");
+            engine.GetRuntime().GetAssets().FreeUnused();
+            state.ResumeTiming();
+        }
+        state.SetItemsProcessed(state.iterations() * records);
+        state.SetComplexityN(records);
+    }
+}
+BENCHMARK(BM_UnloadUnusedChains)
+    ->ArgName("records")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 // What a frame of the chain loads costs on its own: the same engine and bundle system, nothing to load.

@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "BootReset.h"
 #include "SamplePackage.h"
 #include "core/loop/BootObjects.h"
 #include "core/startup/ZephConfig.h"
 #include "data/saves/SaveData.h"
 #include "data/saves/SaveService.h"
 #include "data/saves/SceneProxy.h"
-#include "diagnostics/KSConsole.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/thread/WorkerPool.h"
@@ -44,7 +44,8 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 void BM_MapChange(benchmark::State& state) {
     Engine::ScratchFolder scratch;
     if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
-    Kestrel::KSConsole::ResetForTest();
+    // Repetitions run in one process; each boots anew.
+    BenchSupport::ForgetEarlierBoot();
     Engine::RuntimeOptions options = EngineTest::Quiet();
     options.paths.applicationData = (scratch.Path() / "package").string();
     options.paths.persistentData = (scratch.Path() / "persistent").string();
@@ -56,7 +57,12 @@ void BM_MapChange(benchmark::State& state) {
     }
     engine.GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>();
     engine.Step();  // the tracker reads the story data
-    GameFacade::GetTrackMgr()->sceneProxy->SetSaveData(std::make_shared<SaveData>(EDay::第一天));
+    TrackMgr* tracker = GameFacade::GetTrackMgr();
+    if (!tracker || !tracker->sceneProxy || !GameFacade::GetMapMgr()) {
+        state.SkipWithError("the story hub did not start");
+        return;
+    }
+    tracker->sceneProxy->SetSaveData(std::make_shared<SaveData>(EDay::第一天));
     SaveService::Instance().CurrentDay(EDay::第一天);
     MapMgr& maps = *GameFacade::GetMapMgr();
 

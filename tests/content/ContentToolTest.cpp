@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ std::string Quote(const std::string& s) {
     return "'" + s + "'";
 }
 
-ToolRun Content(const std::vector<std::string>& args) {
-    std::string command = Quote(Tool().string());
+// `environment`: assignments put before the command, as a shell takes them.
+ToolRun Content(const std::vector<std::string>& args, const std::string& environment = "") {
+    std::string command = environment + Quote(Tool().string());
     for (const auto& a : args) command += " " + Quote(a);
     ToolRun run;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -116,6 +118,33 @@ TEST_F(ContentToolTest, CompilesEachSourceKindIntoThePackage) {
     EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Prefabs/Sign.template")));
     EXPECT_TRUE(fs::exists(package / "assets/AssetBundles" / name("Texts/Hello.txt")));
     EXPECT_FALSE(fs::exists(package / "assets/AssetBundles/stale.ab"));
+}
+
+// Every file below the folder by its path there, with its bytes.
+std::map<std::string, std::vector<uint8_t>> FilesBelow(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(root).generic_string()] =
+                Engine::FileSystem::ReadBytes(entry.path()).value();
+    return files;
+}
+
+TEST_F(ContentToolTest, TwoBuildsOfTheSameSourcesGiveTheSameBytes) {
+    // Apart in time and fourteen hours apart on the clock, as two machines building one release are.
+    const fs::path fixture = SourceDir() / "tests/content/fixture";
+    const fs::path again = folder.Path() / "again";
+    ASSERT_EQ(Content({"build", fixture.string(), package.string()}, "TZ=UTC0 ").status, 0);
+    ASSERT_EQ(Content({"build", fixture.string(), again.string()}, "TZ=XST-14 ").status, 0);
+    const auto first = FilesBelow(package);
+    const auto second = FilesBelow(again);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), second.size());
+    for (const auto& [path, bytes] : first) {
+        const auto other = second.find(path);
+        ASSERT_NE(other, second.end()) << path << " is missing from the second build";
+        EXPECT_TRUE(other->second == bytes) << path << " differs between the builds";
+    }
 }
 
 TEST_F(ContentToolTest, ABundleProblemFailsTheBuild) {

@@ -5,6 +5,8 @@
 #include "core/util/HashSetPool.h"
 #include "core/util/ListPool.h"
 #include "data/bundles/AssetBundleExportType.h"
+#include "data/bundles/AssetBundlePathResolver.h"
+#include "data/bundles/AssetBundleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -14,13 +16,39 @@
 namespace Zeph {
 
 using InfoSetPool = Kestrel::HashSetPool<std::shared_ptr<AssetBundleInfo>>;
-using NameListPool = Kestrel::ListPool<std::string>;
+using NameListPool = Kestrel::ListPool<std::string_view>;
 using OwnerListPool = Kestrel::ListPool<Engine::Ref<Engine::Object>>;
+
+namespace {
+
+// Capitals counted rather than searched for: a count over every character runs many at a time, and
+// every loaded bundle asks.
+bool IsLowerCase(std::string_view text) {
+    size_t capitals = 0;
+    for (const char c : text) capitals += static_cast<unsigned char>(c - 'A') < 26;
+    return capitals == 0;
+}
+
+}  // namespace
 
 AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
                                  std::shared_ptr<AssetBundleData> record)
-    : bundleName(std::move(name)),
-      data(std::move(record)),
+    : data(std::move(record)),
+      ownName_(std::move(name)),
+      bundleName(ownName_),
+      deps(&InfoSetPool::Get()),
+      depChildren(&NameListPool::Get()),
+      references(&OwnerListPool::Get()),
+      bundle_(std::move(bundle)) {
+    if (bundle_) Engine::Runtime::Get().GetAssets().AddSource(bundle_);
+}
+
+AssetBundleInfo::AssetBundleInfo(std::shared_ptr<AssetBundleData> record,
+                                 std::shared_ptr<Engine::AssetBundle> bundle)
+    : data(std::move(record)),
+      ownName_(IsLowerCase(data->fullName) ? std::string()
+                                           : AssetBundlePathResolver::LowerCase(data->fullName)),
+      bundleName(ownName_.empty() ? data->fullName : ownName_),
       deps(&InfoSetPool::Get()),
       depChildren(&NameListPool::Get()),
       references(&OwnerListPool::Get()),
@@ -30,6 +58,7 @@ AssetBundleInfo::AssetBundleInfo(std::string name, std::shared_ptr<Engine::Asset
 
 AssetBundleInfo::~AssetBundleInfo() {
     UnloadBundle();
+    LeaveDependencies();
     ReturnContainers();
 }
 
@@ -100,6 +129,14 @@ std::shared_ptr<Engine::Asset> AssetBundleInfo::Require(Engine::Component* compo
     return Require(owner);
 }
 
+void AssetBundleInfo::Release() {
+    if (--refCount <= 0) CountFell();
+}
+
+void AssetBundleInfo::CountFell() {
+    if (system_) system_->NoteMaybeUnused(*this);
+}
+
 void AssetBundleInfo::AddDependency(const std::shared_ptr<AssetBundleInfo>& target) {
     if (!target || !deps || !deps->insert(target).second) return;
     ++target->refCount;
@@ -128,18 +165,24 @@ void AssetBundleInfo::UnloadBundle() {
     bundle_.reset();
 }
 
+void AssetBundleInfo::LeaveDependencies() {
+    if (!deps) return;
+    for (const auto& dependency : *deps) {
+        if (!dependency->depChildren) continue;
+        // By place, not by text: another dependent may carry the same name.
+        const auto it =
+            std::find_if(dependency->depChildren->begin(), dependency->depChildren->end(),
+                         [this](std::string_view name) { return name.data() == bundleName.data(); });
+        if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
+    }
+}
+
 void AssetBundleInfo::Dispose() {
     UnloadBundle();
-    if (deps) {
-        for (const auto& dependency : *deps) {
-            if (dependency->depChildren) {
-                const auto it =
-                    std::find(dependency->depChildren->begin(), dependency->depChildren->end(), bundleName);
-                if (it != dependency->depChildren->end()) dependency->depChildren->erase(it);
-            }
-            --dependency->refCount;
-        }
-    }
+    LeaveDependencies();
+    if (deps)
+        for (const auto& dependency : *deps)
+            if (--dependency->refCount <= 0) dependency->CountFell();
     ReturnContainers();
     if (onUnloaded) {
         const OnUnloadedHandler handler = std::move(onUnloaded);

@@ -4,9 +4,10 @@
 // open, the bundle is also a source of the engine's asset manager, so assets inside it (and inside its
 // dependencies) load by path.
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Completion.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -23,12 +25,17 @@ class SceneObject;
 
 namespace Zeph {
 
+class AssetBundleSystem;
+
 class AssetBundleInfo {
 public:
-    using OnUnloadedHandler = std::function<void(AssetBundleInfo&)>;
+    using OnUnloadedHandler = Engine::Completion<void(AssetBundleInfo&)>;
 
     AssetBundleInfo(std::string name, std::shared_ptr<Engine::AssetBundle> bundle,
                     std::shared_ptr<AssetBundleData> data);
+    // Named by the record's full name in lower case: the record's own text when it is lower case
+    // already, as the names the content tool writes are.
+    AssetBundleInfo(std::shared_ptr<AssetBundleData> data, std::shared_ptr<Engine::AssetBundle> bundle);
     ~AssetBundleInfo();
     AssetBundleInfo(const AssetBundleInfo&) = delete;
     AssetBundleInfo& operator=(const AssetBundleInfo&) = delete;
@@ -43,7 +50,7 @@ public:
     static Engine::SceneObject* CopyOf(const std::shared_ptr<Engine::Asset>& asset);
 
     void Retain() { ++refCount; }
-    void Release() { --refCount; }
+    void Release();
     // Owners are held weakly; a null or destroyed owner is refused with an error.
     void Retain(Engine::Object* owner);
     void Release(Engine::Object* owner);
@@ -80,23 +87,40 @@ public:
     const std::shared_ptr<Engine::AssetBundle>& bundle() const { return bundle_; }
 
     OnUnloadedHandler onUnloaded;
-    const std::string bundleName;
     const std::shared_ptr<AssetBundleData> data;
+
+private:
+    std::string ownName_;  // a name that is not the record's text
+
+public:
+    const std::string& bundleName;
     float minLifeTime = 5.0f;
     int refCount = 0;
     // From the shared pools; null once disposed.
     std::unordered_set<std::shared_ptr<AssetBundleInfo>>* deps;
-    std::vector<std::string>* depChildren;
+    // Views of the dependents' own names: a dependent takes its name out as it goes.
+    std::vector<std::string_view>* depChildren;
     std::vector<Engine::Ref<Engine::Object>>* references;
 
 private:
+    friend class AssetBundleSystem;
+
     Engine::SceneObject* Copy(bool enable);
+    // Takes this record's name out of its dependencies' lists of dependents.
+    void LeaveDependencies();
     void ReturnContainers();
+    // A count that falls to zero may leave the record unused: the system that holds it looks again.
+    void CountFell();
 
     std::shared_ptr<Engine::AssetBundle> bundle_;
     double _readyTime = 0;
     bool _isReady = false;
     std::shared_ptr<Engine::Asset> _mainObject;
+    // Set by the system while it holds the record: the place of the record in the order of loading, and
+    // whether the record waits among the system's candidates for unloading.
+    AssetBundleSystem* system_ = nullptr;
+    uint64_t loadOrder_ = 0;
+    bool unloadCandidate_ = false;
 };
 
 }  // namespace Zeph

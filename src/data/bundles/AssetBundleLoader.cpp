@@ -1,11 +1,42 @@
 #include "data/bundles/AssetBundleLoader.h"
 
 #include "data/bundles/AssetBundleSystem.h"
+#include "data/bundles/NormalAssetBundleLoader.h"
 
 namespace Zeph {
 
+LoadAssetCompleteHandler LoadAssetCompleteHandler::Waiting(std::weak_ptr<NormalAssetBundleLoader> loader) {
+    LoadAssetCompleteHandler handler;
+    handler.target_ = std::move(loader);
+    return handler;
+}
+
+void LoadAssetCompleteHandler::operator()(const std::shared_ptr<AssetBundleInfo>& info) const {
+    if (const auto* callable = std::get_if<std::shared_ptr<const Callable>>(&target_))
+        (*callable)->Call(info);
+    else if (const auto* waiting = std::get_if<std::weak_ptr<NormalAssetBundleLoader>>(&target_))
+        if (const auto loader = waiting->lock()) loader->OnDepComplete();
+}
+
+bool LoadAssetCompleteHandler::operator==(const LoadAssetCompleteHandler& other) const {
+    if (target_.index() != other.target_.index()) return false;
+    if (const auto* callable = std::get_if<std::shared_ptr<const Callable>>(&target_))
+        return *callable == std::get<std::shared_ptr<const Callable>>(other.target_);
+    if (const auto* waiting = std::get_if<std::weak_ptr<NormalAssetBundleLoader>>(&target_)) {
+        const auto& theirs = std::get<std::weak_ptr<NormalAssetBundleLoader>>(other.target_);
+        return !waiting->owner_before(theirs) && !theirs.owner_before(*waiting);
+    }
+    return true;
+}
+
 AssetBundleLoader::AssetBundleLoader(std::string name, AssetBundleSystem& system)
-    : bundleName(std::move(name)), bundleSystem(system), id(idCounter++) {}
+    : ownName_(std::move(name)), bundleName(ownName_), bundleSystem(system), id(idCounter++) {}
+
+AssetBundleLoader::AssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system)
+    : bundleData(std::move(record)),
+      bundleName(bundleData->fullName),
+      bundleSystem(system),
+      id(idCounter++) {}
 
 int AssetBundleLoader::CompareTo(const AssetBundleLoader& other) const {
     if (_prority != other._prority) return _prority > other._prority ? -1 : 1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "data/bundles/AssetBundleData.h"
@@ -15,10 +16,12 @@ namespace Zeph {
 
 class AssetBundleInfo;
 class AssetBundleSystem;
+class NormalAssetBundleLoader;
 
 // A completion handler that can be taken back: copies of one handler compare equal, two handlers made
-// separately never do. The record is null when the bundle is unknown or failed to load. The count and the
-// function share one allocation, since every loader and every request makes one.
+// separately never do. The record is null when the bundle is unknown or failed to load. A callable and its
+// count share one allocation; a loader waiting for its dependency is held by a weak pointer alone, as
+// every loader with dependencies waits on each of them.
 class LoadAssetCompleteHandler {
 public:
     LoadAssetCompleteHandler() = default;
@@ -26,13 +29,14 @@ public:
               class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, LoadAssetCompleteHandler> &&
                                        std::is_invocable_v<F&, const std::shared_ptr<AssetBundleInfo>&>>>
     LoadAssetCompleteHandler(F function)  // NOLINT(google-explicit-constructor)
-        : function_(std::make_shared<const Holding<std::decay_t<F>>>(std::move(function))) {}
+        : target_(std::shared_ptr<const Callable>(
+              std::make_shared<const Holding<std::decay_t<F>>>(std::move(function)))) {}
+    // The loader is told that one of its dependencies is done, while it lives.
+    static LoadAssetCompleteHandler Waiting(std::weak_ptr<NormalAssetBundleLoader> loader);
 
-    void operator()(const std::shared_ptr<AssetBundleInfo>& info) const {
-        if (function_) function_->Call(info);
-    }
-    explicit operator bool() const { return function_ != nullptr; }
-    bool operator==(const LoadAssetCompleteHandler& other) const { return function_ == other.function_; }
+    void operator()(const std::shared_ptr<AssetBundleInfo>& info) const;
+    explicit operator bool() const { return target_.index() != 0; }
+    bool operator==(const LoadAssetCompleteHandler& other) const;
 
 private:
     struct Callable {
@@ -46,12 +50,16 @@ private:
         mutable F function;  // called as the caller wrote it, state and all
     };
 
-    std::shared_ptr<const Callable> function_;
+    std::variant<std::monostate, std::shared_ptr<const Callable>, std::weak_ptr<NormalAssetBundleLoader>>
+        target_;
 };
 
 class AssetBundleLoader : public std::enable_shared_from_this<AssetBundleLoader> {
 public:
+    // A loader of a name the dependency table does not know.
     AssetBundleLoader(std::string name, AssetBundleSystem& system);
+    // A loader of the record's bundle, named by the record's full name.
+    AssetBundleLoader(std::shared_ptr<AssetBundleData> record, AssetBundleSystem& system);
     virtual ~AssetBundleLoader() = default;
     AssetBundleLoader(const AssetBundleLoader&) = delete;
     AssetBundleLoader& operator=(const AssetBundleLoader&) = delete;
@@ -76,8 +84,15 @@ public:
     inline static int idCounter = 0;
 
     std::vector<LoadAssetCompleteHandler> onComplete;
-    std::string bundleName;
-    std::shared_ptr<AssetBundleData> bundleData;
+    // None for an unknown bundle.
+    const std::shared_ptr<AssetBundleData> bundleData;
+
+private:
+    std::string ownName_;  // the name of an unknown bundle
+
+public:
+    // The record's own text, which the record keeps while the loader holds it; else the name asked for.
+    const std::string& bundleName;
     std::shared_ptr<AssetBundleInfo> bundleInfo;
     AssetBundleSystem& bundleSystem;
     LoadState state = LoadState::State_None;

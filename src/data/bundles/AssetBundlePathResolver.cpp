@@ -10,6 +10,17 @@
 
 namespace Zeph {
 
+namespace {
+
+// The bundle file's path inside the package's assets.
+std::string BundleFileOf(std::string_view name) {
+    std::string file;
+    file.reserve(AssetBundlePathResolver::BundleSaveDirName.size() + 1 + name.size());
+    return file.append(AssetBundlePathResolver::BundleSaveDirName).append(1, '/').append(name);
+}
+
+}  // namespace
+
 AssetBundlePathResolver::AssetBundlePathResolver() {
     instance = this;
 }
@@ -60,17 +71,12 @@ const std::shared_ptr<const Engine::FolderHandle>& AssetBundlePathResolver::Bund
 }
 
 std::string AssetBundlePathResolver::GetBundleSourceFile(std::string_view name, bool forRequest) const {
-    if (forRequest) {
-        if (!bundleSourceUrl_)
-            bundleSourceUrl_ = Kestrel::KSUtils::getPackagedAssetsPath(std::string(BundleSaveDirName) + '/');
-        std::string url;
-        url.reserve(bundleSourceUrl_->size() + name.size());
-        return url.append(*bundleSourceUrl_).append(name);
-    }
-    std::string suffix;
-    suffix.reserve(BundleSaveDirName.size() + 1 + name.size());
-    suffix.append(BundleSaveDirName).append(1, '/').append(name);
-    return Engine::Runtime::Get().GetPaths().applicationData + "/assets/" + suffix;
+    if (forRequest) return PackagedBundleUrl(name);
+    return Engine::Runtime::Get().GetPaths().applicationData + "/assets/" + BundleFileOf(name);
+}
+
+std::string AssetBundlePathResolver::PackagedBundleUrl(std::string_view name) {
+    return Kestrel::KSUtils::getPackagedAssetsPath(BundleFileOf(name));
 }
 
 std::string AssetBundlePathResolver::ShortNameOf(std::string_view path) {

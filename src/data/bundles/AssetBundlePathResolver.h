@@ -36,6 +36,8 @@ public:
     const std::shared_ptr<const Engine::FolderHandle>& BundleCacheFolder();
     // A URL into the package for a request, else a file path inside the packaged folder.
     std::string GetBundleSourceFile(std::string_view name, bool forRequest) const;
+    // The URL into the package; any thread may ask, as it reads only the running engine's paths.
+    static std::string PackagedBundleUrl(std::string_view name);
 
     // "Assets/Main/AB/X.png" -> "assets\main\ab\x.png": the name a bundle is looked up by when its
     // hashed name has no record.
@@ -49,8 +51,6 @@ private:
     std::optional<std::string> bundleCacheDir_;
     // Not yet tried while empty.
     std::optional<std::shared_ptr<const Engine::FolderHandle>> bundleCacheFolder_;
-    // The URL of the package's bundle folder, made by the first request: every bundle load asks.
-    mutable std::optional<std::string> bundleSourceUrl_;
 };
 
 }  // namespace Zeph

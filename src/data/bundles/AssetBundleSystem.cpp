@@ -98,7 +98,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& path) {
     const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
     const std::string name = AssetBundlePathResolver::BundleNameOf(path);
-    if (const auto* loaded = _loadedAssetBundle.Find(name)) return *loaded;
+    if (const auto* loaded = Loaded(name)) return *loaded;
     // Kept like the asynchronous loaders, so a later request of either kind finds this loader and its
     // record instead of loading the bundle a second time.
     return CreateLoader(name, &shortName, true)->LoadBundleSync();
@@ -110,31 +110,37 @@ std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadABSync(const std::string
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::FindBundleInfo(const std::string& bundleName) const {
-    const auto* loaded = _loadedAssetBundle.Find(bundleName);
+    const auto* loaded = Loaded(bundleName);
     return loaded ? *loaded : nullptr;
+}
+
+const std::shared_ptr<AssetBundleInfo>* AssetBundleSystem::Loaded(std::string_view name) const {
+    const auto found = _loadedAssetBundle.find(name);
+    return found == _loadedAssetBundle.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoader(const std::string& name,
                                                                    const std::string* requestedPath,
                                                                    bool keep) {
-    // The slot is taken at once and filled, or given back, so a new loader costs one lookup of its name.
-    const auto [slot, isNew] = _loaderCache.try_emplace(name);
-    if (!isNew) return slot->second;
+    if (const auto cached = _loaderCache.find(name); cached != _loaderCache.end()) return cached->second;
     std::shared_ptr<AssetBundleData> record;
     if (_depInfoReader) {
         record = _depInfoReader->GetAssetBundleInfo(name);
         if (!record && requestedPath) record = _depInfoReader->GetAssetBundleInfoByShortName(*requestedPath);
     }
-    if (!record || !keep) _loaderCache.erase(slot);
     if (!record) return std::make_shared<MissAssetBundleLoader>(name, *this);
-    LoaderPtr loader = CreateLoaderDispatch(record->fullName);
-    loader->bundleData = std::move(record);
-    if (keep) slot->second = loader;
+    LoaderPtr loader = CreateLoaderDispatch(std::move(record));
+    if (keep) {
+        const std::string_view key = loader->bundleName == name ? std::string_view(loader->bundleName)
+                                                                : otherLoaderKeys_.emplace_back(name);
+        _loaderCache.emplace(key, loader);
+    }
     return loader;
 }
 
-std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(const std::string& name) {
-    return std::make_shared<NormalAssetBundleLoader>(name, *this);
+std::shared_ptr<AssetBundleLoader> AssetBundleSystem::CreateLoaderDispatch(
+    std::shared_ptr<AssetBundleData> record) {
+    return std::make_shared<NormalAssetBundleLoader>(std::move(record), *this);
 }
 
 void AssetBundleSystem::update(float deltaTime) {
@@ -206,45 +212,85 @@ void AssetBundleSystem::LoadError(AssetBundleLoader& loader) {
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::CreateBundleInfo(
     AssetBundleLoader& loader, std::shared_ptr<Engine::AssetBundle> bundle) {
-    std::string name = AssetBundlePathResolver::LowerCase(loader.bundleName);
-    if (const auto* earlier = _loadedAssetBundle.Find(name)) RemoveBundleInfo(std::shared_ptr(*earlier));
-    auto info = std::make_shared<AssetBundleInfo>(std::move(name), std::move(bundle), loader.bundleData);
-    _loadedAssetBundle[info->bundleName] = info;
+    // A loader of a record is named by it, and the record's name serves the new record too.
+    auto info = loader.bundleData
+                    ? std::make_shared<AssetBundleInfo>(loader.bundleData, std::move(bundle))
+                    : std::make_shared<AssetBundleInfo>(AssetBundlePathResolver::LowerCase(loader.bundleName),
+                                                        std::move(bundle), nullptr);
+    if (const auto [slot, added] = _loadedAssetBundle.try_emplace(info->bundleName, info); !added) {
+        RemoveBundleInfo(std::shared_ptr(slot->second));
+        _loadedAssetBundle.emplace(info->bundleName, info);
+    }
+    info->system_ = this;
+    info->loadOrder_ = nextLoadOrder_++;
+    AddUnloadCandidate(info);
     return info;
 }
 
 void AssetBundleSystem::RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info) {
     info->Dispose();
-    if (const auto* stored = _loadedAssetBundle.Find(info->bundleName); stored && *stored == info)
-        _loadedAssetBundle.Remove(info->bundleName);
+    if (const auto stored = _loadedAssetBundle.find(info->bundleName);
+        stored != _loadedAssetBundle.end() && stored->second == info)
+        _loadedAssetBundle.erase(stored);
+    info->system_ = nullptr;
+}
+
+void AssetBundleSystem::AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info) {
+    if (info->unloadCandidate_) return;
+    info->unloadCandidate_ = true;
+    UnloadCandidate candidate{info->loadOrder_, info};
+    if (passAt_ && info->loadOrder_ < *passAt_)
+        nextPass_.push_back(std::move(candidate));
+    else
+        unloadCandidates_.push(std::move(candidate));
+}
+
+void AssetBundleSystem::NoteMaybeUnused(AssetBundleInfo& info) {
+    if (const auto* stored = Loaded(info.bundleName); stored && stored->get() == &info)
+        AddUnloadCandidate(*stored);
 }
 
 void AssetBundleSystem::UnloadUnusedBundle(bool force) {
     if (_isCurrentLoading && !force) return;
-    auto& names = Kestrel::ListPool<std::string>::Get();
-    _loadedAssetBundle.ForEach([&names](std::string_view name, const auto&) { names.emplace_back(name); });
     int removed = 0;
+    // Candidates that are not unused yet: owned, or too young. Nothing in a check changes that, so each
+    // is looked at once a check and goes back for the next.
+    std::vector<UnloadCandidate> kept;
     // Disposing a record lowers its dependencies' counts, so they may be unused by the next pass.
-    for (int before = -1;
-         removed > before && removed < kMaxUnloadsPerCheck && !_isCurrentLoading && !names.empty();) {
+    for (int before = -1; removed > before && removed < kMaxUnloadsPerCheck && !_isCurrentLoading &&
+                          !unloadCandidates_.empty();) {
         before = removed;
-        for (size_t i = 0; i < names.size() && removed < kMaxUnloadsPerCheck && !_isCurrentLoading;) {
-            const auto* info = _loadedAssetBundle.Find(names[i]);
-            if (info && (*info)->isUnused()) {
-                RemoveBundleInfo(std::shared_ptr(*info));
-                names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
-                ++removed;
-            } else {
-                ++i;
-            }
-        }
+        UnloadPass(removed, kept);
     }
-    Kestrel::ListPool<std::string>::Release(names);
+    for (auto& candidate : kept) unloadCandidates_.push(std::move(candidate));
+}
+
+void AssetBundleSystem::UnloadPass(int& removed, std::vector<UnloadCandidate>& kept) {
+    while (removed < kMaxUnloadsPerCheck && !_isCurrentLoading && !unloadCandidates_.empty()) {
+        UnloadCandidate candidate = unloadCandidates_.top();
+        unloadCandidates_.pop();
+        const auto info = candidate.info.lock();
+        if (!info || info->system_ != this) continue;  // unloaded, or replaced, since it joined
+        if (info->refCount > 0) {
+            info->unloadCandidate_ = false;
+            continue;
+        }
+        if (!info->isUnused()) {
+            kept.push_back(std::move(candidate));
+            continue;
+        }
+        info->unloadCandidate_ = false;
+        passAt_ = info->loadOrder_;
+        RemoveBundleInfo(info);
+        passAt_.reset();
+        ++removed;
+    }
+    for (auto& candidate : nextPass_) unloadCandidates_.push(std::move(candidate));
+    nextPass_.clear();
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::GetBundleInfo(const std::string& key) {
-    const auto* info =
-        _loadedAssetBundle.Find(HashUtil::Get(AssetBundlePathResolver::LowerCase(key)) + ".ab");
+    const auto* info = Loaded(HashUtil::Get(AssetBundlePathResolver::LowerCase(key)) + ".ab");
     return info ? *info : nullptr;
 }
 
@@ -256,12 +302,17 @@ void AssetBundleSystem::RemoveAll() {
     _requestQueue.Clear();
     _currentLoadQueue.Clear();
     std::vector<std::shared_ptr<AssetBundleInfo>> infos;
-    _loadedAssetBundle.ForEach([&infos](std::string_view, const auto& info) { infos.push_back(info); });
-    for (const auto& info : infos) info->Dispose();
-    _loadedAssetBundle.Clear();
+    for (const auto& [name, info] : _loadedAssetBundle) infos.push_back(info);
+    for (const auto& info : infos) {
+        info->Dispose();
+        info->system_ = nullptr;
+    }
+    _loadedAssetBundle.clear();
+    unloadCandidates_ = {};
     // Loaders of bundles that depend on each other would otherwise keep each other alive.
     for (const auto& [name, loader] : _loaderCache) loader->depLoaders.clear();
     _loaderCache.clear();
+    otherLoaderKeys_.clear();
 }
 
 const std::string* AssetBundleSystem::GetAssetBundleFullName(const std::string& shortName) const {

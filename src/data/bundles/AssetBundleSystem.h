@@ -5,8 +5,11 @@
 // way. Main thread only.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <queue>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,7 +66,7 @@ public:
     // '\'), names the record when the hashed name has none.
     std::shared_ptr<AssetBundleLoader> CreateLoader(const std::string& name, const std::string* requestedPath,
                                                     bool keep);
-    std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(const std::string& name);
+    std::shared_ptr<AssetBundleLoader> CreateLoaderDispatch(std::shared_ptr<AssetBundleData> record);
 
     // Loader-facing steps.
     void Enqueue(std::shared_ptr<AssetBundleLoader> loader);
@@ -78,7 +81,9 @@ public:
                                                       std::shared_ptr<Engine::AssetBundle> bundle);
     void RemoveBundleInfo(const std::shared_ptr<AssetBundleInfo>& info);
 
-    // At most 20 records per call, none while a batch is under way.
+    // At most 20 records per call, none while a batch is under way. The records are looked at in the
+    // order they were loaded, as a walk over them from the first would; only those whose count is down
+    // to zero are looked at, so a call costs what it looks at, not every loaded record.
     void UnloadUnusedBundle(bool force);
     // By the hash of the key in lower case, separators as given.
     std::shared_ptr<AssetBundleInfo> GetBundleInfo(const std::string& key);
@@ -93,7 +98,22 @@ public:
     AssetBundlePathResolver pathResolver;
 
 private:
+    friend class AssetBundleInfo;
     using LoaderPtr = std::shared_ptr<AssetBundleLoader>;
+
+    // A record that may be unused, by its place in the order of loading.
+    struct UnloadCandidate {
+        uint64_t loadOrder;
+        std::weak_ptr<AssetBundleInfo> info;
+        bool operator>(const UnloadCandidate& other) const { return loadOrder > other.loadOrder; }
+    };
+    // The loaded record of the name, or null.
+    const std::shared_ptr<AssetBundleInfo>* Loaded(std::string_view name) const;
+    void AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info);
+    // A held record whose count fell to zero.
+    void NoteMaybeUnused(AssetBundleInfo& info);
+    // One pass of a check: the candidates in the order of loading, until `removed` reaches the limit.
+    void UnloadPass(int& removed, std::vector<UnloadCandidate>& kept);
 
     Engine::Routine LoadDepInfo();
     void CheckNewLoaders();
@@ -108,14 +128,25 @@ private:
     Engine::HashSet<LoaderPtr> _nonCompleteLoaderSet;
     Engine::HashSet<LoaderPtr> _thisTimeLoaderSet;
     // Keyed by views of the records' own names: a record leaves before its name goes.
-    Engine::Dictionary<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
-    std::unordered_map<std::string, LoaderPtr> _loaderCache;
+    std::unordered_map<std::string_view, std::shared_ptr<AssetBundleInfo>> _loadedAssetBundle;
+    // Keyed by views of the loaders' own names, or of `otherLoaderKeys_` for a loader asked for by a name
+    // that is not its record's (found through the short name).
+    std::unordered_map<std::string_view, LoaderPtr> _loaderCache;
+    std::deque<std::string> otherLoaderKeys_;
     bool _isCurrentLoading = false;
     AssetBundleLoadProgress _progress;
     std::unique_ptr<AssetBundleDataReader> _depInfoReader;
     std::function<void()> _initCallback;
     float _checkUnusedBundleTime = 0;
     AssetBundleRoutine depInfoRoutine_;
+    // Every new record, and every record whose count has fallen since it was last looked at; a record
+    // still counted by a dependent leaves until its count falls again.
+    std::priority_queue<UnloadCandidate, std::vector<UnloadCandidate>, std::greater<>> unloadCandidates_;
+    uint64_t nextLoadOrder_ = 0;
+    // While a pass runs: the place it has reached. A record freed behind it waits for the next pass, as a
+    // walk from the first record would only meet it then.
+    std::optional<uint64_t> passAt_;
+    std::vector<UnloadCandidate> nextPass_;
 };
 
 }  // namespace Zeph

@@ -28,9 +28,13 @@ std::string CachedFileOf(const std::string& cacheDir, const std::string& name) {
 
 }  // namespace
 
-NormalAssetBundleLoader::NormalAssetBundleLoader(std::string name, AssetBundleSystem& system)
-    : AssetBundleLoader(std::move(name), system),
-      _assetBundleCachedFile(CachedFileOf(system.pathResolver.BundleCacheDir(), bundleName)) {}
+NormalAssetBundleLoader::NormalAssetBundleLoader(std::shared_ptr<AssetBundleData> record,
+                                                 AssetBundleSystem& system)
+    : AssetBundleLoader(std::move(record), system) {}
+
+std::string NormalAssetBundleLoader::CachedFile() const {
+    return CachedFileOf(bundleSystem.pathResolver.BundleCacheDir(), bundleName);
+}
 
 std::string NormalAssetBundleLoader::SourceUrl() const {
     return bundleSystem.pathResolver.GetBundleSourceFile(bundleName, true);
@@ -46,14 +50,14 @@ void NormalAssetBundleLoader::Start() {
     // start would.
     Walk walk;
     LoadDepends(walk);
-    while (!walk.empty()) {
-        WalkStep& step = walk.back();
-        if (step.next == step.waitingFor.size()) {
-            step.loader->walk_ = nullptr;
-            walk.pop_back();
+    while (!walk.steps.empty()) {
+        WalkStep& step = walk.steps.back();
+        // On top of the stack, the loader's stretch of the list runs to its end.
+        if (step.next == walk.waiting.size()) {
+            walk.CutFrom(walk.steps.size() - 1);
             continue;
         }
-        const auto dependency = step.waitingFor[step.next++];
+        const auto dependency = walk.waiting[step.next++];
         const auto normal = std::dynamic_pointer_cast<NormalAssetBundleLoader>(dependency);
         if (!normal)
             dependency->Start();
@@ -87,45 +91,52 @@ bool NormalAssetBundleLoader::BeginStart() {
 }
 
 void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
-    if (depLoaders.empty() && bundleData) {
+    if (depLoaders.empty()) {
         for (const std::string& dependency : bundleData->dependencies)
             depLoaders.push_back(bundleSystem.CreateLoader(dependency, nullptr, true));
         RefreshPrority();
     }
-    if (!onDepComplete_) {
-        onDepComplete_ = [weak = weak_from_this()](const std::shared_ptr<AssetBundleInfo>&) {
-            if (auto self = weak.lock()) static_cast<NormalAssetBundleLoader&>(*self).OnDepComplete();
-        };
-    }
-    std::vector<std::shared_ptr<AssetBundleLoader>> pending;
+    const size_t from = walk.waiting.size();
     for (const auto& dependency : depLoaders)
-        if (!dependency->isComplete()) pending.push_back(dependency);
+        if (!dependency->isComplete()) walk.waiting.push_back(dependency);
     // All are counted before any starts: one that reports inside its own Start must not let this
     // loader into the queue while others are still loading.
-    _currentLoadingDepCount = static_cast<int>(pending.size());
-    if (pending.empty()) {
+    _currentLoadingDepCount = static_cast<int>(walk.waiting.size() - from);
+    if (_currentLoadingDepCount == 0) {
         CheckDepComplete();
         return;
     }
-    for (const auto& dependency : pending) dependency->onComplete.push_back(onDepComplete_);
+    auto self = std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this());
+    for (size_t i = from; i < walk.waiting.size(); ++i)
+        walk.waiting[i]->onComplete.push_back(LoadAssetCompleteHandler::Waiting(self));
     walk_ = &walk;
-    walk.push_back(
-        {std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), std::move(pending)});
+    walk.Push(std::move(self), from);
+}
+
+void NormalAssetBundleLoader::Walk::Push(std::shared_ptr<NormalAssetBundleLoader> loader,
+                                         size_t waitingFrom) {
+    steps.push_back({std::move(loader), waitingFrom, loaded.size(), waitingFrom});
+}
+
+void NormalAssetBundleLoader::Walk::CutFrom(size_t from) {
+    for (size_t i = from; i < steps.size(); ++i) steps[i].loader->walk_ = nullptr;
+    waiting.resize(steps[from].waitingFrom);
+    loaded.resize(steps[from].loadedFrom);
+    steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end());
 }
 
 void NormalAssetBundleLoader::FailCycle(Walk& walk, const NormalAssetBundleLoader& first) {
     // Searched from the top, so finding the cycle costs no more than leaving it.
-    const auto found = std::find_if(walk.rbegin(), walk.rend(),
+    const auto found = std::find_if(walk.steps.rbegin(), walk.steps.rend(),
                                     [&first](const WalkStep& s) { return s.loader.get() == &first; });
-    const auto from = std::prev(found.base());
+    const size_t from = static_cast<size_t>(std::prev(found.base()) - walk.steps.begin());
     std::vector<std::shared_ptr<NormalAssetBundleLoader>> members;
     std::string ring;
-    for (auto it = from; it != walk.end(); ++it) {
-        it->loader->walk_ = nullptr;
-        ring += it->loader->bundleName + " -> ";
-        members.push_back(std::move(it->loader));
+    for (size_t i = from; i < walk.steps.size(); ++i) {
+        ring += walk.steps[i].loader->bundleName + " -> ";
+        members.push_back(walk.steps[i].loader);
     }
-    walk.erase(from, walk.end());
+    walk.CutFrom(from);
     Engine::Log::Error("Bundle dependency cycle " + ring + first.bundleName +
                        ": none of these bundles can load");
     for (const auto& member : members) member->Error();
@@ -146,26 +157,27 @@ void NormalAssetBundleLoader::LoadBundle() {
 
 Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
     if (state == LoadState::State_Error) co_return;
+    std::string cachedFile = CachedFile();
+    // A name that is no plain file name has no cache copy.
+    if (cachedFile.empty()) {
+        co_await LoadFromPackage();
+        co_return;
+    }
     Engine::Runtime& runtime = Engine::Runtime::Get();
     // Without a cache copy the same worker reads the package in its place: a load from the package takes
-    // no more frames than one from the cache, and finding the copy missing costs no look of its own.
-    struct PackagedRead {
-        std::string url;
-        Engine::Result<std::vector<uint8_t>> bytes = Engine::Error{};
-    };
-    auto packaged = std::make_shared<PackagedRead>(PackagedRead{SourceUrl()});
-    // A name that is no plain file name has no cache copy: its empty path is missing.
-    auto folder = _assetBundleCachedFile.empty() ? nullptr : bundleSystem.pathResolver.BundleCacheFolder();
+    // no more frames than one from the cache, and finding the copy missing costs no look of its own. The
+    // package's URL is made there, from the record the loader shares, as only a missing copy needs it.
     const auto request = Engine::AssetBundle::OpenIfPresentAsync(
-        _assetBundleCachedFile, std::move(folder), runtime.GetAssets(), runtime.GetWorkers(),
-        runtime.GetMainQueue(),
-        [packaged, &urls = runtime.GetUrls()] { packaged->bytes = urls.Read(packaged->url); });
+        std::move(cachedFile), bundleSystem.pathResolver.BundleCacheFolder(), runtime.GetAssets(),
+        runtime.GetWorkers(), runtime.GetMainQueue(), [&runtime, record = bundleData] {
+            return runtime.GetUrls().Read(AssetBundlePathResolver::PackagedBundleUrl(record->fullName));
+        });
     co_await request;
     if (request->Bundle()) {
-        TakeBundle(request->Bundle(), _assetBundleCachedFile);
+        TakeBundle(request->Bundle(), {});
         Complete();
     } else if (request->FileMissing()) {
-        TakePackaged(packaged->url, std::move(packaged->bytes));
+        TakePackaged(SourceUrl(), std::move(request->StandIn()));
     } else {
         DropCachedFile(request->ErrorText());
         co_await LoadFromPackage();
@@ -173,17 +185,19 @@ Engine::Routine NormalAssetBundleLoader::LoadFromCachedFile() {
 }
 
 void NormalAssetBundleLoader::DropCachedFile(const std::string& reason) const {
-    Engine::Log::Warning("Bundle cache copy " + _assetBundleCachedFile + " cannot be opened (" + reason +
+    const std::string cachedFile = CachedFile();
+    Engine::Log::Warning("Bundle cache copy " + cachedFile + " cannot be opened (" + reason +
                          "); reading the package");
-    if (auto deleted = Engine::FileSystem::DeleteFile(_assetBundleCachedFile); !deleted)
+    if (auto deleted = Engine::FileSystem::DeleteFile(cachedFile); !deleted)
         Engine::Log::Warning(deleted.error());
 }
 
 void NormalAssetBundleLoader::TakeBundle(std::shared_ptr<Engine::AssetBundle> bundle,
-                                         const std::string& source) {
+                                         std::string_view source) {
     // Opens like any other, but every load from it would fail one by one without saying why.
     if (bundle->GetAllAssetNames().empty())
-        Engine::Log::Warning("Bundle " + bundleName + " (" + source + ") holds no assets");
+        Engine::Log::Warning("Bundle " + bundleName + " (" +
+                             (source.empty() ? CachedFile() : std::string(source)) + ") holds no assets");
     _bundle = std::move(bundle);
 }
 
@@ -209,8 +223,8 @@ void NormalAssetBundleLoader::TakePackaged(const std::string& url,
     Engine::Runtime& runtime = Engine::Runtime::Get();
     // Replaced whole, since a cut-short copy would be preferred to the package from then on, and on a
     // worker, since that flushes to disk. Until the copy is in place, loads read the package again.
-    if (!_assetBundleCachedFile.empty())
-        runtime.GetWorkers().Submit([file = _assetBundleCachedFile, copy = bytes.value()] {
+    if (std::string cachedFile = CachedFile(); !cachedFile.empty())
+        runtime.GetWorkers().Submit([file = std::move(cachedFile), copy = bytes.value()] {
             if (auto written = Engine::FileSystem::ReplaceAtomically(file, copy); !written)
                 Engine::Log::Warning(written.error());
         });
@@ -231,22 +245,21 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
     if (bundleInfo || walk_ || _hasError) return bundleInfo;
     Walk walk;
     walk_ = &walk;
-    walk.push_back({std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this())});
-    while (!walk.empty()) {
-        WalkStep& step = walk.back();
+    walk.Push(std::static_pointer_cast<NormalAssetBundleLoader>(shared_from_this()), 0);
+    while (!walk.steps.empty()) {
+        WalkStep& step = walk.steps.back();
         const auto& data = step.loader->bundleData;
-        if (!data || step.next == data->dependencies.size()) {
-            const WalkStep done = std::move(step);
-            walk.pop_back();
-            done.loader->walk_ = nullptr;
-            done.loader->OpenSync(done.loaded);
-            if (!walk.empty() && done.loader->bundleInfo)
-                walk.back().loaded.push_back(done.loader->bundleInfo);
+        if (step.next == data->dependencies.size()) {
+            const auto done = step.loader;
+            // On top of the stack, the loader's stretch of the records runs to the list's end.
+            done->OpenSync(std::span(walk.loaded).subspan(step.loadedFrom));
+            walk.CutFrom(walk.steps.size() - 1);
+            if (!walk.steps.empty() && done->bundleInfo) walk.loaded.push_back(done->bundleInfo);
             continue;
         }
         const std::string& name = data->dependencies[step.next++];
         if (auto loaded = bundleSystem.FindBundleInfo(name)) {
-            step.loaded.push_back(std::move(loaded));
+            walk.loaded.push_back(std::move(loaded));
             continue;
         }
         const auto dependency = bundleSystem.CreateLoader(name, nullptr, true);
@@ -255,18 +268,18 @@ std::shared_ptr<AssetBundleInfo> NormalAssetBundleLoader::LoadBundleSync() {
             FailCycle(walk, *normal);
         } else if (normal && !normal->bundleInfo && !normal->walk_ && !normal->_hasError) {
             normal->walk_ = &walk;
-            walk.push_back({normal});
+            walk.Push(normal, 0);
         } else if (auto record = dependency->LoadBundleSync()) {
-            walk.back().loaded.push_back(std::move(record));
+            walk.loaded.push_back(std::move(record));
         }
     }
     return bundleInfo;
 }
 
-void NormalAssetBundleLoader::OpenSync(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
+void NormalAssetBundleLoader::OpenSync(std::span<const std::shared_ptr<AssetBundleInfo>> dependencies) {
     if (state == LoadState::State_Error) return;
     Engine::AssetManager& assets = Engine::Runtime::Get().GetAssets();
-    std::string source = _assetBundleCachedFile;
+    std::string source = CachedFile();
     auto opened = Engine::AssetBundle::OpenIfPresent(source, assets);
     if (!opened) DropCachedFile(opened.error());
     if (!opened || !opened.value()) {
@@ -287,7 +300,7 @@ void NormalAssetBundleLoader::Complete() {
     Report();
 }
 
-void NormalAssetBundleLoader::Finish(const std::vector<std::shared_ptr<AssetBundleInfo>>& dependencies) {
+void NormalAssetBundleLoader::Finish(std::span<const std::shared_ptr<AssetBundleInfo>> dependencies) {
     if (MakeRecord())
         for (const auto& dependency : dependencies) bundleInfo->AddDependency(dependency);
     Report();

@@ -96,13 +96,15 @@ OpenedArchive OpenArchiveIfPresent(std::string file, const FolderHandle* folder,
 
 }  // namespace
 
-BundleOpenRequest::BundleOpenRequest() : opened_(std::unique_ptr<ZipArchive>()) {}
+BundleOpenRequest::BundleOpenRequest() : standIn_(Error{}), opened_(std::unique_ptr<ZipArchive>()) {}
 
 BundleOpenRequest::~BundleOpenRequest() = default;
 
-AssetBundle::AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders)
-    : name_(std::move(name)),
-      archive_(std::move(archive)),
+AssetBundle::AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders)
+    : archive_(std::move(archive)),
+      name_(naming == Naming::Whole
+                ? std::string_view(archive_->Path())
+                : std::string_view(archive_->Path()).substr(archive_->Path().rfind('/') + 1)),
       decoders_(decoders),
       names_(archive_->EntryNames()) {
     std::erase_if(names_, [](const std::string& entry) { return entry.empty() || entry.back() == '/'; });
@@ -110,29 +112,27 @@ AssetBundle::AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> arch
 
 AssetBundle::~AssetBundle() = default;
 
-Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(const std::filesystem::path& file,
-                                                              OpenedArchive archive, AssetManager& decoders) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::FromArchive(OpenedArchive archive, AssetManager& decoders) {
     if (!archive) return Error{archive.error()};
     if (!archive.value()) return std::shared_ptr<AssetBundle>();
-    return std::make_shared<AssetBundle>(Key{}, file.filename().string(), std::move(archive.value()),
-                                         decoders);
+    return std::make_shared<AssetBundle>(Key{}, std::move(archive.value()), Naming::LastPart, decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::filesystem::path& file,
                                                        AssetManager& decoders) {
-    return FromArchive(file, OpenArchive(file.native(), ApplicationData()), decoders);
+    return FromArchive(OpenArchive(file.native(), ApplicationData()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenIfPresent(const std::filesystem::path& file,
                                                                 AssetManager& decoders) {
-    return FromArchive(file, OpenArchiveIfPresent(file.native(), nullptr, ApplicationData()), decoders);
+    return FromArchive(OpenArchiveIfPresent(file.native(), nullptr, ApplicationData()), decoders);
 }
 
 Result<std::shared_ptr<AssetBundle>> AssetBundle::OpenMemory(std::vector<uint8_t> bytes, std::string name,
                                                              AssetManager& decoders) {
-    auto archive = ZipArchive::OpenMemory(std::move(bytes), name);
+    auto archive = ZipArchive::OpenMemory(std::move(bytes), std::move(name));
     if (!archive) return Error{archive.error()};
-    return std::make_shared<AssetBundle>(Key{}, std::move(name), std::move(archive.value()), decoders);
+    return std::make_shared<AssetBundle>(Key{}, std::move(archive.value()), Naming::Whole, decoders);
 }
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::string file, AssetManager& decoders,
@@ -142,24 +142,22 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::OpenAsync(std::string file, Asse
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::OpenIfPresentAsync(
     std::string file, std::shared_ptr<const FolderHandle> folder, AssetManager& decoders, WorkerPool& workers,
-    MainThreadQueue& mainQueue, std::function<void()> otherwise) {
-    return StartOpen(std::move(file), std::move(folder), decoders, workers, mainQueue, std::move(otherwise));
+    MainThreadQueue& mainQueue, StandIn standIn) {
+    return StartOpen(std::move(file), std::move(folder), decoders, workers, mainQueue, std::move(standIn));
 }
 
 std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file,
                                                           std::shared_ptr<const FolderHandle> folder,
                                                           AssetManager& decoders, WorkerPool& workers,
-                                                          MainThreadQueue& mainQueue,
-                                                          std::function<void()> otherwise) {
+                                                          MainThreadQueue& mainQueue, StandIn standIn) {
     auto request = std::make_shared<BundleOpenRequest>();
     workers.Submit([request, file = std::move(file), folder = std::move(folder),
-                    applicationData = ApplicationData(), otherwise = std::move(otherwise), &decoders,
+                    applicationData = ApplicationData(), standIn = std::move(standIn), &decoders,
                     &mainQueue]() mutable {
-        request->name_ = file.substr(file.find_last_of('/') + 1);
-        request->opened_ = otherwise ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
-                                     : OpenArchive(file, applicationData);
+        request->opened_ = standIn ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
+                                   : OpenArchive(file, applicationData);
         const bool missing = request->opened_ && !request->opened_.value();
-        if (missing) otherwise();
+        if (missing) request->standIn_ = standIn();
         mainQueue.Post([request, &decoders, missing] {
             if (!request->opened_) {
                 request->Finish(request->opened_.error());
@@ -167,8 +165,8 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file,
             }
             request->fileMissing_ = missing;
             if (!missing)
-                request->bundle_ = std::make_shared<AssetBundle>(
-                    Key{}, std::move(request->name_), std::move(request->opened_.value()), decoders);
+                request->bundle_ = std::make_shared<AssetBundle>(Key{}, std::move(request->opened_.value()),
+                                                                 Naming::LastPart, decoders);
             request->Finish();
         });
     });
@@ -180,17 +178,18 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     const auto archive = Archive();
     if (!archive) {
-        Log::Error("Bundle " + name_ + " is unloaded; cannot load " + key);
+        Log::Error("Bundle " + std::string(name_) + " is unloaded; cannot load " + key);
         return nullptr;
     }
     auto bytes = archive->Read(path);
     if (!bytes) {
-        Log::Error("Bundle " + name_ + ": " + bytes.error());
+        Log::Error("Bundle " + std::string(name_) + ": " + bytes.error());
         return nullptr;
     }
     auto asset = decoders_.Decode(key, std::move(bytes.value()));
     if (!asset) {
-        Log::Error("Bundle " + name_ + ": asset " + key + " could not be read: " + asset.error());
+        Log::Error("Bundle " + std::string(name_) + ": asset " + key +
+                   " could not be read: " + asset.error());
         return nullptr;
     }
     loaded_[key] = asset.value();
@@ -198,16 +197,17 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-    {
-        std::lock_guard lock(archiveLock_);
-        archive_.reset();
-    }
+    open_.store(false, std::memory_order_release);
     if (unloadAllLoadedObjects) loaded_.clear();
 }
 
-std::shared_ptr<ZipArchive> AssetBundle::Archive() const {
-    std::lock_guard lock(archiveLock_);
-    return archive_;
+bool AssetBundle::IsOpen() const {
+    return open_.load(std::memory_order_acquire);
+}
+
+std::shared_ptr<const ZipArchive> AssetBundle::Archive() const {
+    if (!IsOpen()) return nullptr;
+    return std::shared_ptr<const ZipArchive>(shared_from_this(), archive_.get());
 }
 
 bool AssetBundle::Contains(std::string_view path) const {
@@ -217,7 +217,7 @@ bool AssetBundle::Contains(std::string_view path) const {
 
 Result<std::vector<uint8_t>> AssetBundle::Read(std::string_view path) const {
     const auto archive = Archive();
-    if (!archive) return Error{"bundle " + name_ + " is unloaded"};
+    if (!archive) return Error{"bundle " + std::string(name_) + " is unloaded"};
     return archive->Read(path);
 }
 

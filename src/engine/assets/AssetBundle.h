@@ -4,10 +4,9 @@
 // bundle. Unloading closes the archive and, when asked, drops the assets already loaded from it. A file
 // named inside the running engine's packaged assets folder is only opened when it resolves inside it.
 
+#include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +16,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Result.h"
+#include "engine/routine/Completion.h"
 
 namespace Engine {
 
@@ -36,15 +36,17 @@ public:
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     // Opened only if present, and found not to be.
     bool FileMissing() const { return fileMissing_; }
+    // What stood in for the missing file; an error when nothing did.
+    Result<std::vector<uint8_t>>& StandIn() { return standIn_; }
 
 private:
     friend class AssetBundle;
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
-    // Filled on the worker before it hands over to the main thread, which takes them; the open then
-    // needs no holder of its own.
+    Result<std::vector<uint8_t>> standIn_;
+    // Filled on the worker before it hands over to the main thread, which takes it; the open then needs
+    // no holder of its own.
     Result<std::unique_ptr<ZipArchive>> opened_;
-    std::string name_;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
@@ -65,18 +67,20 @@ public:
     // file to open, as the open itself finds. Otherwise as Open.
     static Result<std::shared_ptr<AssetBundle>> OpenIfPresent(const std::filesystem::path& file,
                                                               AssetManager& decoders);
-    // The same on a worker, which runs `otherwise` in the file's place when it is missing, so work that
-    // takes over from a missing file needs no second turn of the workers. `otherwise` runs on the worker.
-    // With `folder` set, the file lies right in it and opens through the held folder.
+    // The same on a worker, which runs `standIn` in the file's place when it is missing and keeps the
+    // bytes it gives (the same bundle read from elsewhere) in the request, so work that takes over from a
+    // missing file needs no second turn of the workers. With `folder` set, the file lies right in it and
+    // opens through the held folder.
+    using StandIn = Completion<Result<std::vector<uint8_t>>()>;
     static std::shared_ptr<BundleOpenRequest> OpenIfPresentAsync(std::string file,
                                                                  std::shared_ptr<const FolderHandle> folder,
                                                                  AssetManager& decoders, WorkerPool& workers,
-                                                                 MainThreadQueue& mainQueue,
-                                                                 std::function<void()> otherwise);
+                                                                 MainThreadQueue& mainQueue, StandIn standIn);
     ~AssetBundle() override;
 
-    const std::string& Name() const { return name_; }
-    bool IsOpen() const { return Archive() != nullptr; }
+    // The file's name, or the name given to bytes opened as a bundle.
+    std::string_view Name() const { return name_; }
+    bool IsOpen() const;
     // The asset paths in stored order (folders left out).
     const std::vector<std::string>& GetAllAssetNames() const { return names_; }
     // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
@@ -86,30 +90,33 @@ public:
     // As a source of the asset manager, while open.
     bool Contains(std::string_view path) const override;
     Result<std::vector<uint8_t>> Read(std::string_view path) const override;
-    std::string Describe() const override { return "bundle " + name_; }
+    std::string Describe() const override { return "bundle " + std::string(name_); }
     // The asset names, still after the bundle is closed; folder entries are no assets.
     std::optional<std::span<const std::string>> Paths() const override { return names_; }
 
-    AssetBundle(Key, std::string name, std::unique_ptr<ZipArchive> archive, AssetManager& decoders);
+    // Named by the whole of the archive's name, or by its last part when it names a file.
+    enum class Naming : uint8_t { Whole, LastPart };
+    AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders);
 
 private:
-    static Result<std::shared_ptr<AssetBundle>> FromArchive(const std::filesystem::path& file,
-                                                            Result<std::unique_ptr<ZipArchive>> archive,
+    static Result<std::shared_ptr<AssetBundle>> FromArchive(Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
-    // With `otherwise` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
+    // With `standIn` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
     // to the worker: a path object splits it into parts, which costs more than the open of a small bundle.
     static std::shared_ptr<BundleOpenRequest> StartOpen(std::string file,
                                                         std::shared_ptr<const FolderHandle> folder,
                                                         AssetManager& decoders, WorkerPool& workers,
-                                                        MainThreadQueue& mainQueue,
-                                                        std::function<void()> otherwise);
+                                                        MainThreadQueue& mainQueue, StandIn standIn);
 
-    // A copy to read through: I/O workers read the bundle as a source while the main thread may unload it.
-    std::shared_ptr<ZipArchive> Archive() const;
+    // The archive to read through, null once unloaded: I/O workers read the bundle as a source while the
+    // main thread may unload it, so a reader holds the bundle itself while it reads.
+    std::shared_ptr<const ZipArchive> Archive() const;
 
-    std::string name_;
-    mutable std::mutex archiveLock_;
-    std::shared_ptr<ZipArchive> archive_;
+    // Kept until the bundle goes, open or not, since a reader may still be reading through it, so
+    // readers need no lock, only the flag; the name is a part of the archive's own.
+    const std::unique_ptr<ZipArchive> archive_;
+    const std::string_view name_;
+    std::atomic<bool> open_{true};
     AssetManager& decoders_;
     std::vector<std::string> names_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;

@@ -9,6 +9,16 @@
 
 namespace Engine {
 
+namespace {
+
+// Every entry carries the same stamp, the earliest a zip can hold (1980-01-01 00:00), rather than the
+// time of the build: the same content then packs to the same bytes, and to the same hash in the bundle
+// dependency file, whenever and wherever it is built.
+constexpr zip_uint16_t kEntryTime = 0;
+constexpr zip_uint16_t kEntryDate = (0 << 9) | (1 << 5) | 1;
+
+}  // namespace
+
 Result<std::unique_ptr<ZipWriter>> ZipWriter::Create(const std::filesystem::path& path) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -53,10 +63,12 @@ Status ZipWriter::Add(std::string_view name, std::span<const uint8_t> bytes, Com
         zip_source_free(source);
         return Fail("cannot add to");
     }
-    zip_int32_t method = compression == Compression::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), method, 0) != 0) {
+    const auto entry = static_cast<zip_uint64_t>(index);
+    const zip_int32_t method = compression == Compression::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(archive_, entry, method, 0) != 0 ||
+        zip_file_set_dostime(archive_, entry, kEntryTime, kEntryDate, 0) != 0) {
         Error error = Fail("cannot add to");
-        zip_delete(archive_, static_cast<zip_uint64_t>(index));
+        zip_delete(archive_, entry);
         return error;
     }
     return Ok();

@@ -1,6 +1,7 @@
 #pragma once
-// Builds a zip file: bundle files of the content tool, fixtures of tests. Nothing is written until
-// Close succeeds; a writer destroyed without Close leaves any earlier file at the path untouched.
+// Builds a zip file: bundle files of the content tool, fixtures of tests. The same entries always make
+// the same bytes, since no entry carries the time it was written. Nothing is written until Close
+// succeeds; a writer destroyed without Close leaves any earlier file at the path untouched.
 
 #include <cstdint>
 #include <filesystem>

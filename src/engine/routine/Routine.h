@@ -12,11 +12,12 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/routine/Completion.h"
 
 namespace Engine {
 
@@ -61,7 +62,7 @@ struct WaitForSecondsRealtime {
 struct WaitForPhysicsStep {};
 struct WaitForEndOfFrame {};
 struct WaitUntil {
-    std::function<bool()> condition;
+    Completion<bool()> condition;
 };
 
 class Routine {

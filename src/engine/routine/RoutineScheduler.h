@@ -54,7 +54,7 @@ private:
     struct Conditional {
         uint64_t frame;
         std::shared_ptr<RoutineState> state;
-        std::function<bool()> condition;
+        Completion<bool()> condition;
     };
 
     std::shared_ptr<RoutineState> Shared(RoutineState& s) const;

@@ -120,7 +120,23 @@ TEST_F(BundleInfoTest, ADependencyIsCountedOnceAndLetGoOnDispose) {
     chime->Dispose();
     EXPECT_EQ(unloaded, 1);
     EXPECT_EQ(sound->refCount, 1);
-    EXPECT_EQ(*sound->depChildren, std::vector<std::string>{lamp->bundleName});
+    EXPECT_EQ(*sound->depChildren, std::vector<std::string_view>{lamp->bundleName});
+}
+
+// The list of dependents views their names, so a dependent that goes without being disposed takes its
+// name out on its way; a later dispose beside it reads nothing that is gone.
+TEST_F(BundleInfoTest, ADependentDroppedWithoutADisposeLeavesTheListOfDependents) {
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
+    const InfoPtr sound = Sync("Sounds/Chime.wav");
+    ASSERT_TRUE(lamp && sound);
+    {
+        const auto passing = std::make_shared<Zeph::AssetBundleInfo>(std::string(48, 'p'), nullptr, nullptr);
+        passing->AddDependency(sound);
+        EXPECT_EQ(sound->depChildren->size(), 2u);
+    }
+    EXPECT_EQ(*sound->depChildren, std::vector<std::string_view>{lamp->bundleName});
+    lamp->Dispose();
+    EXPECT_TRUE(sound->depChildren->empty());
 }
 
 }  // namespace

@@ -354,6 +354,20 @@ TEST_F(BundleSystemTest, NothingIsUnloadedWhileABatchIsUnderWay) {
     EXPECT_EQ(note->bundle(), nullptr);
 }
 
+// A count taken by hand keeps the record as a dependent's does; the check after its release unloads it.
+TEST_F(BundleSystemTest, ARecordKeptByItsCountGoesAtTheCheckAfterItsRelease) {
+    PackStandard();
+    Boot();
+    const InfoPtr note = system->LoadSync(Request("Texts/Note.txt"));
+    note->Retain();
+    FrameTime(6.0f);  // every frame's update is a check
+    Frames(2);
+    EXPECT_NE(note->bundle(), nullptr);
+    note->Release();
+    Frames();
+    EXPECT_EQ(note->bundle(), nullptr);
+}
+
 // A bundle loaded at once keeps what it depends on, as one loaded over frames does.
 TEST_F(BundleSystemTest, ASynchronousLoadKeepsItsDependenciesWhileItLives) {
     PackStandard();
@@ -364,7 +378,7 @@ TEST_F(BundleSystemTest, ASynchronousLoadKeepsItsDependenciesWhileItLives) {
     ASSERT_TRUE(sound);
     EXPECT_EQ(chime->deps->count(sound), 1u);
     EXPECT_EQ(sound->refCount, 1);
-    EXPECT_EQ(*sound->depChildren, std::vector<std::string>{chime->bundleName});
+    EXPECT_EQ(*sound->depChildren, std::vector<std::string_view>{chime->bundleName});
 
     Engine::SceneObject* copy = chime->Instantiate(true);
     ASSERT_NE(copy, nullptr);

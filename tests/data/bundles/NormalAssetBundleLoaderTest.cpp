@@ -45,6 +45,19 @@ struct LoaderTest : BundleFixture {
             Engine::FileSystem::Write(BundleFolder() / "dep.all", ZephContent::WriteDepFile(records, form)));
     }
 
+    // Replaces the packed "dep.all" with one record: the bundle `fullName`, found by the short name of
+    // `path`.
+    void WriteOneRecord(const std::string& fullName, const std::string& path) {
+        Zeph::AssetBundleData record;
+        record.debugName = path;
+        record.fullName = fullName;
+        record.shortName = Zeph::AssetBundlePathResolver::ShortNameOf(Request(path));
+        record.hash = "h";
+        record.compositeType = Zeph::AssetBundleExportType::Asset;
+        ASSERT_TRUE(Engine::FileSystem::Write(BundleFolder() / "dep.all",
+                                              ZephContent::WriteDepFile({record}, DepFileForm::Binary)));
+    }
+
     int Count(LogType type, const std::string& part) const {
         return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& e) {
             return e.type == type && e.text.find(part) != std::string::npos;
@@ -306,14 +319,7 @@ TEST_F(LoaderTest, ANameLeadingOutOfTheCacheReadsNothingOutsideIt) {
     Pack({{"Texts/A.txt", "A"}});
     const fs::path outside = engine.persistent.Path() / "outside.ab";
     fs::copy_file(BundleFolder() / BundleName("Texts/A.txt"), outside);
-    Zeph::AssetBundleData record;
-    record.debugName = "Texts/A.txt";
-    record.fullName = "../outside.ab";
-    record.shortName = Zeph::AssetBundlePathResolver::ShortNameOf(Request("Texts/A.txt"));
-    record.hash = "h";
-    record.compositeType = Zeph::AssetBundleExportType::Asset;
-    ASSERT_TRUE(Engine::FileSystem::Write(BundleFolder() / "dep.all",
-                                          ZephContent::WriteDepFile({record}, DepFileForm::Binary)));
+    WriteOneRecord("../outside.ab", "Texts/A.txt");
     Boot();
     EXPECT_EQ(TextOf(system->LoadSync(Request("Texts/A.txt"))), "<none>");
     bool called = false;
@@ -324,6 +330,25 @@ TEST_F(LoaderTest, ANameLeadingOutOfTheCacheReadsNothingOutsideIt) {
     });
     EXPECT_TRUE(FramesUntil([&] { return called; }));
     EXPECT_EQ(TextOf(info), "<none>");
+}
+
+// A table may name a bundle in capitals and under another path's short name: the path and the record's
+// own name then have loaders of their own, and the later record of the bundle replaces the earlier, which
+// is disposed and forgotten under the name they share.
+TEST_F(LoaderTest, TheLaterRecordOfABundleThatTwoLoadersReadReplacesTheEarlier) {
+    Pack({{"Texts/A.txt", "A"}});
+    fs::copy_file(BundleFolder() / BundleName("Texts/A.txt"), BundleFolder() / "SHARED.AB");
+    WriteOneRecord("SHARED.AB", "Texts/A.txt");
+    Boot();
+    const InfoPtr first = system->LoadSync(Request("Texts/A.txt"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bundleName, "shared.ab");
+    const InfoPtr second = system->LoadABSync("SHARED.AB");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->deps, nullptr) << "disposed";
+    EXPECT_EQ(TextOf(second), "A");
+    EXPECT_EQ(system->FindBundleInfo("shared.ab"), second);
 }
 
 }  // namespace

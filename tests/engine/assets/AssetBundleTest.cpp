@@ -108,7 +108,10 @@ TEST_F(AssetBundleTest, OpenIfPresentTellsAMissingFileFromADamagedOne) {
         for (const auto& held : {std::shared_ptr<const Engine::FolderHandle>(), heldFolder.value()}) {
             int tookOver = 0;
             auto request = Engine::AssetBundle::OpenIfPresentAsync(
-                c.file, held, assets, rt.GetWorkers(), rt.GetMainQueue(), [&tookOver] { ++tookOver; });
+                c.file, held, assets, rt.GetWorkers(), rt.GetMainQueue(), [&tookOver] {
+                    ++tookOver;
+                    return Engine::Result<std::vector<uint8_t>>(std::vector<uint8_t>{'P', 'K'});
+                });
             rt.GetWorkers().WaitIdle();
             engine.Step();
             ASSERT_TRUE(request->IsDone()) << c.file;
@@ -116,6 +119,7 @@ TEST_F(AssetBundleTest, OpenIfPresentTellsAMissingFileFromADamagedOne) {
             EXPECT_EQ(request->FileMissing(), c.missing) << c.file;
             EXPECT_EQ(request->ErrorText().empty(), c.opens || c.missing) << c.file;
             EXPECT_EQ(tookOver, c.missing ? 1 : 0) << c.file;
+            EXPECT_EQ(request->StandIn().ok(), c.missing) << "the stand-in's bytes reach the main thread";
         }
     }
 }
