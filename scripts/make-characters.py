@@ -1,50 +1,49 @@
 #!/usr/bin/env python3
-"""Draws the sample characters' pictures: flat figures in the story's colours, written as PNG with zlib."""
+"""Draws the sample characters' pictures as pixel art at 5 pixels to a world unit (the maps' grain, see
+make-maps.py), marked to be drawn with sharp pixels: standing figures 16 by 32 pixels (3.2 by 6.4 units,
+the height the game's characters have: their head at 5.4, their reach boxes 10 high round y 3; the feet
+on the bottom row, which the character's object stands on), the bus and the card. A figure's map scale
+makes it 7.7 units tall on the street and 9.6 at home, a seventh and a sixth of the picture's height. Run
+from anywhere."""
 
 import os
 
-from pngwrite import png
+from canvas import Canvas
+from figures import figure
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB", "Templates")
 
 
-def figure(body, head):
-    """A standing figure: a round head over a rounded body, on a transparent ground."""
-    def pixel(x, y):
-        if (x - 32) ** 2 + (y - 22) ** 2 <= 14 ** 2:
-            return head + (255,)
-        if 40 <= y <= 124 and abs(x - 32) <= 18 - max(0, 48 - y) // 2:
-            return body + (255,)
-        return (0, 0, 0, 0)
-    return pixel
+def bus():
+    c = Canvas(128, 64)
+    c.rect(0, 8, 128, 57, (230, 160, 40, 255))
+    c.each(0, 14, 128, 29, lambda x, y, _: (200, 230, 250, 255) if x % 24 > 6 else None)
+    for cx in (24, 104):
+        c.each(cx - 7, 51, cx + 7, 64,
+               lambda x, y, _, cx=cx: (30, 30, 30, 255) if (x - cx) ** 2 + (y - 58) ** 2 <= 36 else None)
+    return c
 
 
-def bus(x, y):
-    if 8 <= y <= 56:
-        if 14 <= y <= 28 and x % 24 > 6:
-            return (200, 230, 250, 255)
-        return (230, 160, 40, 255)
-    if 56 < y <= 64 and (x - 24) ** 2 + (y - 58) ** 2 <= 36 or (x - 104) ** 2 + (y - 58) ** 2 <= 36:
-        return (30, 30, 30, 255)
-    return (0, 0, 0, 0)
-
-
-def card(x, y):
-    edge = x < 3 or x > 44 or y < 3 or y > 60
-    return (120, 60, 20, 255) if edge else (250, 240, 210, 255)
+def card():
+    c = Canvas(48, 64, (250, 240, 210, 255))
+    for inset in range(3):
+        c.frame(inset, inset, 48 - inset, 64 - inset, (120, 60, 20, 255))
+    return c
 
 
 PICTURES = [
-    ("Characters/Role/Brannoc.png", 64, 128, figure((60, 80, 130), (240, 205, 175))),
-    ("Characters/Role/Maelis.png", 64, 128, figure((170, 60, 80), (245, 215, 190))),
-    ("Characters/Role/Teodra.png", 64, 128, figure((70, 140, 120), (240, 210, 185))),
-    ("Characters/Npc/大叔.png", 64, 128, figure((90, 110, 70), (225, 190, 160))),
-    ("Characters/Vehicle/公交车.png", 128, 64, bus),
-    ("MapObject/3951.png", 48, 64, card),
+    ("Characters/Role/Brannoc.png", figure((60, 80, 130), (240, 205, 175), (60, 40, 30), (40, 50, 90), skirt=True,
+                                                long_hair=True)),
+    ("Characters/Role/Maelis.png",
+     figure((170, 60, 80), (245, 215, 190), (130, 130, 130), (70, 60, 60), apron=(236, 226, 204))),
+    ("Characters/Role/Teodra.png", figure((70, 140, 120), (240, 210, 185), (30, 30, 30), (50, 50, 70))),
+    ("Characters/Npc/大叔.png", figure((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50))),
+    ("Characters/Vehicle/公交车.png", bus()),
+    ("MapObject/3951.png", card()),
 ]
 
-for name, w, h, pixel in PICTURES:
+for name, picture in PICTURES:
     path = os.path.join(ROOT, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(png(w, h, pixel))
+        f.write(picture.png())

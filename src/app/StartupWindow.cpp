@@ -21,6 +21,14 @@ std::optional<Engine::WindowMode> WindowModeOf(Zeph::EWindowMode mode) {
     return std::nullopt;
 }
 
+WindowChoice NewSettingsWindow() {
+    const Zeph::SystemSave settings;
+    WindowChoice choice{WindowModeOf(settings.windowMode), std::nullopt};
+    if (const auto size = Zeph::ZephHelper::ParseWindowSize(settings.windowSize))
+        choice.size = Engine::Resolution{(*size)[0], (*size)[1]};
+    return choice;
+}
+
 void StartupWindow::OnFrame() {
     if (!Zeph::ZephConfig::loadedSave) return;
     const Zeph::SystemSave& save = Zeph::SaveService::SystemSave();

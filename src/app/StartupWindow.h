@@ -24,4 +24,12 @@ void CreateStartupWindow(Engine::World& world);
 // None for a mode the settings do not know (a damaged save), which leaves the window as it is.
 std::optional<Engine::WindowMode> WindowModeOf(Zeph::EWindowMode mode);
 
+// The window a new settings record asks for. The window opens so, and the start-up, which reads the
+// screen before the save has loaded, already sees the size a first run keeps.
+struct WindowChoice {
+    std::optional<Engine::WindowMode> mode;
+    std::optional<Engine::Resolution> size;
+};
+WindowChoice NewSettingsWindow();
+
 }  // namespace App

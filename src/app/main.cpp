@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BootScene.h"
+#include "app/StartupWindow.h"
 #include "core/startup/ZephConfig.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -33,6 +34,9 @@ std::unique_ptr<Engine::Platform> MakePlatform(const App::AppOptions& options, E
     windowed = nullptr;
     if (!options.headless && DisplayAvailable()) {
         Engine::SdlOptions sdl;
+        const App::WindowChoice window = App::NewSettingsWindow();
+        if (window.mode) sdl.window.mode = *window.mode;
+        if (window.size) sdl.window.size = *window.size;
         sdl.keepFrames = !options.screenshotPath.empty();
         if (App::ScriptedRun(options)) sdl.steppedFrameTime = options.frameTime;
         auto platform = Engine::SdlPlatform::Create(sdl);

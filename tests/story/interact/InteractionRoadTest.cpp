@@ -86,7 +86,7 @@ TEST_F(InteractionRoadTest, TheInteractKeyTakesThePlayerThroughTheDoorItWalkedUp
     EXPECT_EQ(HomeDoor()->IconEvent(), nullptr) << "and went away";
     ASSERT_TRUE(WentOut());
     EXPECT_EQ(MapMgr::lastMapId, EGameMap::家);
-    EXPECT_LT(reached, 6.0f) << "the player walked from the home's right border";
+    EXPECT_LT(reached, 94.0f) << "the player walked from the home's right border";
 }
 
 TEST_F(InteractionRoadTest, AClickOnTheDoorTakesThePlayerThroughItToo) {

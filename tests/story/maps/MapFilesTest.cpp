@@ -165,8 +165,8 @@ TEST_F(SampleStoryFileTest, TheMainStreetAndHomeLoadFromThePackageWithTheDoorBet
     ASSERT_TRUE(problems.empty()) << problems.front();
 
     const auto street = ZephConfig::mapData->GetMap(EGameMap::主街道);
-    EXPECT_EQ(street->mapWidth, 4800);
-    EXPECT_FLOAT_EQ(street->mapBgPos.z, 0.5f);
+    EXPECT_EQ(street->mapWidth, 24000);
+    EXPECT_FLOAT_EQ(street->mapBgPos.z, 44.6f);
     ASSERT_EQ(street->objList.size(), 4u);
     const MapObj& stairs = *street->objList[1];
     EXPECT_EQ(stairs.objectId, EObjectId::楼梯);

@@ -25,7 +25,7 @@ TEST_F(MapMgrTest, ChangingMapsTearsTheOldOneDownAndBuildsTheNewOneFromItsTempla
     ASSERT_TRUE(street);
     EXPECT_EQ(street->GetSceneObject().Tag(), "Map");
     EXPECT_EQ(Count("创建地图：主街道"), 1);
-    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(-22, 22));
+    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(10, 230));
     EXPECT_NE(maps->FoundMapObj(3104), nullptr);
     EXPECT_EQ(maps->FoundMapObj(3214), nullptr);
 
@@ -36,7 +36,7 @@ TEST_F(MapMgrTest, ChangingMapsTearsTheOldOneDownAndBuildsTheNewOneFromItsTempla
     EXPECT_FALSE(MapMgr::MapIsValid);
     EXPECT_EQ(MapMgr::lastMapId, EGameMap::主街道);
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::家);
-    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(-9, 8));
+    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(0, 96));
     EXPECT_NE(maps->FoundMapObj(3214), nullptr);
     EXPECT_EQ(heard->names.back(), "CV_DISPLAY_ROLELIST");
     EXPECT_TRUE(heard->lastRoles.Count() == 0);
@@ -62,7 +62,7 @@ TEST_F(MapMgrTest, WithoutItsMapFileAMapStillBuildsFromItsTemplateOnDefaults) {
     Map& street = Enter(EGameMap::主街道);
     EXPECT_EQ(street.mapConfig->mapId, EGameMap::主街道);
     EXPECT_FLOAT_EQ(ZephConfig::mapZ, 0);
-    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(-22, 22)) << "the template's portals still count";
+    EXPECT_EQ(maps->GetMapRange(), Engine::Vector2(10, 230)) << "the template's portals still count";
     ZephConfig::mapData.reset();
     Enter(EGameMap::家);
     EXPECT_TRUE(maps->nowMap);

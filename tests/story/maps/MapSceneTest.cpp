@@ -85,8 +85,8 @@ TEST_P(MapSetUpTest, TheMapPlacesTheCameraAndDerivesTalkingDistanceAndWalkingSpe
 
 INSTANTIATE_TEST_SUITE_P(
     SampleMaps, MapSetUpTest,
-    ::testing::Values(SetUpCase{EGameMap::主街道, {24, 0, -2.15f}, 0.5f, "主街道npc对话有效距离：1.325"},
-                      SetUpCase{EGameMap::家, {40, 0.1f, -2}, 0, "家npc对话有效距离：1"}));
+    ::testing::Values(SetUpCase{EGameMap::主街道, {120, 0, -2.15f}, 44.6f, "主街道npc对话有效距离：23.375"},
+                      SetUpCase{EGameMap::家, {40, 0.1f, -2}, 44.75f, "家npc对话有效距离：23.375"}));
 
 // A map component of its own for any map id, as the map manager's template would carry.
 class MapRulesTest : public MapFixture {
@@ -201,7 +201,7 @@ TEST_F(MapRulesTest, TheSamplePlacementsOfTheDayStandOnTheStreetWithoutAmbientBe
     EXPECT_TRUE(uncle->forbiddenAI);
     EXPECT_EQ(uncle->sortingLayer, "Role1");
     EXPECT_FLOAT_EQ(uncle->directionX, -1) << "placed facing right";
-    EXPECT_FLOAT_EQ(uncle->GetTransform().LocalPosition().x, -4);
+    EXPECT_FLOAT_EQ(uncle->GetTransform().LocalPosition().x, 100);
     street.PlayAnimation(-1, false);
     EXPECT_EQ(maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>(true).size(), 1u)
         << "placed once per map";
@@ -257,7 +257,7 @@ TEST_F(MapRulesTest, HoldingTheDpadPicksTheNextEventOnThatSideEveryThreeTenthsOf
     Engine::ScriptedInput& pad = engine->Platform().Script();
     pad.ConnectGamepad("pad");
     std::vector<InteractiveEvent*> icons;
-    for (float x : {24.0f, 25.0f, 26.0f}) {
+    for (float x : {120.0f, 121.0f, 122.0f}) {
         Engine::SceneObject& o = engine->GetWorld().CreateObject("icon");
         o.GetTransform().SetPosition({x, 0, 0.5f});
         icons.push_back(&o.AddComponent<InteractiveEvent>());

@@ -61,7 +61,7 @@ TEST_F(MapStoryTest, TheDoorsLeadBetweenTheStreetAndTheHomeWithThePlayerAtTheEnt
     EXPECT_EQ(Count("判断对象 = 3104"), 1);
     RoleCharacter* player = maps->FoundRole(kPlayer);
     ASSERT_NE(player, nullptr);
-    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 8 - 2) << "inside the home's right border";
+    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 96 - 2) << "inside the home's right border";
     EXPECT_FLOAT_EQ(player->characterScale, 1.5f);
     EXPECT_EQ(maps->GetNowPlayer(), player);
     ASSERT_TRUE(maps->nowMap);
@@ -72,7 +72,7 @@ TEST_F(MapStoryTest, TheDoorsLeadBetweenTheStreetAndTheHomeWithThePlayerAtTheEnt
     EXPECT_EQ(MapMgr::lastMapId, EGameMap::家);
     player = maps->FoundRole(kPlayer);
     ASSERT_NE(player, nullptr);
-    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 8.5f) << "at the stairs";
+    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 162.5f) << "at the stairs";
     EXPECT_FLOAT_EQ(player->directionX, -1) << "coming in from the right";
     EXPECT_NE(maps->FoundRole(kUncle), nullptr) << "the street's NPC of the morning";
     ASSERT_TRUE(AudioSystem::Get().currentBgm);
@@ -146,7 +146,7 @@ TEST_F(MapStoryTest, ThePlayersFollowerComesAlongThroughTheDoorAStepBehind) {
     EXPECT_EQ(create.eCharacterOperation, ECharacterOperation::创建角色);
     EXPECT_EQ(create.characterId, 2);
     EXPECT_EQ(create.idleType, EIdleType::站姿0闲置);
-    EXPECT_FLOAT_EQ(create.initPosition.x, 8.5f - 1.5f) << "behind the player, who comes in from the right";
+    EXPECT_FLOAT_EQ(create.initPosition.x, 162.5f - 1.5f) << "behind the player, who comes in from the right";
     EXPECT_FLOAT_EQ(create.scale, 1.2f);
     EXPECT_TRUE(create.bools[BaseEvent::kMainLine]);
     const auto& follow = static_cast<CharacterOperation&>(*steps[stored + 1]);

@@ -75,7 +75,7 @@ TEST_P(DoorMoviesTest, TheTrackerFitsTheFileToTheDoorAndThePlayerArrivesAtTheEnt
     EXPECT_EQ(player->eCharacterOperation, ECharacterOperation::创建角色);
     EXPECT_EQ(player->characterId, c.player);
     EXPECT_TRUE(player->hasSetInitPosition);
-    EXPECT_FLOAT_EQ(player->initPosition.x, 8 - 2) << "inside the home's right border";
+    EXPECT_FLOAT_EQ(player->initPosition.x, 96 - 2) << "inside the home's right border";
     EXPECT_FALSE(player->flipX) << "coming in from the left";
     EXPECT_FLOAT_EQ(player->scale, 1.5f);
 
@@ -85,7 +85,7 @@ TEST_P(DoorMoviesTest, TheTrackerFitsTheFileToTheDoorAndThePlayerArrivesAtTheEnt
     EXPECT_TRUE(MapMgr::MapIsValid);
     const RoleCharacter* arrived = maps->FoundRole(c.player);
     ASSERT_NE(arrived, nullptr);
-    EXPECT_FLOAT_EQ(arrived->GetTransform().Position().x, 8 - 2);
+    EXPECT_FLOAT_EQ(arrived->GetTransform().Position().x, 96 - 2);
     EXPECT_FLOAT_EQ(arrived->directionX, 1);
     EXPECT_TRUE(arrived->allowControl);
     ASSERT_TRUE(AudioSystem::Get().currentBgm);

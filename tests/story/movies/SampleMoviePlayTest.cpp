@@ -44,13 +44,13 @@ TEST_F(SampleMoviePlayTest, TheOpeningPlaysStepByStepUpToTheLineThePlayerCloses)
     EXPECT_TRUE(Logged("插入系统演出-0-开场雷声"));
     ASSERT_EQ(events.runningList.size(), 1u);
     const std::shared_ptr<RunNeed> rn = events.runningList.front();
-    ASSERT_EQ(rn->events.size(), 8u) << "the insert step gave way to the inserted movie's one step";
-    EXPECT_EQ(rn->events[6]->name, "雷声");
-    EXPECT_FLOAT_EQ(rn->events[6]->Delay, 0.75f) << "its own delay and the insert step's";
+    ASSERT_EQ(rn->events.size(), 9u) << "the insert step gave way to the inserted movie's one step";
+    EXPECT_EQ(rn->events[7]->name, "雷声");
+    EXPECT_FLOAT_EQ(rn->events[7]->Delay, 0.75f) << "its own delay and the insert step's";
 
     // Holds of 0.1 + 0.1 + 0.5 s, a pause of 1 s held 0.5 s, the thunder 0.75 s later held 0.25 s: 3.2 s of
     // game time, each hold ending on the first frame past it.
-    ASSERT_TRUE(engine->StepUntil([&] { return rn->index == 7; }, 600));
+    ASSERT_TRUE(engine->StepUntil([&] { return rn->index == 8; }, 600));
     const double reached = Engine::Time::TimeSinceStart() - start;
     EXPECT_GE(reached, 3.2);
     EXPECT_LT(reached, 3.2 + 8.0 / 60.0);

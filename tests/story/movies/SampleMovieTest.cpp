@@ -62,7 +62,7 @@ TEST_F(EveningMovieTest, TheEveningStreetMovieLeavesTheMapTheWalkTheMusicLockAnd
 
     const RoleCharacter* shopkeeper = maps->FoundRole(kShopkeeper);
     ASSERT_NE(shopkeeper, nullptr);
-    EXPECT_NEAR(shopkeeper->GetTransform().Position().x, 6, 0.1) << "walked from -2 to the shop";
+    EXPECT_NEAR(shopkeeper->GetTransform().Position().x, 150, 0.5) << "walked from 110 to the shop";
     EXPECT_FLOAT_EQ(shopkeeper->directionX, 1) << "walking right, then turned back to the left";
 
     ASSERT_TRUE(AudioSystem::Get().currentBgm);

@@ -34,6 +34,8 @@ protected:
         op->characterId = kPlayer;
         op->name = "测试";
         op->isRestoreSave = true;
+        // Where the home's preset stands the player: on the map's plane, just in front of it.
+        op->initPosition = SVector3(0, 0.2f, ZephConfig::mapZ - 0.11f);
         auto* player = dynamic_cast<ControllableRole*>(op->Create());
         if (!player) throw std::runtime_error("no player");
         Step();

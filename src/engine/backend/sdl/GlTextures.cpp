@@ -8,14 +8,15 @@ namespace Engine {
 
 namespace {
 
-// Rows from the top; linear filtering, edges clamped.
-GLuint UploadRgba(const void* pixels, int width, int height) {
+// Rows from the top; edges clamped.
+GLuint UploadRgba(const void* pixels, int width, int height, FilterMode filter) {
+    const GLint sampling = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return id;
@@ -42,7 +43,7 @@ GLuint GlTextures::Decode(const Texture& texture) {
     const Surface rgba = DecodeRgba(texture);
     if (!rgba) return 0;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    const GLuint id = UploadRgba(rgba->pixels, rgba->w, rgba->h);
+    const GLuint id = UploadRgba(rgba->pixels, rgba->w, rgba->h, texture.Filter());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (AllOpaque(*rgba)) opaque_.insert(id);
     return id;
@@ -110,7 +111,7 @@ void GlTextures::Upload(const Texture2D& drawn, DrawnEntry& entry) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, drawn.Width(), drawn.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         rows_.data());
     } else {
-        entry.id = UploadRgba(rows_.data(), drawn.Width(), drawn.Height());
+        entry.id = UploadRgba(rows_.data(), drawn.Width(), drawn.Height(), FilterMode::Bilinear);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     entry.revision = drawn.Revision();

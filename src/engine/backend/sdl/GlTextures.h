@@ -2,7 +2,8 @@
 // The pictures the game draws, decoded through SDL_image and uploaded once each, and the textures drawn
 // into by code, uploaded again whenever their revision moves on. An entry lives as long as its picture:
 // entries whose picture is gone are freed by Sweep. A picture that cannot be decoded is logged once and
-// drawn as nothing. Whether a texture has no see-through pixel is noted as it is uploaded, so a frame
+// drawn as nothing. A picture is sampled as its import setting says (sharp texels or smooth); drawn
+// textures are smooth. Whether a texture has no see-through pixel is noted as it is uploaded, so a frame
 // that begins with one over the whole screen need not be cleared first.
 
 #include <epoxy/gl.h>

@@ -23,6 +23,14 @@ Uint32 ModeFlags(WindowMode mode) {
     return 0;
 }
 
+// The desktop's size on the display the window is on (the first display before there is a window).
+Resolution DesktopSize(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
 Error VideoError(const std::string& what) {
     Error e{what + ": " + SDL_GetError()};
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -56,9 +64,13 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& setting
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | ModeFlags(settings.mode);
-    SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, settings.size.width), std::max(1, settings.size.height), flags);
+    const Resolution windowed{std::max(1, settings.size.width), std::max(1, settings.size.height)};
+    // Full screen covers the desktop from the first frame, also where no window manager resizes it.
+    const Resolution desktop = DesktopSize(nullptr);
+    const Resolution opened =
+        settings.mode == WindowMode::FullScreen && desktop.width > 0 && desktop.height > 0 ? desktop : windowed;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          opened.width, opened.height, flags);
     if (!window) return VideoError("no window");
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
@@ -66,7 +78,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& setting
         return VideoError("no OpenGL 3.3 core context");
     }
     KeepGraphicsDriverLoaded();
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, windowed));
 }
 
 SdlWindow::~SdlWindow() {
@@ -113,14 +125,29 @@ bool SdlWindow::FullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+// A window manager makes a full-screen window cover its display; where none runs (a bare X server) the
+// window is given the desktop's size and place itself. Leaving full screen brings the window size back.
 void SdlWindow::SetMode(WindowMode mode) {
+    const bool wasFull = FullScreen();
+    if (mode == WindowMode::FullScreen && !wasFull) {
+        if (const Resolution desktop = DesktopSize(window_); desktop.width > 0 && desktop.height > 0) {
+            SDL_SetWindowPosition(window_, 0, 0);
+            SDL_SetWindowSize(window_, desktop.width, desktop.height);
+        }
+    }
     SDL_SetWindowFullscreen(window_, mode == WindowMode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_SetWindowBordered(window_, mode == WindowMode::Windowed ? SDL_TRUE : SDL_FALSE);
+    if (mode != WindowMode::FullScreen && wasFull) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
 }
 
+// In full screen the size waits for the window to leave it.
 void SdlWindow::SetSize(Resolution size) {
     if (size.width <= 0 || size.height <= 0) return;
-    SDL_SetWindowSize(window_, size.width, size.height);
+    windowed_ = size;
+    if (!FullScreen()) SDL_SetWindowSize(window_, size.width, size.height);
 }
 
 void SdlWindow::SetSwapInterval(int interval) {

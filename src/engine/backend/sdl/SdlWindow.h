@@ -1,6 +1,7 @@
 #pragma once
 // The game's window and its OpenGL 3.3 core context. Sizes given are in window points; drawing happens
-// in the drawable's pixels, which are more on high-density displays.
+// in the drawable's pixels, which are more on high-density displays. Full screen covers the desktop of
+// the window's display; the size given is the window's whenever it is not in full screen.
 
 #include <SDL.h>
 
@@ -44,10 +45,12 @@ public:
     void Swap() { SDL_GL_SwapWindow(window_); }
 
 private:
-    SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    SdlWindow(SDL_Window* window, SDL_GLContext context, Resolution windowed)
+        : window_(window), context_(context), windowed_(windowed) {}
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    Resolution windowed_;
     int swapInterval_ = -1;
 };
 

@@ -3,7 +3,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,10 +133,75 @@ int RunScript(const std::string& command, std::string& output) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// The script plays the built game from a fresh folder: its first picture shows the first logo whole on the
-// white ground of the logo panel, which sizes its 512 × 256 logo by the screen height over 1080; the second
-// the title's background stretched over the screen, before Return starts a new game; the third the
-// opening's first line in the dialogue box; the fourth the street the opening leads to.
+// The pixels of one colour on a screenshot, as the box round them; empty when none has it.
+struct Box {
+    int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+    bool Found() const { return right >= 0; }
+};
+
+Box Find(const Picture& shot, SDL_Color colour) {
+    Box box;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
+            if (!Near({p[0], p[1], p[2], 255}, colour)) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    return box;
+}
+
+// The player's figure on a map's screenshot, found by the colours of its picture: its hair at the top, its
+// body and its shoes at the feet. A map's picture fills the 54 units the camera sees of its height; the
+// figure is 6.4 units tall at the map's scale, with its feet `feet` units above the camera's height.
+void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Picture& map, float scale, float feet,
+                        const std::string& where) {
+    SCOPED_TRACE(where);
+    const float height = static_cast<float>(shot.Height()), unit = height / 54.0f;
+    const Box hair = Find(shot, figure.At(0.5f, 0.02f)), body = Find(shot, figure.At(0.5f, 0.47f));
+    const Box shoes = Find(shot, figure.At(0.3f, 0.98f));
+    ASSERT_TRUE(hair.Found() && body.Found() && shoes.Found()) << "the player is on screen";
+    EXPECT_LT(hair.top, body.top);
+    EXPECT_LT(body.bottom, shoes.top);
+    EXPECT_GT(hair.top, 0) << "the head is inside the picture";
+    EXPECT_GT(std::min(hair.left, body.left), 0);
+    EXPECT_LT(std::max(hair.right, body.right), shot.Width() - 1);
+    EXPECT_NEAR(static_cast<float>(shoes.bottom + 1), height / 2 - feet * unit, 0.005f * height) << "the feet";
+    EXPECT_NEAR(static_cast<float>(shoes.bottom + 1 - hair.top), 6.4f * scale * unit, 0.01f * height)
+        << "the figure's height";
+    // What the player stands on is the map's own ground, just below the shoes.
+    const float below = static_cast<float>(shoes.bottom) + 0.01f * height;
+    EXPECT_TRUE(Holds(map, shot.At(static_cast<float>(shoes.left + shoes.right) / 2 / static_cast<float>(shot.Width()),
+                                   below / height)))
+        << "under the feet";
+}
+
+// An interaction icon on a screenshot, found by the colour of its picture's middle, which no map picture
+// has: it is shown, and whole inside the window.
+void ExpectIconInside(const Picture& shot, const Picture& icon, const std::string& where) {
+    SCOPED_TRACE(where);
+    const Box box = Find(shot, icon.At(0.5f, 0.5f));
+    ASSERT_TRUE(box.Found()) << "the icon is shown";
+    EXPECT_GT(box.left, 0);
+    EXPECT_GT(box.top, 0);
+    EXPECT_LT(box.right, shot.Width() - 1);
+    EXPECT_LT(box.bottom, shot.Height() - 1);
+    EXPECT_LT(box.right - box.left, shot.Width() / 10) << "one icon, not a patch of the map";
+}
+
+// The size "当前屏幕分辨率：" names in the game's log, "" when it logs none.
+std::string LoggedResolution(const std::string& output) {
+    const std::string key = "当前屏幕分辨率：";
+    const size_t at = output.find(key);
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size();
+    return output.substr(from, output.find_first_of("\r\n", from) - from);
+}
+
+// The script plays the built game's first day from a fresh folder and keeps a picture of each map and screen
+// it meets. The first shows the first logo whole on the white ground of the logo panel, which sizes its
+// 512 × 256 logo by the screen height over 1080; the second the title's background stretched over the screen;
+// the third the opening's first line in the dialogue box over the opening's picture; then the street and the
+// home, each with the player standing whole on its ground, and no bars across the picture.
 TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const char* source = std::getenv("ZEPH_SOURCE_DIR");
     const char* game = std::getenv("ZEPH_GAME");
@@ -145,12 +212,17 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
                                      "/scripts/playthrough.sh' '" + out.Path().string() + "'",
                                  output);
     ASSERT_EQ(status, 0) << output;
+    for (const char* shot : {"logo", "title", "opening", "street", "window-icon", "topic", "street-line",
+                             "stairs-icon", "home", "door-icon", "note", "next-day", "home-day-two"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(out / (std::string(shot) + ".png"))) << shot;
 
     const std::string texture = std::string(source) + "/content/AB/Templates/UI/texture/";
     const Picture logo(out / "logo.png"), logoPicture(texture + "logo_1.png"), ground(texture + "白底.png");
     const Picture title(out / "title.png"), titlePicture(texture + "标题背景.png");
     ASSERT_TRUE(logo.surface && logoPicture.surface && ground.surface && title.surface &&
                 titlePicture.surface);
+    EXPECT_EQ(LoggedResolution(output), std::to_string(logo.Width()) + "x" + std::to_string(logo.Height()))
+        << "the window's size is the one the start-up logs";
 
     const float scale = static_cast<float>(logo.Height()) / 1080.0f;
     const float logoWidth = 512 * scale / static_cast<float>(logo.Width());
@@ -169,17 +241,37 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     for (const auto& [u, v] : {std::pair{0.05f, 0.05f}, {0.3f, 0.1f}, {0.1f, 0.95f}})
         EXPECT_TRUE(Near(title.At(u, v), titlePicture.At(u, v))) << "title point " << u << "," << v;
 
-    // The box's plain middle, right of the typed text, over the black of the covered screen above it.
-    const Picture line(out / "line.png"), box(texture + "对话框.png");
-    ASSERT_TRUE(line.surface && box.surface);
-    EXPECT_TRUE(Near(line.At(0.75f, 0.88f), box.At(0.5f, 0.5f)));
-    EXPECT_TRUE(Near(line.At(0.5f, 0.3f), SDL_Color{0, 0, 0, 255}));
+    // The box's plain middle, right of the typed text, over the opening's picture, which fills the screen
+    // above it with its pixels kept sharp.
+    const Picture opening(out / "opening.png"), box(texture + "对话框.png");
+    const Picture bookshop(std::string(source) + "/content/AB/Texture/UICustom/书店雨夜.png");
+    ASSERT_TRUE(opening.surface && box.surface && bookshop.surface);
+    EXPECT_TRUE(Near(opening.At(0.75f, 0.88f), box.At(0.5f, 0.5f)));
+    for (const auto& [u, v] : {std::pair{0.02f, 0.02f}, {0.5f, 0.5f}, {0.85f, 0.35f}, {0.98f, 0.1f}})
+        EXPECT_TRUE(Near(opening.At(u, v), bookshop.At(u, v))) << "opening point " << u << "," << v;
 
-    // The wall, the pavement and the kerb of the street's picture.
-    const Picture street(out / "street.png"), streetPicture(std::string(source) + "/content/AB/Texture/Maps/主街道.png");
-    ASSERT_TRUE(street.surface && streetPicture.surface);
-    for (const auto& [u, v] : {std::pair{0.4f, 0.25f}, {0.5f, 0.6f}, {0.3f, 0.85f}})
+    const std::string maps = std::string(source) + "/content/AB/Texture/Maps/";
+    const Picture player(std::string(source) + "/content/AB/Templates/Characters/Role/Brannoc.png");
+    const Picture street(out / "street.png"), streetPicture(maps + "主街道.png");
+    const Picture home(out / "home.png"), homePicture(maps + "家.png");
+    ASSERT_TRUE(player.surface && street.surface && streetPicture.surface && home.surface && homePicture.surface);
+    // The sky at the top and the near pavement at the bottom: the street fills the window's height.
+    for (const auto& [u, v] : {std::pair{0.5f, 0.001f}, {0.5f, 0.999f}, {0.02f, 0.5f}, {0.98f, 0.5f}})
         EXPECT_TRUE(Holds(streetPicture, street.At(u, v))) << "street point " << u << "," << v;
+    ExpectFigureFramed(street, player, streetPicture, 1.2f, 0.1f, "on the street");
+    const Box onStreet = Find(street, player.At(0.5f, 0.47f));
+    EXPECT_NEAR(static_cast<float>(onStreet.left + onStreet.right) / 2, static_cast<float>(street.Width()) / 2,
+                0.05f * static_cast<float>(street.Width()))
+        << "the camera follows the player";
+    ExpectFigureFramed(home, player, homePicture, 1.5f, 0.1f, "at home");
+
+    const std::string icons = std::string(source) + "/content/AB/Templates/UI/Interactive/";
+    for (const auto& [shot, icon] : {std::pair{"window-icon", "物件_主线"}, {"stairs-icon", "物件"},
+                                     {"door-icon", "门牌_选中"}}) {
+        const Picture shown(out / (std::string(shot) + ".png")), picture(icons + icon + ".png");
+        ASSERT_TRUE(shown.surface && picture.surface) << shot;
+        ExpectIconInside(shown, picture, shot);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "support/PngHeader.h"
 #include "support/Quiet.h"
 #include "support/TempFolder.h"
 
@@ -84,11 +85,12 @@ public:
     std::unique_ptr<Engine::Runtime> runtime;
 };
 
-// A picture of one colour per column band (left to right), as a PNG the texture decoder reads.
+// A picture of one colour per column band (left to right), as a PNG the texture decoder reads, with
+// the sampling import setting when one is given.
 inline std::shared_ptr<Engine::Texture> BandedPicture(const Engine::TempFolder& folder,
                                                       const std::string& name,
                                                       const std::vector<SDL_Color>& bands, int bandWidth,
-                                                      int height) {
+                                                      int height, const std::string& filterMode = "") {
     const int width = bandWidth * static_cast<int>(bands.size());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     for (int y = 0; y < height; ++y)
@@ -105,6 +107,10 @@ inline std::shared_ptr<Engine::Texture> BandedPicture(const Engine::TempFolder& 
     SDL_FreeSurface(surface);
     std::ifstream file(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    if (!filterMode.empty()) {
+        const std::string chunk = EngineTest::PngTextChunk("filterMode", filterMode);
+        bytes.insert(bytes.begin() + EngineTest::kAfterPngHeader, chunk.begin(), chunk.end());
+    }
     auto decoded = Engine::Texture::Decode(name + ".png", std::move(bytes));
     EXPECT_TRUE(decoded) << (decoded ? "" : decoded.error());
     return decoded ? std::static_pointer_cast<Engine::Texture>(decoded.value()) : nullptr;

@@ -1,5 +1,6 @@
 // The window's own events: closing it ends the run as a quit request does, and losing focus or being
-// minimised reaches the pause callbacks.
+// minimised reaches the pause callbacks. Full screen covers the desktop, with or without a window
+// manager to do it (the test display has none), and the window size comes back when it ends.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,42 @@ TEST_F(SdlPlatformTest, FocusAndMinimisingReachThePauseCallbacksOncePerChange) {
     sdl.Step();
     EXPECT_EQ(record.pauses, (std::vector<bool>{true, false}));
     EXPECT_FALSE(sdl.runtime->Paused());
+}
+
+Engine::Resolution Desktop() {
+    SDL_DisplayMode mode{};
+    EXPECT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+    return {mode.w, mode.h};
+}
+
+TEST_F(SdlPlatformTest, FullScreenCoversTheDesktopAndTheWindowSizeWaitsForItsEnd) {
+    ASSERT_TRUE(sdl.Ready());
+    Engine::Platform& platform = *sdl.platform;
+    platform.SetWindowSize({640, 360});
+    sdl.Step();
+    EXPECT_EQ(platform.ScreenSize(), (Engine::Resolution{640, 360}));
+    platform.SetWindowMode(Engine::WindowMode::FullScreen);
+    sdl.Step();
+    EXPECT_EQ(platform.ScreenSize(), Desktop());
+    EXPECT_TRUE(platform.FullScreen());
+    platform.SetWindowSize({800, 450});
+    sdl.Step();
+    EXPECT_EQ(platform.ScreenSize(), Desktop()) << "a size set in full screen";
+    platform.SetWindowMode(Engine::WindowMode::Windowed);
+    sdl.Step();
+    EXPECT_EQ(platform.ScreenSize(), (Engine::Resolution{800, 450}));
+    EXPECT_FALSE(platform.FullScreen());
+}
+
+TEST(SdlWindowOpening, AWindowOpenedInFullScreenCoversTheDesktopFromItsFirstFrame) {
+    Engine::WindowSettings settings;
+    settings.mode = Engine::WindowMode::FullScreen;
+    settings.size = {1600, 900};
+    auto window = Engine::SdlWindow::Open(settings);
+    ASSERT_TRUE(window) << window.error();
+    EXPECT_EQ(window.value()->DrawableSize(), Desktop());
+    window.value()->SetMode(Engine::WindowMode::Windowed);
+    EXPECT_EQ(window.value()->DrawableSize(), (Engine::Resolution{1600, 900}));
 }
 
 }  // namespace

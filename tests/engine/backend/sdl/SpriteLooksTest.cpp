@@ -146,4 +146,23 @@ TEST_F(SpriteLooksTest, SortingOrderSizeAndTintHoldForSprites) {
     ExpectAt(-0.25f, 0.75f, {128, 0, 0}, "the larger sprite's red half");
 }
 
+// Two texels, red and blue, drawn two units wide: a point just left of the middle lies in the red texel,
+// close enough to the blue one that smooth sampling blends them there.
+TEST_F(SpriteLooksTest, APictureThatAsksForPointSamplingKeepsItsTexelsSharp) {
+    const std::vector<SDL_Color> bands{{255, 0, 0, 255}, {0, 0, 255, 255}};
+    auto& sharp = Sprite("Sharp", {-3, 0, 0});
+    sharp.sprite = SdlTest::BandedPicture(sdl.folder, "sharp", bands, 1, 1, "Point");
+    sharp.pixelsPerUnit = 1;
+    auto& smooth = Sprite("Smooth", {3, 0, 0});
+    smooth.sprite = SdlTest::BandedPicture(sdl.folder, "smooth", bands, 1, 1);
+    smooth.pixelsPerUnit = 1;
+    sdl.Step();
+    ExpectAt(-3.2f, 0, {255, 0, 0}, "point sampling beside the texels' edge");
+    ExpectAt(-2.8f, 0, {0, 0, 255}, "point sampling across the edge");
+    const SDL_Color blended = sdl.Pixel(static_cast<int>(960 + 2.8f * kPixelsPerUnit), 540);
+    EXPECT_TRUE(blended.r > 120 && blended.r < 230 && blended.b > 25 && blended.b < 135)
+        << "smooth sampling beside the edge: " << int(blended.r) << "," << int(blended.g) << ","
+        << int(blended.b);
+}
+
 }  // namespace
