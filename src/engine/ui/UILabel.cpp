@@ -44,7 +44,9 @@ void UILabel::ResolveFont() {
             resolvedName_ = bitmapFont_;
         }
     }
-    printed_ = named_ ? named_ : std::shared_ptr<const Font>(font_);
+    // Kept when unchanged: this runs for every label every frame.
+    if (const Font* want = named_ ? named_.get() : font_.get(); printed_.get() != want)
+        printed_ = named_ ? named_ : std::shared_ptr<const Font>(font_);
 }
 
 const std::shared_ptr<const Font>& UILabel::PrintedFont() {
@@ -89,8 +91,8 @@ void UILabel::Refresh(FontCache& fonts) {
         SetHeight(static_cast<int>(std::ceil(printed.y)));
     const Rect r = LocalRect();
     layout_.Offset({r.XMin(), r.YMax()});
-    made_ = {text_,     printed_.get(), fontSize_, Width(),   Height(),  spacingX_, spacingY_,
-             maxLineCount_, Pivot(), overflow_, alignment_, markup_, true};
+    made_ = {text_,         printed_.get(), fontSize_, Width(),    Height(), spacingX_, spacingY_,
+             maxLineCount_, Pivot(),        overflow_, alignment_, markup_,  true};
 }
 
 void UILabel::UpdateNow() {

@@ -5,9 +5,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/FieldTypes.h"
 #include "engine/ui/UIPanel.h"
 
 namespace Engine {
