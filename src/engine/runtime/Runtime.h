@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/BitmapFonts.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
@@ -50,6 +51,7 @@ public:
     World& GetWorld() { return world_; }
     SceneRegistry& GetScenes() { return scenes_; }
     AssetManager& GetAssets() { return assets_; }
+    BitmapFonts& GetBitmapFonts() { return bitmapFonts_; }
     ComponentRegistry& GetComponents() { return components_; }
     MainThreadQueue& GetMainQueue() { return mainQueue_; }
     WorkerPool& GetWorkers() { return *workers_; }
@@ -89,6 +91,7 @@ private:
     World world_{clock_, routines_};
     SceneRegistry scenes_{world_, clock_};
     AssetManager assets_;
+    BitmapFonts bitmapFonts_;
     ComponentRegistry components_;
     Templates templates_{world_, components_, assets_};
     Input input_;

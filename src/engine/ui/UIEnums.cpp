@@ -25,6 +25,7 @@ const ClassInfo& ReflectEnum(UISpriteType) { return Declared<UISpriteType>("UISp
 const ClassInfo& ReflectEnum(UIFlip) { return Declared<UIFlip>("UIFlip"); }
 const ClassInfo& ReflectEnum(UIGridArrangement) { return Declared<UIGridArrangement>("UIGridArrangement"); }
 const ClassInfo& ReflectEnum(UIScrollMovement) { return Declared<UIScrollMovement>("UIScrollMovement"); }
+const ClassInfo& ReflectEnum(UIFillDirection) { return Declared<UIFillDirection>("UIFillDirection"); }
 
 Vector2 PivotOffset(UIPivot pivot) {
     const int index = static_cast<int>(pivot);

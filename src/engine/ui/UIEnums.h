@@ -45,4 +45,8 @@ const ClassInfo& ReflectEnum(UIGridArrangement);
 enum class UIScrollMovement : int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2 };
 const ClassInfo& ReflectEnum(UIScrollMovement);
 
+// The side of a slider's track its value grows from.
+enum class UIFillDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+const ClassInfo& ReflectEnum(UIFillDirection);
+
 }  // namespace Engine

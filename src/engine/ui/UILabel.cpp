@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +18,7 @@ const ClassInfo& UILabel::StaticClass() {
                                  .Base<UIWidget>()
                                  .Field<&UILabel::text_>("text")
                                  .Field<&UILabel::font_>("font")
+                                 .Field<&UILabel::bitmapFont_>("bitmapFont")
                                  .Field<&UILabel::fontSize_>("fontSize")
                                  .Field<&UILabel::overflow_>("overflow")
                                  .Field<&UILabel::alignment_>("alignment")
@@ -31,16 +33,37 @@ const ClassInfo& UILabel::StaticClass() {
     return *info;
 }
 
+void UILabel::ResolveFont() {
+    if (bitmapFont_.empty()) {
+        named_.reset();
+    } else if (Runtime* runtime = Runtime::TryGet()) {
+        const BitmapFonts& fonts = runtime->GetBitmapFonts();
+        if (resolvedVersion_ != fonts.Version() || resolvedName_ != bitmapFont_) {
+            named_ = fonts.Find(bitmapFont_);
+            resolvedVersion_ = fonts.Version();
+            resolvedName_ = bitmapFont_;
+        }
+    }
+    // Kept when unchanged: this runs for every label every frame.
+    if (const Font* want = named_ ? named_.get() : font_.get(); printed_.get() != want)
+        printed_ = named_ ? named_ : std::shared_ptr<const Font>(font_);
+}
+
+const std::shared_ptr<const Font>& UILabel::PrintedFont() {
+    ResolveFont();
+    return printed_;
+}
+
 bool UILabel::UpToDate() const {
     const Made& m = made_;
-    return m.valid && m.font == font_.get() && m.fontSize == fontSize_ && m.width == Width() && m.height == Height() &&
+    return m.valid && m.font == printed_.get() && m.fontSize == fontSize_ && m.width == Width() && m.height == Height() &&
            m.spacingX == spacingX_ && m.spacingY == spacingY_ && m.maxLines == maxLineCount_ && m.pivot == Pivot() &&
            m.overflow == overflow_ && m.alignment == alignment_ && m.markup == markup_ && m.text == text_;
 }
 
 TextSettings UILabel::Settings() const {
     TextSettings s;
-    s.font = font_;
+    s.font = printed_;
     s.fontSize = fontSize_;
     s.width = static_cast<float>(Width());
     s.height = static_cast<float>(Height());
@@ -58,6 +81,7 @@ TextSettings UILabel::Settings() const {
 }
 
 void UILabel::Refresh(FontCache& fonts) {
+    ResolveFont();
     if (UpToDate()) return;
     layout_.Build(text_, Settings(), fonts);
     const Vector2 printed = layout_.PrintedSize();
@@ -67,11 +91,12 @@ void UILabel::Refresh(FontCache& fonts) {
         SetHeight(static_cast<int>(std::ceil(printed.y)));
     const Rect r = LocalRect();
     layout_.Offset({r.XMin(), r.YMax()});
-    made_ = {text_,     font_.get(), fontSize_, Width(),   Height(),  spacingX_, spacingY_,
-             maxLineCount_, Pivot(), overflow_, alignment_, markup_, true};
+    made_ = {text_,         printed_.get(), fontSize_, Width(),    Height(), spacingX_, spacingY_,
+             maxLineCount_, Pivot(),        overflow_, alignment_, markup_,  true};
 }
 
 void UILabel::UpdateNow() {
+    ResolveFont();
     if (UpToDate()) return;
     if (UIRoot* root = GetSceneObject().GetComponentInParent<UIRoot>()) Refresh(root->Fonts());
 }
@@ -107,7 +132,7 @@ const std::vector<TextStyle>& UILabel::Styles() {
 }
 
 void UILabel::Fill(UIDrawSink& sink) const {
-    if (!font_) return;
+    if (!printed_) return;
     const auto& styles = layout_.Styles();
     const Color tint = GetColor();
     const bool hasBold = layout_.Face(true) != nullptr;
@@ -117,7 +142,7 @@ void UILabel::Fill(UIDrawSink& sink) const {
         const TextStyle& style = styles[c.style];
         const bool bold = hasBold && style.Bold();
         if (!open || bold != openBold) {
-            sink.BeginGlyphs(font_, layout_.FontSize(), bold, effectStyle_, effectColor_, effectDistance_);
+            sink.BeginGlyphs(printed_, layout_.FontSize(), bold, effectStyle_, effectColor_, effectDistance_);
             open = true;
             openBold = bold;
         }

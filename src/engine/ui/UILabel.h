@@ -1,8 +1,10 @@
 #pragma once
-// A text widget: its text (with markup), dynamic font, size, overflow mode, alignment, spacing, line
-// limit and effect. The text is laid out with the font's real metrics whenever something it depends on
+// A text widget: its text (with markup), font, size, overflow mode, alignment, spacing, line limit and
+// effect. The font is its dynamic font, or the font its bitmap font's name stands for now (see
+// BitmapFonts) while the name stands for one. The text is laid out with the font's real metrics whenever something it depends on
 // changed: in the root's layout pass, or at once when a result is asked for.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ namespace Engine {
 
 class UILabel final : public UIWidget {
 public:
-    // Template fields: the widget's, and text, font, fontSize, overflow, alignment, spacingX, spacingY,
+    // Template fields: the widget's, and text, font, bitmapFont, fontSize, overflow, alignment, spacingX, spacingY,
     // maxLineCount, markup, effectStyle, effectColor, effectDistance.
     static const ClassInfo& StaticClass();
 
@@ -26,6 +28,11 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     // Fonts are never changed once loaded; the field is non-const only because template fields are.
     void SetFont(std::shared_ptr<const Font> font) { font_ = std::const_pointer_cast<Font>(std::move(font)); }
+    // Empty: the label uses its dynamic font only.
+    const std::string& BitmapFontName() const { return bitmapFont_; }
+    void SetBitmapFontName(std::string name) { bitmapFont_ = std::move(name); }
+    // The font it lays out and draws with now.
+    const std::shared_ptr<const Font>& PrintedFont();
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     UILabelOverflow Overflow() const { return overflow_; }
@@ -75,11 +82,18 @@ private:
         bool markup = true;
         bool valid = false;
     };
+    // Looks the bitmap font's name up again when the name or the fonts by name changed.
+    void ResolveFont();
     bool UpToDate() const;
     TextSettings Settings() const;
 
     std::string text_;
     std::shared_ptr<Font> font_;
+    std::string bitmapFont_;
+    std::string resolvedName_;
+    uint64_t resolvedVersion_ = 0;
+    std::shared_ptr<const Font> named_;    // what the name stood for at the last look-up
+    std::shared_ptr<const Font> printed_;  // named_, else font_
     int fontSize_ = 16;
     UILabelOverflow overflow_ = UILabelOverflow::ShrinkContent;
     UILabelAlignment alignment_ = UILabelAlignment::Automatic;

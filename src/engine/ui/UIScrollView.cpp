@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIPanel.h"
@@ -32,6 +33,8 @@ const ClassInfo& UIScrollView::StaticClass() {
                                  .Field<&UIScrollView::restrict_>("restrictWithinPanel")
                                  .Field<&UIScrollView::disableDragIfFits_>("disableDragIfFits")
                                  .Field<&UIScrollView::scrollWheelFactor_>("scrollWheelFactor")
+                                 .Field<&UIScrollView::horizontalBar_>("horizontalScrollBar")
+                                 .Field<&UIScrollView::verticalBar_>("verticalScrollBar")
                                  .Build();
     return *info;
 }
@@ -69,6 +72,7 @@ void UIScrollView::MoveContent(Vector2 delta) {
     Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + Vector3(local));
     panel->SetClipOffset(panel->ClipOffset() - local);
+    UpdateScrollbars();
 }
 
 void UIScrollView::Press(bool pressed) {
@@ -114,6 +118,60 @@ void UIScrollView::SetDragAmount(float x, float y) {
     const float wantMinX = clip.XMin() - Mathf::Clamp01(x) * rangeX;
     const float wantMaxY = clip.YMax() + Mathf::Clamp01(y) * rangeY;
     MoveContent({wantMinX - content.XMin(), wantMaxY - content.YMax()});
+}
+
+void UIScrollView::OnCreated() {
+    Bind(horizontalBar_.Get());
+    Bind(verticalBar_.Get());
+}
+
+void UIScrollView::SetHorizontalScrollBar(UIScrollBar* bar) {
+    horizontalBar_ = bar;
+    Bind(bar);
+}
+
+void UIScrollView::SetVerticalScrollBar(UIScrollBar* bar) {
+    verticalBar_ = bar;
+    Bind(bar);
+}
+
+void UIScrollView::Bind(UIScrollBar* bar) {
+    if (!bar) return;
+    // A bar taken off the view moves it no more.
+    bar->onChange.push_back([view = Ref<UIScrollView>(this), own = Ref<UIScrollBar>(bar)] {
+        UIScrollView* v = view.Get();
+        if (v && own && (v->HorizontalScrollBar() == own.Get() || v->VerticalScrollBar() == own.Get())) v->BarMoved();
+    });
+    UpdateScrollbars();
+}
+
+void UIScrollView::BarMoved() {
+    if (updatingBars_) return;
+    Rect content, clip;
+    if (!Bounds(content, clip)) return;
+    const float rangeX = content.width - clip.width, rangeY = content.height - clip.height;
+    const UIScrollBar* h = horizontalBar_.Get();
+    const UIScrollBar* v = verticalBar_.Get();
+    const float x = h ? h->Value() : (rangeX > 0 ? (clip.XMin() - content.XMin()) / rangeX : 0);
+    const float y = v ? v->Value() : (rangeY > 0 ? (content.YMax() - clip.YMax()) / rangeY : 0);
+    SetDragAmount(x, y);
+}
+
+void UIScrollView::UpdateScrollbars() {
+    UIScrollBar* h = horizontalBar_.Get();
+    UIScrollBar* v = verticalBar_.Get();
+    Rect content, clip;
+    if ((!h && !v) || updatingBars_ || !Bounds(content, clip)) return;
+    updatingBars_ = true;
+    const auto update = [](UIScrollBar* bar, float contentSize, float clipSize, float moved) {
+        if (!bar) return;
+        const float range = contentSize - clipSize;
+        bar->SetBarSize(contentSize > 0 ? clipSize / contentSize : 1.0f);
+        if (range > 0) bar->SetValue(moved / range);
+    };
+    update(h, content.width, clip.width, clip.XMin() - content.XMin());
+    update(v, content.height, clip.height, content.YMax() - clip.YMax());
+    updatingBars_ = false;
 }
 
 void UIScrollView::OnUIEvent(const UIEventData& data) {

@@ -3,13 +3,15 @@
 // offset the other, so the content slides under a clip region that stays in place. When the drag ends
 // (and after wheel steps) the content is pulled back so it covers the clip region (or, when smaller,
 // sits at its top-left corner). Drags reach it on its own hit box or through a UIDragScrollView on the
-// items.
+// items. Scroll bars bound to it place the content by their value and follow it as it moves.
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/UIEnums.h"
+#include "engine/ui/UIScrollBar.h"
 #include "engine/ui/events/UIEventListener.h"
 
 namespace Engine {
@@ -18,7 +20,8 @@ class UIPanel;
 
 class UIScrollView final : public Component, public UIEventListener {
 public:
-    // Template fields: movement, restrictWithinPanel, disableDragIfFits, scrollWheelFactor.
+    // Template fields: movement, restrictWithinPanel, disableDragIfFits, scrollWheelFactor,
+    // horizontalScrollBar, verticalScrollBar.
     static const ClassInfo& StaticClass();
 
     UIScrollMovement Movement() const { return movement_; }
@@ -43,15 +46,32 @@ public:
     // Places the content by fractions of how far it can move: 0 its left or top end, 1 the other.
     void SetDragAmount(float x, float y);
 
+    UIScrollBar* HorizontalScrollBar() const { return horizontalBar_.Get(); }
+    UIScrollBar* VerticalScrollBar() const { return verticalBar_.Get(); }
+    void SetHorizontalScrollBar(UIScrollBar* bar);
+    void SetVerticalScrollBar(UIScrollBar* bar);
+    // Gives the bars the content's place and the share of it the clip shows; a bar keeps its value
+    // while the content fits.
+    void UpdateScrollbars();
+
+    void OnCreated() override;
+    // Content laid out anew since the last frame shows in the bars' sizes.
+    void OnFrame() override { UpdateScrollbars(); }
+
     void OnUIEvent(const UIEventData& data) override;
 
 private:
     Vector2 Allowed(Vector2 delta) const;
+    void Bind(UIScrollBar* bar);
+    void BarMoved();
 
     UIScrollMovement movement_ = UIScrollMovement::Vertical;
     bool restrict_ = true;
     bool disableDragIfFits_ = false;
     float scrollWheelFactor_ = 0.25f;
+    Ref<UIScrollBar> horizontalBar_;
+    Ref<UIScrollBar> verticalBar_;
+    bool updatingBars_ = false;
 };
 
 }  // namespace Engine

@@ -8,8 +8,11 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -32,6 +35,9 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<UIGrid>(skip);
     components.Register<UIScrollView>(skip);
     components.Register<UIDragScrollView>(skip);
+    components.Register<UISlider>(skip);
+    components.Register<UIPopupList>(skip);
+    components.Register<UIScrollBar>(skip);
     components.Register<UIBoxCollider>(skip);
     components.Register<UIButton>(skip);
     components.Register<UIEventTrigger>(skip);

@@ -102,3 +102,45 @@ TEST_F(UILabelTest, WithoutAFontNothingIsDrawnAndNothingBreaks) {
 }
 
 }  // namespace
+
+// Pointing a bitmap font's name at another asset re-lays and redraws, in the next frame's pass, every
+// label naming it; a label on its dynamic font alone, or naming another name, is left as it was.
+TEST_F(UILabelTest, ABitmapFontSwappedByNameRelaysEveryLabelOfThatName) {
+    const auto cjk = UITest::SystemFont(UITest::kCjkFont);
+    const auto latin = UITest::SystemFont(UITest::kLatinFont);
+    UILabel& first = Label("Settings", UILabelOverflow::ResizeFreely);
+    UILabel& second = Label("Settings", UILabelOverflow::ResizeFreely);
+    UILabel& other = Label("Settings", UILabelOverflow::ResizeFreely);
+    UILabel& plain = Label("Settings", UILabelOverflow::ResizeFreely);
+    for (UILabel* label : {&first, &second, &other, &plain}) label->SetFont(cjk);
+    first.SetBitmapFontName("fonts_ui");
+    second.SetBitmapFontName("fonts_ui");
+    other.SetBitmapFontName("fonts_title");
+    engine.Step();
+    const int cjkWidth = plain.Width();
+    EXPECT_EQ(first.PrintedFont(), cjk) << "a name given no asset yet draws with the label's own font";
+    EXPECT_EQ(first.Width(), cjkWidth);
+
+    runtime.GetBitmapFonts().Set("fonts_ui", latin);
+    engine.Step();
+    for (UILabel* label : {&first, &second}) {
+        EXPECT_EQ(label->PrintedFont(), latin);
+        EXPECT_NE(label->Width(), cjkWidth) << "measured again with the new font";
+    }
+    for (UILabel* label : {&other, &plain}) {
+        EXPECT_EQ(label->PrintedFont(), cjk);
+        EXPECT_EQ(label->Width(), cjkWidth);
+    }
+    const auto& runs = root.GetDrawList().runs;
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].font, latin);
+    EXPECT_EQ(runs[1].font, latin);
+    EXPECT_EQ(runs[2].font, cjk);
+    EXPECT_EQ(runs[3].font, cjk);
+
+    runtime.GetBitmapFonts().Set("fonts_ui", nullptr);
+    engine.Step();
+    EXPECT_EQ(first.PrintedFont(), cjk) << "a name given null falls back on the label's own font";
+    EXPECT_EQ(first.Width(), cjkWidth);
+    EXPECT_EQ(first.GetFont(), cjk) << "the dynamic font itself is never replaced";
+}

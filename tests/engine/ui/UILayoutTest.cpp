@@ -5,6 +5,7 @@
 
 #include "engine/ui/UIFixture.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 
@@ -247,3 +248,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenCases,
                                            ScreenCase{1440, 1080, 0.75f, {1920, 1440}}, ScreenCase{2560, 1080, 1, {2560, 1080}}));
 
 }  // namespace
+
+// Headless, the draw list is where a widget's look can be seen: every item a widget draws, quads and
+// glyph runs alike, carries its material with the parameters set on it.
+TEST_F(UILayoutTest, EveryItemCarriesItsWidgetsMaterial) {
+    auto disabled = std::make_shared<Engine::Material>("UI/Standard/Color");
+    disabled->SetFloat("_Alpha", 0);
+    disabled->SetColor("_ColorX", {0.4f, 0.4f, 0.4f, 1});
+    auto focus = std::make_shared<Engine::Material>("UI/Standard/ColorChange");
+    focus->SetFloat("_Sat", 1.1f);
+    Picture("plain", nullptr, 0);
+    Picture("grey", nullptr, 1).SetMaterial(disabled);
+    auto& label = Add<Engine::UILabel>("Label");
+    label.SetFont(UITest::SystemFont(UITest::kCjkFont));
+    label.SetText("[u]下[/u]");
+    label.SetDepth(2);
+    label.SetMaterial(focus);
+    engine.Step();
+    const Engine::DrawList& list = root.GetDrawList();
+    ASSERT_EQ(list.items.size(), 4u) << "two pictures, the glyph run and the underline";
+    EXPECT_EQ(list.items[0].material, nullptr);
+    EXPECT_EQ(list.items[1].material, disabled);
+    EXPECT_EQ(list.items[1].material->GetColor("_ColorX"), Engine::Color(0.4f, 0.4f, 0.4f, 1));
+    for (size_t i = 2; i < 4; ++i) EXPECT_EQ(list.items[i].material, focus) << i;
+    EXPECT_FLOAT_EQ(list.items[2].material->GetFloat("_Sat"), 1.1f);
+}

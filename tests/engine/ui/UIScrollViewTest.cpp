@@ -4,6 +4,7 @@
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIFixture.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/events/UICamera.h"
 
@@ -103,3 +104,47 @@ TEST_F(UIScrollViewTest, PointerDragsAndTheWheelOnTheRowsScrollTheView) {
 }
 
 }  // namespace
+
+// A scroll bar bound to the view: its value places the content, and it follows the content's moves with
+// the share of the content the clip shows as its size.
+class UIScrollViewBarTest : public UIScrollViewTest {
+protected:
+    Engine::UIScrollBar& Bar() {
+        auto& track = Add<Engine::UIWidget>("Bar");
+        track.SetDimensions(20, 100);
+        auto& thumb = Add<Engine::UIWidget>("Thumb", &track.GetSceneObject());
+        auto& bar = track.GetSceneObject().AddComponent<Engine::UIScrollBar>();
+        bar.SetFillDirection(Engine::UIFillDirection::TopToBottom);
+        bar.SetForegroundWidget(&thumb);
+        bar.SetValue(0);
+        view.SetVerticalScrollBar(&bar);
+        return bar;
+    }
+};
+
+TEST_F(UIScrollViewBarTest, TheBarPlacesTheContentAndFollowsIt) {
+    Rows(5);
+    Engine::UIScrollBar& bar = Bar();
+    engine.Step();
+    EXPECT_FLOAT_EQ(bar.BarSize(), 0.4f) << "a clip 100 tall over content 250 tall";
+    EXPECT_FLOAT_EQ(bar.Value(), 0);
+    bar.SetValue(1);
+    EXPECT_FLOAT_EQ(Scrolled(), 150) << "the content's bottom at the clip's bottom";
+    view.Drag({0, -75});
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    engine.Step();
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f) << "unchanged by the frame";
+    view.SetVerticalScrollBar(nullptr);
+    bar.SetValue(0);
+    EXPECT_FLOAT_EQ(Scrolled(), 75) << "a bar taken off the view moves it no more";
+}
+
+TEST_F(UIScrollViewBarTest, OverContentThatFitsTheBarIsWholeAndKeepsItsValue) {
+    Rows(1);
+    Engine::UIScrollBar& bar = Bar();
+    bar.SetValue(0.5f);
+    engine.Step(2);
+    EXPECT_FLOAT_EQ(bar.BarSize(), 1);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
+    EXPECT_FLOAT_EQ(Scrolled(), 0);
+}

@@ -22,10 +22,12 @@ QuadState WithLook(QuadState state, const Material* material, GlTextures& textur
     } else if (shader == "UI/Standard/Color") {
         state.look = QuadLook::Grey;
         state.lookColor = material->HasProperty("_ColorX") ? material->GetColor("_ColorX") : Color::White();
+        state.alphaLift = material->GetFloat("_Alpha");
     } else if (shader == "UI/Standard/ColorChange") {
         state.look = QuadLook::ColorChange;
         state.saturation = FloatOr(*material, "_Sat", 1);
         state.value = FloatOr(*material, "_Val", 1);
+        state.alphaLift = material->GetFloat("_Alpha");
     }
     return state;
 }

@@ -118,9 +118,11 @@ void QuadBatcher::Flush(QuadQueue& queue, Resolution viewport) {
                 break;
             case QuadLook::Grey:
                 glUniform4f(p.lookColor, s.lookColor.r, s.lookColor.g, s.lookColor.b, s.lookColor.a);
+                glUniform1f(p.alpha, s.alphaLift);
                 break;
             case QuadLook::ColorChange:
                 glUniform2f(p.shift, s.saturation, s.value);
+                glUniform1f(p.alpha, s.alphaLift);
                 break;
             case QuadLook::Tinted:
                 break;

@@ -44,8 +44,10 @@ uniform float uAmount;
 uniform sampler2D uLookTex;
 #elif LOOK == 3
 uniform vec4 uLookColor;
+uniform float uAlpha;
 #elif LOOK == 4
 uniform vec2 uShift;
+uniform float uAlpha;
 vec3 ToHsv(vec3 c) {
     vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
     vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
@@ -68,11 +70,11 @@ void main() {
 #elif LOOK == 2
     vec4 c = t * texture(uLookTex, vUV) * vColor;
 #elif LOOK == 3
-    vec4 c = vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), t.a) * uLookColor * vColor;
+    vec4 c = vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), clamp(t.a + uAlpha, 0.0, 1.0)) * uLookColor * vColor;
 #elif LOOK == 4
     vec3 hsv = ToHsv(t.rgb);
     hsv.yz = clamp(hsv.yz * uShift, 0.0, 1.0);
-    vec4 c = vec4(ToRgb(hsv), t.a) * vColor;
+    vec4 c = vec4(ToRgb(hsv), clamp(t.a + uAlpha, 0.0, 1.0)) * vColor;
 #else
     vec4 c = t * vColor;
 #endif
@@ -96,7 +98,7 @@ Result<QuadPrograms::Program> BuildOne(DrawPrograms kind, QuadLook look, bool cl
         header += "#define CLIPPED\n";
     auto gl = GlProgram::Build((header + kVertex).c_str(), (header + kFragment).c_str());
     if (!gl) return Error{gl.error()};
-    QuadPrograms::Program p{std::move(gl.value()), 0, 0, 0, 0, 0, 0};
+    QuadPrograms::Program p{std::move(gl.value()), 0, 0, 0, 0, 0, 0, 0};
     p.gl->Use();
     p.scaleOffset = p.gl->Uniform("uScaleOffset");
     p.clip = p.gl->Uniform("uClip");
@@ -104,6 +106,7 @@ Result<QuadPrograms::Program> BuildOne(DrawPrograms kind, QuadLook look, bool cl
     p.amount = p.gl->Uniform("uAmount");
     p.lookColor = p.gl->Uniform("uLookColor");
     p.shift = p.gl->Uniform("uShift");
+    p.alpha = p.gl->Uniform("uAlpha");
     glUniform1i(p.gl->Uniform("uTex"), QuadPrograms::kTextureUnit);
     glUniform1i(p.gl->Uniform("uLookTex"), QuadPrograms::kLookTextureUnit);
     return p;

@@ -25,6 +25,7 @@ enum class QuadLook : int32_t {
     Multiply = 2,     // texture times the look texture at the same place, times colour
     Grey = 3,         // the texture's brightness as grey, times the look colour and the colour
     ColorChange = 4,  // the texture with its saturation and value scaled, times colour
+    // Grey and ColorChange also raise the texture's alpha by the alpha lift before the colour.
 };
 inline constexpr int kQuadLooks = 5;
 
@@ -40,14 +41,15 @@ struct QuadState {
     GLuint lookTexture = 0;            // Multiply; 0 multiplies by white
     Color lookColor = Color::White();  // Grey
     float saturation = 1, value = 1;   // ColorChange
+    float alphaLift = 0;               // Grey, ColorChange
     // Exact, unlike the vectors' own comparison: two states either draw alike or not.
     bool operator==(const QuadState& o) const {
         const float a[] = {scale.x,     scale.y,     offset.x,    offset.y,   clip.x, clip.y,
                            clip.width,  clip.height, softness.x,  softness.y, amount, lookColor.r,
-                           lookColor.g, lookColor.b, lookColor.a, saturation, value};
+                           lookColor.g, lookColor.b, lookColor.a, saturation, value, alphaLift};
         const float b[] = {o.scale.x,     o.scale.y,     o.offset.x,    o.offset.y,   o.clip.x, o.clip.y,
                            o.clip.width,  o.clip.height, o.softness.x,  o.softness.y, o.amount, o.lookColor.r,
-                           o.lookColor.g, o.lookColor.b, o.lookColor.a, o.saturation, o.value};
+                           o.lookColor.g, o.lookColor.b, o.lookColor.a, o.saturation, o.value, o.alphaLift};
         return clipped == o.clipped && look == o.look && lookTexture == o.lookTexture &&
                std::equal(std::begin(a), std::end(a), std::begin(b));
     }
