@@ -40,7 +40,8 @@ void BM_LanguageSwitch(benchmark::State& state) {
     }
     LocalizationService& localization = LocalizationService::Instance();
     const auto font = localization.GetFont(EFontType::UI);
-    Engine::SceneObject& panel = engine.GetWorld().CreateObject("Panel", &UIService::Instance().UiRoot()->GetTransform());
+    Engine::SceneObject& panel =
+        engine.GetWorld().CreateObject("Panel", &UIService::Instance().UiRoot()->GetTransform());
     const auto count = static_cast<size_t>(state.range(0));
     for (size_t i = 0; i < count; ++i) {
         Engine::SceneObject& object = engine.GetWorld().CreateObject("label", &panel.GetTransform());

@@ -3,10 +3,10 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "data/tables/ConfigDataManager.h"
-#include "data/tables/LanguageTables.h"
 #include "data/bundles/ResourceMgr.h"
 #include "data/saves/SaveService.h"
+#include "data/tables/ConfigDataManager.h"
+#include "data/tables/LanguageTables.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/assets/Font.h"
 #include "engine/log/Log.h"

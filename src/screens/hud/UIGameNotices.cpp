@@ -45,7 +45,8 @@ bool UIGame::LayTip(const std::string& text) {
     if (!tip || !label || text.empty()) return false;
     tip->SetActive(true);
     if (LocalizationService::sInstance)
-        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI)) label->SetFont(std::move(font));
+        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI))
+            label->SetFont(std::move(font));
     label->SetText(text);
     const float labelWidth = label->PrintedSize().x;
     const float width = std::max(kTipMinWidth, labelWidth + kTipPadding);

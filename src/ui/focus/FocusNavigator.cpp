@@ -79,7 +79,8 @@ void FocusNavigator::InputKey() {
 void FocusNavigator::ResetTimeCount(float rate) {
     if (JoystickCrossSpeedUp > JoystickCrossSpeedMin) JoystickCrossSpeedUp -= JoystickCrossSpeedReduce;
     JoystickCrossSpeedUp = std::max(JoystickCrossSpeedUp, JoystickCrossSpeedMin);
-    const float product = JoystickCrossSpeedUp * (static_cast<float>(ZephConfig::GetJoystickCrossCount()) * rate);
+    const float product =
+        JoystickCrossSpeedUp * (static_cast<float>(ZephConfig::GetJoystickCrossCount()) * rate);
     // Halves go to the even neighbour, as the default rounding mode does.
     JoystickCrossCount = static_cast<int>(std::nearbyint(product));
 }

@@ -55,7 +55,8 @@ void LocalizationAtlasMono::Refresh() {
     }
     const Engine::UISpriteData* data = atlas->Sprite(shown->SpriteName());
     if (!data) {
-        Engine::Log::Warning(path + " has no sprite " + shown->SpriteName() + " for " + GetSceneObject().Name());
+        Engine::Log::Warning(path + " has no sprite " + shown->SpriteName() + " for " +
+                             GetSceneObject().Name());
         return;
     }
     shown->SetAtlas(std::move(atlas));

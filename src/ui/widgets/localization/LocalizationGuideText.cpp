@@ -56,7 +56,8 @@ void LocalizationGuideText::FillText() {
     std::string text = LocalizationService::Instance().GetShownText(textKey);
     DevicePlaceholders(text, textKey);
     if (text.find('#') != std::string::npos)
-        ReplaceAll(text, "#", std::string("[00000000]") + (SaveService::IsBoxLanguage() ? "空空" : "nn") + "[-]");
+        ReplaceAll(text, "#",
+                   std::string("[00000000]") + (SaveService::IsBoxLanguage() ? "空空" : "nn") + "[-]");
     SetKeyWord(text);
     PutText(ZephHelper::ColorTextWidget(text, ZephConfig::uiLabelNormalColor));
     if (Engine::UILabel* served = label.Get())
@@ -66,13 +67,23 @@ void LocalizationGuideText::FillText() {
 void LocalizationGuideText::SetKeyWord(std::string& text) const {
     const std::vector<std::string>* words = nullptr;
     switch (LocalizationService::Language()) {
-        case ELanguageName::简体中文: words = &keyWordCHS; break;
-        case ELanguageName::繁体中文: words = &keyWordCHT; break;
-        case ELanguageName::英语: words = &keyWordEN; break;
-        case ELanguageName::日语: words = &keyWordJP; break;
-        default: return;
+        case ELanguageName::简体中文:
+            words = &keyWordCHS;
+            break;
+        case ELanguageName::繁体中文:
+            words = &keyWordCHT;
+            break;
+        case ELanguageName::英语:
+            words = &keyWordEN;
+            break;
+        case ELanguageName::日语:
+            words = &keyWordJP;
+            break;
+        default:
+            return;
     }
-    for (const std::string& word : *words) ReplaceAll(text, word, ZephHelper::ColorTextWidget(word, ZephConfig::uiKeyColor));
+    for (const std::string& word : *words)
+        ReplaceAll(text, word, ZephHelper::ColorTextWidget(word, ZephConfig::uiKeyColor));
 }
 
 }  // namespace Zeph

@@ -26,8 +26,8 @@ public:
 
     std::vector<std::string> keyWordCHS{"主线", "支线", "话题", "手帐", "剧情树", "结局"};
     std::vector<std::string> keyWordCHT{"主線", "支線", "話題", "手帳", "劇情樹", "結局"};
-    std::vector<std::string> keyWordJP{"メインストーリー", "サイドストーリー", "キーワード",
-                                       "手帳",             "ストーリーツリー", "エンディング"};
+    std::vector<std::string> keyWordJP{"メインストーリー", "サイドストーリー", "キーワード", "手帳",
+                                       "ストーリーツリー", "エンディング"};
     std::vector<std::string> keyWordEN{"Main storyline", "Side storyline", "Topic", "Journal", "Plot Tree"};
 };
 

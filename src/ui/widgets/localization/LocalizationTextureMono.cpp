@@ -45,8 +45,8 @@ void LocalizationTextureMono::Refresh() {
         return;
     }
     // The texture service logs a picture it cannot load.
-    const std::string path =
-        "Localization/Texture/" + std::string(LanguageCodeOf(TextureCode(language))) + "/" + textureName + ".png";
+    const std::string path = "Localization/Texture/" + std::string(LanguageCodeOf(TextureCode(language))) +
+                             "/" + textureName + ".png";
     if (auto picture = TextureService::Instance().LoadTextureAbsolute(path))
         widget->SetTexture(std::shared_ptr<const Engine::Texture>(std::move(picture)));
 }

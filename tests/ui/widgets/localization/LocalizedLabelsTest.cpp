@@ -40,13 +40,14 @@ class LocalizedLabelsTest : public DataTest::TableFixture {
 protected:
     LocalizedLabelsTest() {
         Register<ZhCHS_Normal>({Text<ZhCHS_Normal>(8201, "新的故事"), Text<ZhCHS_Normal>(8202, "继续"),
-                                Text<ZhCHS_Normal>(300, "按##与人交谈"), Text<ZhCHS_Normal>(309, "按#查看剧情树"),
+                                Text<ZhCHS_Normal>(300, "按##与人交谈"),
+                                Text<ZhCHS_Normal>(309, "按#查看剧情树"),
                                 Text<ZhCHS_Normal>(40001, "手帐里的话题")});
         Register<EnUS_Normal>({Text<EnUS_Normal>(8201, "New story"), Text<EnUS_Normal>(8202, "Continue"),
                                Text<EnUS_Normal>(309, "Press # for the Plot Tree")});
         Register<JaJP_Normal>({Text<JaJP_Normal>(40001, "手帳のキーワード")});
-        Register<DeDE_Normal>({Text<DeDE_Normal>(301, "a"), Text<DeDE_Normal>(308, "a"), Text<DeDE_Normal>(309, "a"),
-                               Text<DeDE_Normal>(313, "a")});
+        Register<DeDE_Normal>({Text<DeDE_Normal>(301, "a"), Text<DeDE_Normal>(308, "a"),
+                               Text<DeDE_Normal>(309, "a"), Text<DeDE_Normal>(313, "a")});
         Register<FrFR_Normal>({Text<FrFR_Normal>(308, "a"), Text<FrFR_Normal>(309, "a")});
         LocalizationService::CreateInstance();
     }
@@ -145,7 +146,8 @@ TEST_F(LocalizedLabelsTest, SetTextShowsTheJoinedTextsAtTheEndOfTheFrame) {
         std::vector<uint32_t> keys;
         std::string expected;
     };
-    const Case cases[] = {{{8201, 8202}, "新的故事/继续"}, {{8201}, "新的故事"}, {{8201, 0, 8202}, "新的故事//继续"}};
+    const Case cases[] = {
+        {{8201, 8202}, "新的故事/继续"}, {{8201}, "新的故事"}, {{8201, 0, 8202}, "新的故事//继续"}};
     for (const Case& c : cases) {
         auto& mono = Labelled<LocalizationLabelMono>();
         mono.SetText(c.keys, "/");
@@ -213,7 +215,8 @@ TEST_F(LocalizedLabelsTest, GuidePlaceholdersBecomeGapsForTheDeviceAndKeywordsTa
         {"touch drops the gap", ELanguageName::简体中文, 309, true, false, std::string("按查看") + tree},
         {"gamepad doubles it", ELanguageName::简体中文, 309, false, true,
          std::string("按") + kBoxGap + kBoxGap + "查看" + tree},
-        {"keyboard keeps one", ELanguageName::简体中文, 309, false, false, std::string("按") + kBoxGap + "查看" + tree},
+        {"keyboard keeps one", ELanguageName::简体中文, 309, false, false,
+         std::string("按") + kBoxGap + "查看" + tree},
         {"interact halves for the gamepad", ELanguageName::简体中文, 300, false, true,
          std::string("按") + kBoxGap + "与人交谈"},
         {"interact with the keyboard", ELanguageName::简体中文, 300, false, false,

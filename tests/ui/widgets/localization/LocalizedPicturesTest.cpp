@@ -111,7 +111,8 @@ TEST_F(LocalizedPicturesTest, APictureSwapperAsksForItsLanguagesPictureOrTheEngl
     Engine::SceneObject& object = engine->GetWorld().CreateObject("logo");
     object.SetActive(false);
     auto& widget = object.AddComponent<Engine::UITexture>();
-    const auto picture = std::make_shared<Engine::Texture>("Texture/标题字.png", std::vector<uint8_t>{}, 4, 4);
+    const auto picture =
+        std::make_shared<Engine::Texture>("Texture/标题字.png", std::vector<uint8_t>{}, 4, 4);
     widget.SetTexture(std::shared_ptr<const Engine::Texture>(picture));
     auto& mono = object.AddComponent<LocalizationTextureMono>();
     object.SetActive(true);

@@ -56,7 +56,8 @@ protected:
         Open(UIName::UIGame);
         Service().OpenUI(UIName::UINextDay, {EDay::第二天});
         Open(UIName::UIAnimationSave);
-        Service().ShowGlobalTip("", "", [] {}, [] {}, true, "");
+        Service().ShowGlobalTip(
+            "", "", [] {}, [] {}, true, "");
         engine->Step(20);  // past the card's fade-in, which shows its day
     }
     // Every label on screen with a text, by its path under the UI root.
@@ -122,8 +123,8 @@ TEST_F(SampleLanguageSwitchTest, EnglishTitleCaptionsFitTheirButtons) {
     engine->Step();
     LocalizationService::Instance().ChangeLanguage(ELanguageName::英语);
     engine->Step();
-    for (Engine::Transform* word : {title.wordNew.Get(), title.wordContinue.Get(), title.wordSetting.Get(),
-                                    title.wordExit.Get()}) {
+    for (Engine::Transform* word :
+         {title.wordNew.Get(), title.wordContinue.Get(), title.wordSetting.Get(), title.wordExit.Get()}) {
         ASSERT_TRUE(word);
         auto* label = word->GetSceneObject().GetComponent<Engine::UILabel>();
         SCOPED_TRACE(label->Text());

@@ -67,7 +67,9 @@ protected:
     // Boots to the logo, which is closed, and opens the title and the HUD over each other.
     bool OpenTitleAndHud() {
         CreateBootObjects(runtime->GetWorld());
-        for (int i = 0; i < 240 && !(UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo)); ++i)
+        for (int i = 0;
+             i < 240 && !(UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo));
+             ++i)
             runtime->RunFrame();
         if (!UIService::sInstance) return false;
         UIService& service = UIService::Instance();
@@ -82,12 +84,14 @@ protected:
     // The pixels a label covers on screen, with a margin for its effects.
     Region RegionOf(Engine::UILabel& label) const {
         auto* root = UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>();
-        const Engine::Vector3 local = root->GetTransform().InverseTransformPoint(label.GetTransform().Position());
+        const Engine::Vector3 local =
+            root->GetTransform().InverseTransformPoint(label.GetTransform().Position());
         const Engine::Vector2 centre = root->UIToScreen({local.x, local.y});
         const float scale = label.GetTransform().LossyScale().x * root->PixelsPerUnit();
         const int half = static_cast<int>(200 * scale);
         const int halfHeight = static_cast<int>(label.FontSize() * scale);
-        return {static_cast<int>(centre.x) - half, static_cast<int>(centre.y) - halfHeight, 2 * half, 2 * halfHeight};
+        return {static_cast<int>(centre.x) - half, static_cast<int>(centre.y) - halfHeight, 2 * half,
+                2 * halfHeight};
     }
     std::vector<uint8_t> Pixels(const Region& r) const {
         const auto& frame = platform->LastFrame();
@@ -96,8 +100,10 @@ protected:
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
                 if (x < 0 || y < 0 || x >= size.width || y >= size.height) continue;
-                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
-                pixels.insert(pixels.end(), frame.begin() + static_cast<long>(at), frame.begin() + static_cast<long>(at) + 3);
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
+                pixels.insert(pixels.end(), frame.begin() + static_cast<long>(at),
+                              frame.begin() + static_cast<long>(at) + 3);
             }
         return pixels;
     }
