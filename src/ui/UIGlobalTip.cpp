@@ -1,7 +1,5 @@
 #include "ui/UIGlobalTip.h"
 
-#include <cmath>
-
 #include "core/startup/ZephConfig.h"
 #include "data/resources/TextureService.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -15,11 +13,6 @@ namespace Zeph {
 namespace {
 
 constexpr Engine::Vector3 kDesktopBoxPosition{0, 100, 0};
-
-// The size at the device's UI scale, rounded down.
-int ScaleSize(int size) {
-    return static_cast<int>(std::floor(static_cast<float>(size) * ZephConfig::GetScaleRate()));
-}
 
 }  // namespace
 
@@ -42,7 +35,7 @@ void UIGlobalTip::Init(const std::vector<std::any>&) {
     hasMask = true;
     maskAlpha = 0.8f;
     for (int* size : {&defaultWidth, &defaultHeight, &maxWidth, &maxHeight, &scaleInterval, &bgSpace})
-        *size = ScaleSize(*size);
+        *size = ZephConfig::GetScaleSize(*size, 0);
     const Engine::Ref<UIGlobalTip> self(this);
     RigisterButtonObjectEvent("btnConfirm", [self] {
         if (UIGlobalTip* tip = self.Get()) tip->ConfirmAct();

@@ -51,6 +51,14 @@
 #include "ui/text/screen/ScreenCanvasText.h"
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
+#include "ui/widgets/UIHandheldScale.h"
+#include "ui/widgets/localization/LocalizationAtlasMono.h"
+#include "ui/widgets/localization/LocalizationGuideText.h"
+#include "ui/widgets/localization/LocalizationKeyMapText.h"
+#include "ui/widgets/localization/LocalizationLabelMono.h"
+#include "ui/widgets/localization/LocalizationNoteGirlText.h"
+#include "ui/widgets/localization/LocalizationTextureMono.h"
+#include "ui/widgets/localization/ZephLabelMono.h"
 #include "world/AdapterAudioVolume.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
@@ -111,6 +119,14 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ScreenCanvasText>();
     components.Register<ScreenWidgetText>();
     components.Register<UIText>();
+    components.Register<UIHandheldScale>("Zeph.UIHandheldScale");
+    components.Register<ZephLabelMono>();
+    components.Register<LocalizationLabelMono>();
+    components.Register<LocalizationKeyMapText>();
+    components.Register<LocalizationNoteGirlText>();
+    components.Register<LocalizationGuideText>();
+    components.Register<LocalizationAtlasMono>();
+    components.Register<LocalizationTextureMono>();
     components.Register<Character>();
     components.Register<ObjectCharacter>();
     components.Register<CardCharacter>();

@@ -1,11 +1,13 @@
 #include "core/startup/ZephConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/util/KSUtils.h"
 #include "core/util/ZephHelper.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "story/maps/MapData.h"
 #include "story/maps/NpcData.h"
 #include "story/tasks/TaskData.h"
@@ -45,22 +47,31 @@ std::shared_ptr<T> ReadStoryFile(const std::string& url, Engine::LogType level) 
 ZephConfig::HandlerChangedEvent ZephConfig::onHandlerChanged;
 
 int ZephConfig::HandlerChangedEvent::Add(OnHandlerChanged callback) {
-    callbacks_.emplace_back(nextToken_, std::move(callback));
+    callbacks_.push_back({nextToken_, false, std::move(callback)});
     return nextToken_++;
 }
 
 void ZephConfig::HandlerChangedEvent::Remove(int token) {
-    std::erase_if(callbacks_, [token](const auto& entry) { return entry.first == token; });
+    const auto entry = std::lower_bound(callbacks_.begin(), callbacks_.end(), token,
+                                        [](const Entry& e, int t) { return e.token < t; });
+    if (entry == callbacks_.end() || entry->token != token || entry->removed) return;
+    entry->removed = true;
+    ++removed_;
+    if (invoking_ == 0 && removed_ * 2 > callbacks_.size()) Compact();
 }
 
-void ZephConfig::HandlerChangedEvent::Invoke() const {
-    const auto callbacks = callbacks_;
-    for (const auto& [token, callback] : callbacks) {
-        const bool stillThere =
-            std::any_of(callbacks_.begin(), callbacks_.end(),
-                        [token = token](const auto& entry) { return entry.first == token; });
-        if (stillThere) callback();
-    }
+void ZephConfig::HandlerChangedEvent::Invoke() {
+    ++invoking_;
+    const size_t count = callbacks_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!callbacks_[i].removed) callbacks_[i].callback();
+    --invoking_;
+    if (invoking_ == 0 && removed_ * 2 > callbacks_.size()) Compact();
+}
+
+void ZephConfig::HandlerChangedEvent::Compact() {
+    std::erase_if(callbacks_, [](const Entry& entry) { return entry.removed; });
+    removed_ = 0;
 }
 
 void ZephConfig::Init() {
@@ -154,6 +165,16 @@ std::string ZephConfig::getLocalDataPath(const std::string& suffix) {
 float ZephConfig::GetScaleRate() {
     if (HandheldMode()) return MobileMode() ? smallScreenScale : handheldScale;
     return isSteamDeck ? smallScreenScale : 1.0f;
+}
+
+int ZephConfig::GetScaleSize(int size, float addScale) {
+    const float scaled = (GetScaleRate() + addScale) * static_cast<float>(size);
+    return static_cast<int>(std::floor(scaled));
+}
+
+void ZephConfig::SetGoScale(Engine::Transform& transform) {
+    const float rate = GetScaleRate();
+    transform.SetLocalScale({rate, rate, rate});
 }
 
 void ZephConfig::ActiveHandler(bool flag) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@
 
 namespace Engine {
 class Material;
+class Transform;
 }  // namespace Engine
 
 namespace Zeph {
@@ -51,16 +53,29 @@ public:
 
     // The callbacks of a change of the active input device. A callback removed while the others run is
     // not called any more (its panel may be gone); one added then is first called at the next change.
+    // Every localised widget listens here, so a change, an add and a remove each cost about the same
+    // however many listen.
     class HandlerChangedEvent {
     public:
         // Returns the token Remove takes.
         int Add(OnHandlerChanged callback);
         void Remove(int token);
-        void Invoke() const;
-        size_t Count() const { return callbacks_.size(); }
+        void Invoke();
+        size_t Count() const { return callbacks_.size() - removed_; }
 
     private:
-        std::vector<std::pair<int, OnHandlerChanged>> callbacks_;
+        // Removed entries keep their place until no call runs and they are many: a running callback may
+        // be the one removed. A deque keeps them in place while one is added.
+        struct Entry {
+            int token;
+            bool removed;
+            OnHandlerChanged callback;
+        };
+        void Compact();
+
+        std::deque<Entry> callbacks_;  // by token, ascending
+        size_t removed_ = 0;
+        int invoking_ = 0;
         int nextToken_ = 1;
     };
 
@@ -236,8 +251,20 @@ public:
     static bool AllowEpic() { return setupConfig && setupConfig->allowEpic; }
     static bool HandheldMode() { return setupConfig && setupConfig->handheldMode; }
 
+    static bool IsSmallScreen() { return HandheldMode() || isSteamDeck; }
     // The UI scale of the device class: enlarged on handheld and small screens, 1 on a plain desktop.
     static float GetScaleRate();
+    // A UI size at the scale rate plus addScale, rounded down. Single precision on purpose: 1.17 x 400
+    // lies just below 468 there, and stored layouts were made with that result.
+    static int GetScaleSize(int size, float addScale);
+    // The extra font scale of the small handheld PC.
+    static float GetFontSizeScalePlus() { return isSteamDeck ? 0.03f : 0.0f; }
+    // The shift that keeps an object of that width centred once scaled.
+    static float GetScaleOffsetX(float width) { return (GetScaleRate() - 1.0f) * width * 0.5f; }
+    static void SetGoScale(Engine::Transform& transform);
+    static int GetTitleFontSize(int size) { return HandheldMode() ? size + 5 : size; }
+    // The repeat base of the focus navigation: slower steps with a gamepad's stick.
+    static int GetJoystickCrossCount() { return handlerActive ? 12 : 8; }
     // The main camera's world point under a screen point, on the map's depth (z is always mapZ); the
     // screen point itself without a main camera.
     static Engine::Vector3 ChangeScreenWordPos(const Engine::Vector2& screen);

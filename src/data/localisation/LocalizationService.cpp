@@ -3,12 +3,13 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "data/tables/ConfigDataManager.h"
-#include "data/tables/LanguageTables.h"
 #include "data/bundles/ResourceMgr.h"
 #include "data/saves/SaveService.h"
+#include "data/tables/ConfigDataManager.h"
+#include "data/tables/LanguageTables.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/assets/Font.h"
+#include "engine/log/Log.h"
 #include "engine/scene/TemplateAsset.h"
 
 namespace Zeph {
@@ -84,11 +85,28 @@ ELanguageName LocalizationService::Language() {
     return SaveService::Language();
 }
 
-std::string_view LocalizationService::GetText(uint32_t key) {
-    const ELanguageCode code = TableCode(Language());
+namespace {
+// The special table before the normal one.
+const LanguageText* FindText(ELanguageCode code, uint32_t key) {
     for (ETextTableKind kind : {ETextTableKind::Special, ETextTableKind::Normal})
-        if (const auto* row = Find<LanguageText>(TextTableOf(code, kind), key)) return row->Content;
-    return {};
+        if (const auto* row = Find<LanguageText>(TextTableOf(code, kind), key)) return row;
+    return nullptr;
+}
+}  // namespace
+
+std::string_view LocalizationService::GetText(uint32_t key) {
+    const LanguageText* row = FindText(TableCode(Language()), key);
+    return row ? std::string_view(row->Content) : std::string_view();
+}
+
+std::string LocalizationService::GetShownText(uint32_t key) {
+    const ELanguageCode code = TableCode(Language());
+    if (const LanguageText* row = FindText(code, key)) return row->Content;
+    const uint64_t missing = (uint64_t{static_cast<uint32_t>(code)} << 32) | key;
+    if (missingTexts.insert(missing).second)
+        Engine::Log::Warning("UI text " + std::to_string(key) + " has no row in " +
+                             std::string(LanguageCodeOf(code)));
+    return std::to_string(key);
 }
 
 std::string_view LocalizationService::GetUIText(uint32_t key) {

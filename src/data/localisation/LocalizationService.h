@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Enums.h"
@@ -47,6 +48,9 @@ public:
 
     // "" when the key is in neither table of the language.
     static std::string_view GetText(uint32_t key);
+    // The text a label shows for the key: a key in neither table of the language shows its number, so
+    // the gap is seen on screen, and is logged once per language.
+    std::string GetShownText(uint32_t key);
     // "" for key 0.
     static std::string_view GetUIText(uint32_t key);
     // The key's text as a format string: "{0}", "{1}" ... stand for the arguments.
@@ -102,6 +106,8 @@ public:
 
     std::unordered_map<std::string, std::shared_ptr<const Engine::Font>> fontDic;
     std::unordered_map<std::string, std::shared_ptr<const Engine::TemplateAsset>> uiFontDic;
+    // Language number and key of every missing text logged so far.
+    std::unordered_set<uint64_t> missingTexts;
 };
 
 }  // namespace Zeph

@@ -126,6 +126,7 @@ void UIGame::OnLanguageChanged() {
         label->SetText(std::string(LocalizationService::GetUIText(key)));
         if (font) label->SetFont(font);
     }
+    if (nodeTipTime >= 0 && !tipTopics_.empty()) LayTip(TopicTipText(tipTopics_));
 }
 
 void UIGame::OnHandlerChanged() {

@@ -106,11 +106,17 @@ private:
     void MenuKeys();
     void DialogKeys();
     void TickNoteTip();
+    // The tip shows the text at its width; false when there is no tip or nothing to say.
+    bool LayTip(const std::string& text);
+    // "" when none of the topics has a name in the current language.
+    static std::string TopicTipText(const std::vector<uint32_t>& topics);
     // The menu's cells by id, 1 to 4.
     std::vector<Engine::SceneObject*> MenuButtons() const;
     Engine::Routine IEShowInfo();
 
     Engine::RoutineHandle showInfo_;
+    // The topics the tip on screen names, said again in a new language.
+    std::vector<uint32_t> tipTopics_;
 };
 
 }  // namespace Zeph

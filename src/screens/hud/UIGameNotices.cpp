@@ -32,11 +32,21 @@ constexpr float kInfoHold = 2;
 }  // namespace
 
 void UIGame::ShowTip(const std::string& text) {
+    tipTopics_.clear();
+    if (!LayTip(text)) return;
+    nodeTipTime = 0;
+    AudioSystem::PlayEffect(kTipSound);
+}
+
+bool UIGame::LayTip(const std::string& text) {
     Engine::SceneObject* tip = noteTip.Get();
     Engine::UILabel* label = tipLabel.Get();
     // A notice whose text is missing would be an empty box.
-    if (!tip || !label || text.empty()) return;
+    if (!tip || !label || text.empty()) return false;
     tip->SetActive(true);
+    if (LocalizationService::sInstance)
+        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI))
+            label->SetFont(std::move(font));
     label->SetText(text);
     const float labelWidth = label->PrintedSize().x;
     const float width = std::max(kTipMinWidth, labelWidth + kTipPadding);
@@ -44,8 +54,7 @@ void UIGame::ShowTip(const std::string& text) {
     // The tip grows to the right from its left end.
     const float x = width == kTipMinWidth ? kTipX : kTipX + (labelWidth - (kTipMinWidth - kTipPadding)) * 95 / 200;
     tip->GetTransform().SetLocalPosition({x, kTipY, 0});
-    nodeTipTime = 0;
-    AudioSystem::PlayEffect(kTipSound);
+    return true;
 }
 
 void UIGame::TickNoteTip() {
@@ -83,7 +92,7 @@ Engine::Routine UIGame::IEShowInfo() {
 }
 
 void UIGame::ShowTopicAcquire(const std::vector<uint32_t>& topics) {
-    std::string names;
+    std::vector<uint32_t> acquired;
     for (const uint32_t id : topics) {
         const auto topic = TableService::GetTopicTable(id);
         if (!topic) {
@@ -92,11 +101,23 @@ void UIGame::ShowTopicAcquire(const std::vector<uint32_t>& topics) {
             continue;
         }
         LogOutService::Instance().LogInfo("获得话题：" + topic->name, Engine::LogType::Log);
-        if (!SaveService::Instance().AddTopicAcquied(*topic)) continue;
+        if (SaveService::Instance().AddTopicAcquied(*topic)) acquired.push_back(id);
+    }
+    const std::string text = TopicTipText(acquired);
+    if (text.empty()) return;
+    ShowTip(text);
+    tipTopics_ = std::move(acquired);
+}
+
+std::string UIGame::TopicTipText(const std::vector<uint32_t>& topics) {
+    std::string names;
+    for (const uint32_t id : topics) {
+        const auto topic = TableService::GetTopicTable(id);
+        if (!topic) continue;
         if (!names.empty()) names += " / ";
         names += LocalizationService::GetTopicName(*topic);
     }
-    if (!names.empty()) ShowTip(std::string(LocalizationService::GetUIText(kTopicTipText)) + ": " + names);
+    return names.empty() ? names : std::string(LocalizationService::GetUIText(kTopicTipText)) + ": " + names;
 }
 
 void UIGame::DisplayRoleTip(const std::vector<int32_t>& roles) {

@@ -10,13 +10,9 @@
 
 namespace Zeph {
 
-int GetJoystickCrossCount() {
-    return ZephConfig::handlerActive ? 12 : 8;
-}
-
 FocusNavigator::FocusNavigator()
-    : timeCountX(static_cast<float>(GetJoystickCrossCount())),
-      timeCountY(static_cast<float>(GetJoystickCrossCount())),
+    : timeCountX(static_cast<float>(ZephConfig::GetJoystickCrossCount())),
+      timeCountY(static_cast<float>(ZephConfig::GetJoystickCrossCount())),
       JoystickThreasholdX(ZephConfig::JoystickThreashold),
       JoystickThreasholdY(ZephConfig::JoystickThreashold) {}
 
@@ -83,7 +79,8 @@ void FocusNavigator::InputKey() {
 void FocusNavigator::ResetTimeCount(float rate) {
     if (JoystickCrossSpeedUp > JoystickCrossSpeedMin) JoystickCrossSpeedUp -= JoystickCrossSpeedReduce;
     JoystickCrossSpeedUp = std::max(JoystickCrossSpeedUp, JoystickCrossSpeedMin);
-    const float product = JoystickCrossSpeedUp * (static_cast<float>(GetJoystickCrossCount()) * rate);
+    const float product =
+        JoystickCrossSpeedUp * (static_cast<float>(ZephConfig::GetJoystickCrossCount()) * rate);
     // Halves go to the even neighbour, as the default rounding mode does.
     JoystickCrossCount = static_cast<int>(std::nearbyint(product));
 }

@@ -8,9 +8,6 @@
 
 namespace Zeph {
 
-// Ticks a held direction waits before its next step: 12 while the gamepad is the active device, else 8.
-int GetJoystickCrossCount();
-
 class FocusNavigator : public FocusGrid {
 public:
     static constexpr float JoystickCrossTimeMin = 1.0f / 60.0f;
