@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/bundles/ResourceMgr.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -214,6 +215,37 @@ TEST_F(ButtonsTest, APictureButtonShowsOnePictureForEachState) {
     button.Display(true);
     button.Focus(true, false);
     EXPECT_FALSE(normal->GetSceneObject().ActiveSelf());
+}
+
+// The sample's buttons as a panel's focus look meets them: every picture they name is there.
+TEST_F(ButtonsTest, TheSampleButtonsShowTheirFocusPictures) {
+    UIBase& panel = OpenPanel();
+    SceneObject* spriteButton =
+        ResourceMgr::GetSceneObject("Templates/UI/SpriteButton.template", &panel.GetTransform());
+    SceneObject* textureButton =
+        ResourceMgr::GetSceneObject("Templates/UI/TextureButton.template", &panel.GetTransform());
+    ASSERT_TRUE(spriteButton && textureButton);
+    auto* sprite = spriteButton->GetComponent<Engine::UISprite>();
+    auto* pictures = textureButton->GetComponent<UITextureButton>();
+    ASSERT_TRUE(sprite && pictures && pictures->normalTexture && pictures->focusTexture &&
+                pictures->pickOnTexture);
+    log.clear();
+    for (bool pickOn : {false, true}) {
+        SCOPED_TRACE(pickOn);
+        panel.UIFocus(spriteButton, true, pickOn);
+        panel.UIFocus(textureButton, true, pickOn);
+        engine->Step();
+        EXPECT_EQ(sprite->SpriteName(), "手帐_选中");
+        EXPECT_TRUE(sprite->GetSprite());
+        EXPECT_EQ(sprite->GetMaterial(), UIService::matFocus) << "the sample lets it highlight";
+        EXPECT_EQ(pictures->pickOnTexture->GetSceneObject().ActiveSelf(), pickOn);
+        EXPECT_TRUE(pictures->pickOnTexture->GetTexture());
+        panel.UIFocus(spriteButton, false, pickOn);
+        panel.UIFocus(textureButton, false, pickOn);
+        EXPECT_EQ(sprite->SpriteName(), "手帐_未选中");
+        EXPECT_TRUE(pictures->normalTexture->GetSceneObject().ActiveSelf());
+    }
+    EXPECT_FALSE(LoggedContaining("缺少")) << "no picture is missing";
 }
 
 TEST(ButtonStyleTest, EachStyleSetsItsPaddingAndLaysOutItsFace) {
