@@ -27,8 +27,7 @@ void UISpriteButton::ShowSprite(Engine::UISprite& sprite, const std::string& nam
         sprite.SetSpriteName(name);
         return;
     }
-    if (reportedMissing_ == name) return;
-    reportedMissing_ = name;
+    if (!reportedMissing_.insert(name).second) return;
     LogOutService::Instance().LogInfo("按钮" + GetSceneObject().Name() + "的图集缺少图片：" + name,
                                       Engine::LogType::Warning);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A button that swaps the sprite on its own object when the focus arrives or leaves, and takes the
-// hover material when it may highlight. A focus sprite its atlas lacks is reported once and the
+// hover material when it may highlight. A sprite name its atlas lacks is reported once and the
 // button keeps the sprite it shows.
 
 #include <string>
+#include <unordered_set>
 
 #include "engine/ui/UISprite.h"
 #include "ui/widgets/buttons/UIZephButton.h"
@@ -30,7 +31,7 @@ public:
 private:
     void ShowSprite(Engine::UISprite& sprite, const std::string& name);
 
-    std::string reportedMissing_;
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace Zeph

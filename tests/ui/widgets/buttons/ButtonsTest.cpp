@@ -161,8 +161,9 @@ TEST_F(SpriteButtonTest, TheSpriteFollowsTheFocusAndHighlightsOnlyWhenAllowedAnd
     EXPECT_EQ(sprite->SpriteName(), "off") << "hiding drops the focus look";
 }
 
-TEST_F(SpriteButtonTest, AFocusSpriteTheAtlasLacksIsReportedOnceAndTheSpriteStays) {
+TEST_F(SpriteButtonTest, SpritesTheAtlasLacksAreReportedOnceEachAndTheSpriteStays) {
     button->focusSpriteName = "missing";
+    button->normalSpriteName = "also missing";
     log.clear();
     for (int i = 0; i < 3; ++i) {
         button->Focus(true, true);
@@ -173,7 +174,7 @@ TEST_F(SpriteButtonTest, AFocusSpriteTheAtlasLacksIsReportedOnceAndTheSpriteStay
     const auto reports = std::count_if(log.begin(), log.end(), [](const Engine::LogEntry& e) {
         return e.type == Engine::LogType::Warning && e.text.find("missing") != std::string::npos;
     });
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 2) << "once for each name";
 }
 
 TEST_F(ButtonsTest, APictureButtonShowsOnePictureForEachState) {
