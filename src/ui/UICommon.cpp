@@ -18,6 +18,8 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/events/UIEventTrigger.h"
 #include "ui/UIService.h"
+#include "ui/looks/UIFocus.h"
+#include "ui/widgets/buttons/UIZephButton.h"
 
 namespace Zeph {
 
@@ -141,27 +143,16 @@ void UICommon::CheckShowTip(bool flag) {
     showTip = flag;
 }
 
-namespace {
-
-// Equal as the engine compares colours: squared channel differences summing below 1e-10.
-bool SameColor(const Engine::Color& a, const Engine::Color& b) {
-    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-// Only labels in a theme colour follow the looks; one painted in its own colour keeps it.
-bool LabelColorChangeable(const Engine::Color& color) {
-    for (const Engine::Color& theme : {ZephConfig::uiDesktopNormalColor, ZephConfig::uiLabelNormalColor,
-                                       ZephConfig::uiLabelFocusColor, ZephConfig::uiPickOnColor,
-                                       Engine::Color{1, 1, 1, 1}})
-        if (SameColor(color, theme)) return true;
-    return false;
-}
-
-}  // namespace
-
 void UICommon::UIFocus(SceneObject* obj, bool isFocus, bool pickOn) {
     if (!obj) return;
+    if (auto* own = obj->GetComponent<Zeph::UIFocus>()) {
+        own->FocusOn(isFocus, pickOn);
+        return;
+    }
+    if (auto* button = obj->GetComponent<UIZephButton>()) {
+        button->Focus(isFocus, pickOn);
+        return;
+    }
     if (pickOn) FocusBg(*obj, isFocus);
     FocusLabel(*obj, isFocus, pickOn);
     FocusSprite(*obj, isFocus, pickOn);
@@ -175,18 +166,12 @@ void UICommon::FocusBg(SceneObject& obj, bool isFocus) {
 }
 
 void UICommon::FocusScale(SceneObject& obj, bool isFocus, bool pickOn) {
-    if (!pickOn) return;
-    Engine::Transform& transform = obj.GetTransform();
-    const float from = isFocus ? 1.0f : customFocusScale;
-    // A widget scaled in its template keeps its own scale.
-    if (transform.LocalScale().x != from) return;
-    const float to = isFocus ? customFocusScale : 1.0f;
-    transform.SetLocalScale({to, to, to});
+    if (pickOn) Zeph::UIFocus::ScaleFocus(obj.GetTransform(), isFocus, customFocusScale);
 }
 
 void UICommon::FocusLabel(SceneObject& obj, bool isFocus, bool) {
     for (Engine::UILabel* label : obj.GetComponentsInChildren<Engine::UILabel>())
-        if (LabelColorChangeable(label->GetColor()))
+        if (ZephConfig::CheckLabelColorChangeable(label->GetColor()))
             label->SetColor(isFocus ? ZephConfig::uiLabelFocusColor : ZephConfig::uiLabelNormalColor);
 }
 
@@ -206,8 +191,42 @@ void UICommon::DisableLabel(SceneObject& obj, bool isDisable) {
                                                                  : ZephConfig::uiLabelNormalColor);
 }
 
+void UICommon::DisableWindowLabel(SceneObject& obj, bool isDisable) {
+    ZephHelper::SetUIWidgetColor<Engine::UILabel>(obj, isDisable ? ZephConfig::uiDesktopDisableColor
+                                                                 : ZephConfig::uiDesktopNormalColor);
+}
+
+void UICommon::ActiveButton(SceneObject& btn, bool flag, bool setCollider) {
+    if (setCollider)
+        if (auto* box = btn.GetComponent<Engine::UIBoxCollider>()) box->SetEnabled(flag);
+    DisableSprite(btn, !flag);
+    DisableLabel(btn, !flag);
+}
+
+namespace {
+
+Engine::Routine FlashThen(Engine::Ref<UICommon> panel, Engine::Ref<SceneObject> btn, bool pickLook,
+                          std::function<void()> callBack) {
+    if (pickLook) panel->UIFocus(btn.Get(), true, true);
+    co_await Engine::NextFrame{};
+    co_await Engine::NextFrame{};
+    if (pickLook) panel->UIFocus(btn.Get(), false, true);
+    if (callBack) callBack();
+}
+
+}  // namespace
+
+void UICommon::AnimaButton(SceneObject* btn, std::function<void()> callBack) {
+    if (btn) StartRoutine(FlashThen(this, btn, true, std::move(callBack)));
+}
+
+void UICommon::AnimaClick(SceneObject* btn, std::function<void()> callBack) {
+    if (btn) StartRoutine(FlashThen(this, btn, false, std::move(callBack)));
+}
+
 void UICommon::Trigger(SceneObject* obj) {
     if (!AllowTrigger()) return;
+    if (auto* button = obj ? obj->GetComponent<UIZephButton>() : nullptr; button && button->trigger) button->Click();
     OnTrigger(obj);
 }
 
@@ -320,17 +339,20 @@ void UICommon::RegisterHandleEvent(UIInteractive& cell) {
     cell.use.push_back(Engine::UIEventDelegate::Handler(*this, UIHandler::Trigger, &object));
 }
 
-void UICommon::RegisterAllEvent(UIInteractive& cell) {
-    RegisterHandleEvent(cell);
-    SceneObject& object = cell.GetSceneObject();
+void UICommon::RegisterPointer(SceneObject& widget) {
     if (ZephConfig::MobileMode()) {
-        RegisterPressReleaseAction(object, [self = Engine::Ref<UICommon>(this)](SceneObject* released) {
+        RegisterPressReleaseAction(widget, [self = Engine::Ref<UICommon>(this)](SceneObject* released) {
             if (UICommon* panel = self.Get()) panel->UIClick(released);
         });
         return;
     }
-    RegisterClick(object, UIHandler::UIClick);
-    RegisterMouseHover(object);
+    RegisterClick(widget, UIHandler::UIClick);
+    RegisterMouseHover(widget);
+}
+
+void UICommon::RegisterAllEvent(UIInteractive& cell) {
+    RegisterHandleEvent(cell);
+    RegisterPointer(cell.GetSceneObject());
 }
 
 SceneObject* UICommon::RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler) {

@@ -61,8 +61,10 @@ public:
     virtual void UIPress(Engine::SceneObject* obj);
     virtual void UIRelease(Engine::SceneObject* obj) { UIHoverOut(obj); }
     virtual void UIReleaseAction(Engine::SceneObject* obj, const OnReleaseAction& action);
-    // The hover look (pickOn false) and the focus grid's pick look: the highlight children, theme-coloured
-    // labels in the focus colour, the hover material on sprites and textures, and the focus scale.
+    // The hover look (pickOn false) and the focus grid's pick look. A widget with a look of its own (a
+    // UIFocus component) or a game button shows that; any other gets the highlight children,
+    // theme-coloured labels in the focus colour, the hover material on sprites and textures, and the
+    // focus scale.
     virtual void UIFocus(Engine::SceneObject* obj, bool isFocus, bool pickOn);
     virtual void FocusBg(Engine::SceneObject& obj, bool isFocus);
     virtual void FocusScale(Engine::SceneObject& obj, bool isFocus, bool pickOn);
@@ -72,6 +74,15 @@ public:
     // ignoreTag keep theirs), grey labels, inactive ones included; false restores the normal look.
     static void DisableSprite(Engine::SceneObject& obj, bool isDisable, std::string_view ignoreTag = {});
     static void DisableLabel(Engine::SceneObject& obj, bool isDisable);
+    // The same in the desktop theme's colours.
+    static void DisableWindowLabel(Engine::SceneObject& obj, bool isDisable);
+    // Usable or greyed; with setCollider the hit box follows, so a greyed button cannot be clicked. The
+    // labels come back in the normal theme colour, not their own.
+    static void ActiveButton(Engine::SceneObject& btn, bool flag, bool setCollider);
+    // A click the player sees: the pick look for two frames, then the action.
+    void AnimaButton(Engine::SceneObject* btn, std::function<void()> callBack);
+    // The action two frames later.
+    void AnimaClick(Engine::SceneObject* btn, std::function<void()> callBack);
     // The close handler widgets name; panels that can close override it.
     virtual void Close(Engine::SceneObject*) {}
 
@@ -96,6 +107,9 @@ public:
     void RegisterMouseHover(Engine::SceneObject& widget);
     void RegisterMouseEvent(Engine::SceneObject& widget, Engine::UIHandler clickMethod);
     void RegisterPressReleaseAction(Engine::SceneObject& widget, OnReleaseAction action);
+    // The pointer for a widget that clicks through UIClick: press and release on touch devices, else
+    // click and hover.
+    void RegisterPointer(Engine::SceneObject& widget);
     // The cell's focus, end-of-focus and use delegates call PickOn, EndPickOn and Trigger with its object.
     void RegisterHandleEvent(UIInteractive& cell);
     // RegisterHandleEvent, and the pointer: press and release on touch devices, else click and hover.

@@ -35,17 +35,26 @@ std::unique_ptr<Engine::Command> Make() {
     return std::make_unique<C>();
 }
 
+// The greyed look of a disabled widget, tinted in the desktop theme's disabled colour.
+std::shared_ptr<Engine::Material> DisableMaterial() {
+    auto material = std::make_shared<Engine::Material>("UI/Standard/Color");
+    material->SetFloat("_Alpha", 0);
+    material->SetColor("_ColorX", ZephConfig::uiDesktopDisableColor);
+    return material;
+}
+
 }  // namespace
 
 void UIService::OnCreated() {
     SingletonSceneComponent::OnCreated();
     if (sInstance.Get() != this) return;
     LoadRoot();
-    matBgDisable = std::make_shared<Engine::Material>("UI/Standard/Color");
-    matBgDisable->color = ZephConfig::uiDesktopDisableColor;
-    matIconDisable = std::make_shared<Engine::Material>("UI/Standard/Color");
-    matIconDisable->color = ZephConfig::uiDesktopDisableColor;
+    matBgDisable = DisableMaterial();
+    matIconDisable = DisableMaterial();
     matFocus = std::make_shared<Engine::Material>("UI/Standard/ColorChange");
+    matFocus->SetFloat("_Alpha", 0);
+    matFocus->SetFloat("_Sat", 1.1f);
+    matFocus->SetFloat("_Val", 1.2f);
     for (UIName name : {UIName::UIAnimationLogo, UIName::UISystem, UIName::UIPlotTree}) CreateUITemplate(name);
     RegisterCommands();
     ZephConfig::loadedUI = true;

@@ -283,8 +283,19 @@ TEST_F(UIServiceTest, TheRootHasItsCameraLayersAndCommands) {
     for (const char* name : {"SHOW_GLOBAL_TIP", "SHOW_FLOAT_TEXT", "SHOW_NET_CONNECTION_TIPS",
                              "HIDE_NET_CONNECTION_TIPS", "NET_SEND_NETWORK_NEWS", "NET_RECEIVES_NETWORK_NEWS"})
         EXPECT_TRUE(Kestrel::Game::Get()->HasCommand(name)) << name;
+    // The window draws the looks from these named parameters.
     EXPECT_EQ(UIService::matFocus->Shader(), "UI/Standard/ColorChange");
-    EXPECT_EQ(UIService::matBgDisable->color, ZephConfig::uiDesktopDisableColor);
+    EXPECT_TRUE(UIService::matFocus->HasProperty("_Alpha"));
+    EXPECT_FLOAT_EQ(UIService::matFocus->GetFloat("_Alpha"), 0);
+    EXPECT_FLOAT_EQ(UIService::matFocus->GetFloat("_Sat"), 1.1f);
+    EXPECT_FLOAT_EQ(UIService::matFocus->GetFloat("_Val"), 1.2f);
+    EXPECT_NE(UIService::matBgDisable, UIService::matIconDisable);
+    for (const auto& disable : {UIService::matBgDisable, UIService::matIconDisable}) {
+        EXPECT_EQ(disable->Shader(), "UI/Standard/Color");
+        EXPECT_TRUE(disable->HasProperty("_Alpha"));
+        EXPECT_FLOAT_EQ(disable->GetFloat("_Alpha"), 0);
+        EXPECT_EQ(disable->GetColor("_ColorX"), ZephConfig::uiDesktopDisableColor);
+    }
 
     ui.ShowTVEffect();
     ui.tvEffect->fade = 0.5f;

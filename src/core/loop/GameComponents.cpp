@@ -39,6 +39,7 @@
 #include "ui/UIScreenMask.h"
 #include "ui/focus/UIInteractive.h"
 #include "ui/focus/UIInteractiveTopic.h"
+#include "ui/looks/UIFocus.h"
 #include "ui/text/CanvasWord.h"
 #include "ui/text/DialogText.h"
 #include "ui/text/EveryWord.h"
@@ -52,6 +53,9 @@
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
 #include "ui/widgets/UIHandheldScale.h"
+#include "ui/widgets/buttons/UISpriteButton.h"
+#include "ui/widgets/buttons/UITextureButton.h"
+#include "ui/widgets/buttons/UIZephButton.h"
 #include "ui/widgets/localization/LocalizationAtlasMono.h"
 #include "ui/widgets/localization/LocalizationGuideText.h"
 #include "ui/widgets/localization/LocalizationKeyMapText.h"
@@ -91,6 +95,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIInteractive>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
+    components.Register<UIFocus>();
+    components.Register<UIZephButton>();
+    components.Register<UISpriteButton>();
+    components.Register<UITextureButton>();
     components.Register<UIAnimationSave>();
     components.Register<UICurtain>();
     components.Register<UICustom>();

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class Material;
+class SceneObject;
 class Transform;
 }  // namespace Engine
 
@@ -194,6 +195,18 @@ public:
     static inline Engine::Color uiIconFocusColor{2 / 255.0f, 158 / 255.0f, 244 / 255.0f, 1.0f};
     static inline Engine::Color uiDesktopNormalColor{7 / 255.0f, 36 / 255.0f, 80 / 255.0f, 1.0f};
     static inline Engine::Color uiDesktopDisableColor{102 / 255.0f, 102 / 255.0f, 102 / 255.0f, 1.0f};
+    static inline Engine::Color uiDesktopPickOnColor{2 / 255.0f, 158 / 255.0f, 244 / 255.0f, 1.0f};
+
+    // Only labels and icons in a theme colour (or white) follow the focus looks; one painted in a colour
+    // of its own keeps it.
+    static bool CheckLabelColorChangeable(const Engine::Color& color);
+    static bool CheckIconColorChangeable(const Engine::Color& color);
+    // Gets or adds the object's own focus look and sets it up; a colour not given is the theme's, the
+    // pick-on background's by device class.
+    static void AddFocusMono(Engine::SceneObject& object, std::optional<Engine::Color> defaultLabelColor = {},
+                             std::optional<Engine::Color> defaultSpriteColor = {},
+                             std::optional<Engine::Color> bgLabelFocusColor = {},
+                             std::optional<Engine::Color> bgSpriteFocusColor = {});
 
     // Start-up: the setup file, the version line, the screen's largest size, the test-build debug lines
     // and the reasoning data.
