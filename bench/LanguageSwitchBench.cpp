@@ -14,7 +14,6 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
 #include "support/BootPastLogo.h"
-#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 #include "ui/UIService.h"
 #include "ui/widgets/localization/LocalizationLabelMono.h"
@@ -30,10 +29,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
     Engine::ScratchFolder scratch;
     if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
     BenchSupport::ForgetEarlierBoot();
-    Engine::RuntimeOptions options = EngineTest::Quiet();
-    options.paths.applicationData = (scratch.Path() / "package").string();
-    options.paths.persistentData = (scratch.Path() / "persistent").string();
-    Engine::HeadlessEngine engine(1.0f / 60.0f, options);
+    Engine::HeadlessEngine engine(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
     if (!EngineTest::BootPastLogo(engine)) {
         state.SkipWithError("the sample package did not boot");
         return;

@@ -30,7 +30,6 @@
 #include "story/maps/Map.h"
 #include "story/maps/MapMgr.h"
 #include "story/tasks/TrackMgr.h"
-#include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -46,10 +45,7 @@ void BM_MapChange(benchmark::State& state) {
     if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
     // Repetitions run in one process; each boots anew.
     BenchSupport::ForgetEarlierBoot();
-    Engine::RuntimeOptions options = EngineTest::Quiet();
-    options.paths.applicationData = (scratch.Path() / "package").string();
-    options.paths.persistentData = (scratch.Path() / "persistent").string();
-    Engine::HeadlessEngine engine(1.0f / 60.0f, options);
+    Engine::HeadlessEngine engine(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
     CreateBootObjects(engine.GetWorld());
     if (!engine.StepUntil([] { return ZephConfig::loadedTable && ZephConfig::loadedSave; }, 120)) {
         state.SkipWithError("the sample package did not boot");

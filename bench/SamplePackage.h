@@ -8,6 +8,8 @@
 
 #include "content/PackageBuild.h"
 #include "content/SourceKinds.h"
+#include "engine/runtime/Runtime.h"
+#include "support/Quiet.h"
 
 namespace BenchSupport {
 
@@ -33,6 +35,14 @@ inline bool BuildSamplePackage(benchmark::State& state, const std::filesystem::p
         return false;
     }
     return true;
+}
+
+// Quiet options for a run of the package built into `root`/package, keeping its state in `root`/persistent.
+inline Engine::RuntimeOptions SampleRunOptions(const std::filesystem::path& root) {
+    Engine::RuntimeOptions options = EngineTest::Quiet();
+    options.paths.applicationData = (root / "package").string();
+    options.paths.persistentData = (root / "persistent").string();
+    return options;
 }
 
 }  // namespace BenchSupport
