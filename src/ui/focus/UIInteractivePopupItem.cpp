@@ -6,8 +6,9 @@
 namespace Zeph {
 
 const Engine::ClassInfo& UIInteractivePopupItem::StaticClass() {
-    static const auto info =
-        Engine::ComponentClass<UIInteractivePopupItem>("Zeph.UIInteractivePopupItem").Base<UIInteractive>().Build();
+    static const auto info = Engine::ComponentClass<UIInteractivePopupItem>("Zeph.UIInteractivePopupItem")
+                                 .Base<UIInteractive>()
+                                 .Build();
     return *info;
 }
 

@@ -67,7 +67,8 @@ void ZephLabelMono::RefreshText() {
     // A drop-down list on the label's object opens its rows in the label's size and language.
     if (auto* popup = GetSceneObject().GetComponent<Engine::UIPopupList>()) {
         popup->SetFontSize(served->FontSize());
-        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI)) popup->SetFont(std::move(font));
+        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI))
+            popup->SetFont(std::move(font));
     }
 }
 

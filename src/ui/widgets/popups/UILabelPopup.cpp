@@ -8,7 +8,8 @@
 namespace Zeph {
 
 const Engine::ClassInfo& UILabelPopup::StaticClass() {
-    static const auto info = Engine::ComponentClass<UILabelPopup>("Zeph.UILabelPopup").Base<UIZephPopup>().Build();
+    static const auto info =
+        Engine::ComponentClass<UILabelPopup>("Zeph.UILabelPopup").Base<UIZephPopup>().Build();
     return *info;
 }
 
@@ -35,7 +36,8 @@ void UILabelPopup::SetItemFocus(Engine::SceneObject* itemGo, bool isFocus) {
 }
 
 void UILabelPopup::InitLabel(Engine::UILabel& label) {
-    if (const Engine::UILabel* info = infoLabel.Get(); info && label.Text() == info->Text()) MarkSelected(label);
+    if (const Engine::UILabel* info = infoLabel.Get(); info && label.Text() == info->Text())
+        MarkSelected(label);
 }
 
 }  // namespace Zeph

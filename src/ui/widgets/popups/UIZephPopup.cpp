@@ -99,7 +99,8 @@ void UIZephPopup::TakeOverParentGrid(UICommon& owner) {
     for (int i = 0; i < RowCount(); ++i) {
         Engine::UILabel& row = *Row(i);
         if (static_cast<size_t>(i) < itemData.size())
-            if (const auto* font = std::any_cast<std::shared_ptr<const Engine::Font>>(&itemData[static_cast<size_t>(i)])) {
+            if (const auto* font =
+                    std::any_cast<std::shared_ptr<const Engine::Font>>(&itemData[static_cast<size_t>(i)])) {
                 // A row in a font of its own: the list's bitmap font name would win over it.
                 row.SetBitmapFontName({});
                 row.SetFont(*font);

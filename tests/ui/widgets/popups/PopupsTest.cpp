@@ -24,7 +24,9 @@ using Engine::SceneObject;
 using Engine::UILabel;
 using json = nlohmann::json;
 
-json Color(float r, float g, float b) { return {{"r", r}, {"g", g}, {"b", b}, {"a", 1}}; }
+json Color(float r, float g, float b) {
+    return {{"r", r}, {"g", g}, {"b", b}, {"a", 1}};
+}
 
 // A panel with two focus cells in a column: a button on top, taking the focus, and under it a label
 // popup showing "English" with the rows "简体中文" and "English", whose labels take the sample's UI font.
@@ -41,13 +43,19 @@ protected:
             {"name", "popup"},
             {"components",
              {{{"class", "UILabel"},
-               {"fields", {{"text", "English"}, {"width", 200}, {"height", 40}, {"fontSize", 24}, {"color", Color(1, 1, 1)}}}},
+               {"fields",
+                {{"text", "English"},
+                 {"width", 200},
+                 {"height", 40},
+                 {"fontSize", 24},
+                 {"color", Color(1, 1, 1)}}}},
               {{"class", "UIBoxCollider"}, {"fields", {{"size", {{"x", 200}, {"y", 40}}}}}},
               {{"class", "Zeph.UILabelPopup"},
                {"fields", {{"items", {"简体中文", "English"}}, {"value", "English"}, {"fontSize", 24}}}},
               {{"class", "Zeph.ZephLabelMono"}},
               {{"class", "Zeph.UIInteractive"}, {"fields", {{"y", 1}}}}}},
-            {"children", {{{"name", "arrow"}, {"active", false}, {"components", {{{"class", "UIWidget"}}}}}}}};
+            {"children",
+             {{{"name", "arrow"}, {"active", false}, {"components", {{{"class", "UIWidget"}}}}}}}};
         Cache(UIName::UIGameOver, PanelTree(0, 1, {{"useAlpha", false}}, {button, popup}));
         engine->Platform().Script().ConnectGamepad("pad");
         engine->Step();
@@ -189,7 +197,8 @@ TEST_F(PopupsTest, AListWithNoRowsOrGreyedOpensNothingAndKeepsTheGrid) {
         EXPECT_EQ(Focused(), "popup");
         EXPECT_NEAR(ArrowAngle(), 0, 1e-3) << "still as the template left it";
         EXPECT_EQ(ColliderEnabled(), !c.greyed);
-        EXPECT_EQ(list->infoLabel->GetColor(), c.greyed ? ZephConfig::uiDisableColor : Engine::Color::White());
+        EXPECT_EQ(list->infoLabel->GetColor(),
+                  c.greyed ? ZephConfig::uiDisableColor : Engine::Color::White());
         list->SetInfoFocus(true);
         EXPECT_EQ(list->infoLabel->GetColor() == ZephConfig::uiLabelFocusColor, !c.greyed)
             << "a greyed list's label keeps its grey";
@@ -257,7 +266,8 @@ TEST_F(PopupsTest, TheRowOfTheShownValueIsMarkedAndPickedRowsTakeTheFocusLook) {
 // The sample's label popup: its rows open in the label's size and in the language's UI font, a language
 // change reaches the list at once, and every sprite it names is in its atlas.
 TEST_F(PopupsTest, TheSampleLabelPopupOpensInTheLabelsSizeAndLanguage) {
-    SceneObject* made = ResourceMgr::GetSceneObject("Templates/UI/LabelPopup.template", &panel->GetTransform());
+    SceneObject* made =
+        ResourceMgr::GetSceneObject("Templates/UI/LabelPopup.template", &panel->GetTransform());
     ASSERT_TRUE(made);
     auto* sample = made->GetComponent<UILabelPopup>();
     ASSERT_TRUE(sample);
@@ -284,7 +294,8 @@ TEST_F(PopupsTest, TheSampleLabelPopupOpensInTheLabelsSizeAndLanguage) {
     EXPECT_TRUE(sample->Row(0)->GetTransform().Find("选中"));
     for (Engine::UISprite* sprite : made->GetComponentsInChildren<Engine::UISprite>(true))
         EXPECT_TRUE(sprite->GetSprite()) << sprite->SpriteName();
-    for (Engine::UISprite* sprite : sample->ListPanel()->GetSceneObject().GetComponentsInChildren<Engine::UISprite>(true))
+    for (Engine::UISprite* sprite :
+         sample->ListPanel()->GetSceneObject().GetComponentsInChildren<Engine::UISprite>(true))
         EXPECT_TRUE(sprite->GetSprite()) << sprite->SpriteName();
 }
 
