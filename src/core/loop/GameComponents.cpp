@@ -38,6 +38,8 @@
 #include "ui/UIGlobalTip.h"
 #include "ui/UIScreenMask.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/focus/UIInteractivePopupItem.h"
+#include "ui/focus/UIInteractivePopupNode.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/text/CanvasWord.h"
@@ -56,6 +58,8 @@
 #include "ui/widgets/buttons/UISpriteButton.h"
 #include "ui/widgets/buttons/UITextureButton.h"
 #include "ui/widgets/buttons/UIZephButton.h"
+#include "ui/widgets/popups/UILabelPopup.h"
+#include "ui/widgets/popups/UIZephPopup.h"
 #include "ui/widgets/localization/LocalizationAtlasMono.h"
 #include "ui/widgets/localization/LocalizationGuideText.h"
 #include "ui/widgets/localization/LocalizationKeyMapText.h"
@@ -93,12 +97,16 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMain>();
     components.Register<UIGlobalTip>();
     components.Register<UIInteractive>();
+    components.Register<UIInteractivePopupItem>();
+    components.Register<UIInteractivePopupNode>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
     components.Register<UIFocus>();
     components.Register<UIZephButton>();
     components.Register<UISpriteButton>();
     components.Register<UITextureButton>();
+    components.Register<UIZephPopup>();
+    components.Register<UILabelPopup>();
     components.Register<UIAnimationSave>();
     components.Register<UICurtain>();
     components.Register<UICustom>();

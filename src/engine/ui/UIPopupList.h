@@ -91,7 +91,8 @@ public:
     // Chooses the highlighted row, if any.
     void Submit();
 
-    // Hooks. Show builds and opens the list; CloseSelf takes it down (the value stays).
+    // Hooks. Show builds and opens the list; CloseSelf takes it down (the value stays), also when the
+    // popup is disabled or destroyed while open.
     virtual void Highlight(UILabel* row, bool instant);
     virtual void OnItemHover(SceneObject& row, bool isOver);
     virtual void OnItemPress(SceneObject& row, bool isPressed);
@@ -100,13 +101,18 @@ public:
 
     void OnUIEvent(const UIEventData& data) override;
     void OnFrame() override;
-    void OnDisabled() override { TakeDown(); }
-    void OnDestroyed() override { TakeDown(); }
+    // Disabled or destroyed while open, the list closes through CloseSelf, so that what a subclass does
+    // on closing happens then too.
+    void OnDisabled() override { CloseIfOpen(); }
+    void OnDestroyed() override { CloseIfOpen(); }
 
 private:
     friend class UIPopupListRow;
 
     void Choose(int index);
+    void CloseIfOpen() {
+        if (IsOpen()) CloseSelf();
+    }
     int IndexOf(const SceneObject& row) const;
     void PlaceHighlight(float progress);
     void TakeDown();

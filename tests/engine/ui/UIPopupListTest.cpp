@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +61,12 @@ protected:
         popup->SetFont(UITest::SystemFont(UITest::kCjkFont));
         popup->SetFontSize(20);
         popup->onChange.push_back([this] { changes.push_back(popup->Value()); });
+        kept = popup;
         engine.Step();
+    }
+    // A list left open closes as the world goes, telling a journal that is gone by then.
+    ~UIPopupListTest() override {
+        if (Engine::UIPopupList* open = kept.Get(); open && open->IsOpen()) open->CloseSelf();
     }
     Vector2 RowCentre(int i) const { return {0, kTop - kRowHeight * (static_cast<float>(i) + 0.5f)}; }
     Engine::Transform* ListObject() const { return rootObject.GetTransform().Find("Drop-down List"); }
@@ -72,6 +78,7 @@ protected:
     Engine::UIPanel& panel = engine.GetWorld().CreateObject("Panel", &rootObject.GetTransform()).AddComponent<Engine::UIPanel>();
     Engine::UICamera& camera = engine.GetWorld().CreateObject("UICamera", &rootObject.GetTransform()).AddComponent<Engine::UICamera>();
     RecordingPopup* popup = nullptr;
+    Engine::Ref<Engine::UIPopupList> kept;
 };
 
 TEST_F(UIPopupListTest, AnOpenListHangsItsRowsUnderThePopupAboveItsPanel) {
@@ -169,6 +176,29 @@ TEST_F(UIPopupListTest, APopupWithNoRowsOpensNothingAndSaysWhy) {
     EXPECT_TRUE(Logged(Engine::LogType::Warning, "Popup list 'Popup' has no items to open"));
     engine.Step();
     EXPECT_EQ(ListObject(), nullptr);
+}
+
+// A subclass that gives something back on closing must hear of a list taken down with its popup.
+TEST_F(UIPopupListTest, AListTakenDownWithItsPopupClosesThroughCloseSelf) {
+    const struct {
+        const char* name;
+        std::function<void()> takeDown;
+    } cases[] = {
+        {"hidden", [&] { popup->GetSceneObject().SetActive(false); }},
+        {"destroyed", [&] { engine.GetWorld().DestroyImmediate(*popup); }},  // the last case
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup->GetSceneObject().SetActive(true);
+        popup->Show();
+        ASSERT_TRUE(ListObject());
+        Heard();
+        c.takeDown();
+        EXPECT_EQ(Heard(), std::vector<std::string>{"CloseSelf"});
+        engine.Step();
+        EXPECT_EQ(ListObject(), nullptr);
+        EXPECT_TRUE(changes.empty());
+    }
 }
 
 // A highlight moved by the keys slides to its row in unscaled time, so it moves while the game is paused.

@@ -5,6 +5,7 @@
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIFieldTypes.h"
+#include "engine/ui/UIPopupList.h"
 #include "ui/text/LanguageLabelFont.h"
 
 namespace Zeph {
@@ -63,6 +64,12 @@ void ZephLabelMono::RefreshText() {
     UseLanguageLabelFont(*served);
     if (resizeFreely) served->SetOverflow(Engine::UILabelOverflow::ResizeFreely);
     served->SetFontSize(GetTargetFontSize());
+    // A drop-down list on the label's object opens its rows in the label's size and language.
+    if (auto* popup = GetSceneObject().GetComponent<Engine::UIPopupList>()) {
+        popup->SetFontSize(served->FontSize());
+        if (auto font = LocalizationService::Instance().GetFont(EFontType::UI))
+            popup->SetFont(std::move(font));
+    }
 }
 
 }  // namespace Zeph

@@ -4,27 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/loop/BootObjects.h"
 #include "core/startup/ZephConfig.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/SaveService.h"
-#include "engine/backend/sdl/SdlFixture.h"
-#include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "screens/hud/UIGame.h"
 #include "screens/title/UIMain.h"
-#include "story/maps/MapMgr.h"
-#include "support/ConsoleCapture.h"
-#include "support/Quiet.h"
-#include "support/TempFolder.h"
+#include "support/SampleWindow.h"
 #include "ui/UIService.h"
 
 namespace {
@@ -36,45 +28,16 @@ struct Region {
     int x, y, width, height;
 };
 
-class LanguageSwitchWindowTest : public ::testing::Test {
+class LanguageSwitchWindowTest : public EngineTest::SampleWindowTest {
 protected:
-    LanguageSwitchWindowTest() {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Engine::SdlOptions options;
-        options.window.size = {1920, 1080};
-        options.keepFrames = true;
-        options.steppedFrameTime = 1.0f / 60.0f;
-        auto made = Engine::SdlPlatform::Create(options);
-        if (!made) {
-            ADD_FAILURE() << "the windowed backend needs a display (run under xvfb-run): " << made.error();
-            return;
-        }
-        SdlTest::KeepGraphicsDriverLoaded();
-        platform = made.value().get();
-        Engine::RuntimeOptions runtimeOptions = EngineTest::Quiet();
-        runtimeOptions.paths.applicationData = EngineTest::GameEngine::SamplePackage();
-        runtimeOptions.paths.persistentData = persistent.Path().string();
-        runtime = std::make_unique<Engine::Runtime>(std::move(made.value()), runtimeOptions);
-    }
     ~LanguageSwitchWindowTest() override {
-        MapMgr::MapIsValid = false;
         if (SaveService::sInstance) SaveService::Language(ELanguageName::简体中文);
-        runtime.reset();
-        ZephConfig::loadedUI = ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
-        ZephConfig::loadedTable = ZephConfig::loadedLocalization = false;
     }
 
     // Boots to the logo, which is closed, and opens the title and the HUD over each other.
     bool OpenTitleAndHud() {
-        CreateBootObjects(runtime->GetWorld());
-        for (int i = 0;
-             i < 240 && !(UIService::sInstance && UIService::sInstance->IsOpened(UIName::UIAnimationLogo));
-             ++i)
-            runtime->RunFrame();
-        if (!UIService::sInstance) return false;
+        if (!BootPastLogo()) return false;
         UIService& service = UIService::Instance();
-        service.CloseUI(UIName::UIAnimationLogo);
-        MapMgr::MapIsValid = true;
         title = dynamic_cast<UIMain*>(service.OpenUI(UIName::UIMain));
         hud = dynamic_cast<UIGame*>(service.OpenUI(UIName::UIGame));
         for (int i = 0; i < 30; ++i) runtime->RunFrame();  // past the panels' scale-in
@@ -114,9 +77,6 @@ protected:
         return n;
     }
 
-    Engine::TempFolder persistent;
-    Engine::SdlPlatform* platform = nullptr;
-    std::unique_ptr<Engine::Runtime> runtime;
     UIMain* title = nullptr;
     UIGame* hud = nullptr;
 };
