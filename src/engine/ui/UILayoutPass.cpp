@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/physics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDrawSink.h"
@@ -31,25 +32,43 @@ Matrix4x4 LocalPose(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(
 }  // namespace
 
 void UILayoutPass::Run(SceneObject& root, const Rect& screen, FontCache& fonts, DrawList& out,
-                       std::vector<UIHitArea>& hits) {
+                       std::vector<UIHitArea>& hits, const WorldPanels& world) {
     root_ = &root;
     screen_ = screen;
     fonts_ = &fonts;
+    camera_ = world.camera;
     hits_ = &hits;
     hits.clear();
     panels_.clear();
     entries_.clear();
-    panels_.push_back({nullptr, &root, 0, {}, {}});
+    panels_.push_back({nullptr, &root, 0, false, {}, {}});
 
-    VisitObject({&root.GetTransform(), Matrix4x4::Identity(), 0}, true);
+    VisitObject({&root.GetTransform(), Matrix4x4::Identity(), 0, false}, true);
+    Walk();
+    if (camera_)
+        for (UIPanel* panel : world.panels) {
+            stack_.push_back({&panel->GetTransform(), Matrix4x4::Identity(), 0, true});
+            Walk();
+        }
+    for (const PanelState& p : panels_)
+        if (p.panel) p.panel->SetLastFrame(p.frame);
+    Emit(out);
+}
+
+void UILayoutPass::Walk() {
     while (!stack_.empty()) {
         const Visit visit = stack_.back();
         stack_.pop_back();
         VisitObject(visit, false);
     }
-    for (const PanelState& p : panels_)
-        if (p.panel) p.panel->SetLastFrame(p.frame);
-    Emit(out);
+}
+
+bool UILayoutPass::WorldPose(const Transform& transform, Matrix4x4& out) const {
+    const Vector3 view = camera_->WorldToViewportPoint(transform.Position());
+    if (view.z < camera_->NearClipPlane() || view.z > camera_->FarClipPlane()) return false;
+    const Vector3 at{screen_.x + view.x * screen_.width, screen_.y + view.y * screen_.height, 0};
+    out = Matrix4x4::TRS(at, Quaternion::Identity(), Vector3::One());
+    return true;
 }
 
 bool UILayoutPass::TargetRect(SceneObject& target, Rect& out) const {
@@ -77,7 +96,7 @@ bool UILayoutPass::TargetRect(SceneObject& target, Rect& out) const {
 
 uint32_t UILayoutPass::BeginPanel(UIPanel& panel, const Visit& visit, const UIAffine& pose, uint32_t parent) {
     const PanelState& above = panels_[parent];
-    PanelState state{&panel, &visit.transform->GetSceneObject(), panel.Depth(), above.softness, {}};
+    PanelState state{&panel, &visit.transform->GetSceneObject(), panel.Depth(), visit.world, above.softness, {}};
     UIPanel::Frame& frame = state.frame;
     frame.alpha = panel.Alpha() * above.frame.alpha;
     frame.clipped = above.frame.clipped;
@@ -99,6 +118,13 @@ uint32_t UILayoutPass::BeginPanel(UIPanel& panel, const Visit& visit, const UIAf
 void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     Transform& transform = *visit.transform;
     SceneObject& object = transform.GetSceneObject();
+    Matrix4x4 poseMatrix = Matrix4x4::Identity();
+    if (visit.world) {
+        // Behind the camera nothing of it can be seen.
+        if (!WorldPose(transform, poseMatrix)) return;
+    } else if (!isRoot) {
+        poseMatrix = visit.parentPose * LocalPose(transform);
+    }
     elements_.clear();
     for (const auto& c : object.Components())
         if (c->IsActiveAndEnabled())
@@ -123,7 +149,6 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     }
     each(UIElementRole::Grid, [](UIElement* e) { static_cast<UIGrid*>(e)->RepositionIfNeeded(); });
 
-    const Matrix4x4 poseMatrix = isRoot ? Matrix4x4::Identity() : visit.parentPose * LocalPose(transform);
     const UIAffine pose = UIAffine::Of(poseMatrix);
     uint32_t panel = visit.panel;
     each(UIElementRole::Panel, [&](UIElement* e) { panel = BeginPanel(*static_cast<UIPanel*>(e), visit, pose, panel); });
@@ -154,14 +179,17 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
 
     const auto& children = transform.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if ((*it)->GetSceneObject().ActiveSelf()) stack_.push_back({*it, poseMatrix, panel});
+        if ((*it)->GetSceneObject().ActiveSelf()) stack_.push_back({*it, poseMatrix, panel, visit.world});
 }
 
 void UILayoutPass::Emit(DrawList& out) {
     out.Clear();
     order_.resize(panels_.size());
     std::iota(order_.begin(), order_.end(), 0u);
-    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return panels_[a].depth < panels_[b].depth; });
+    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        if (panels_[a].world != panels_[b].world) return panels_[a].world;
+        return panels_[a].depth < panels_[b].depth;
+    });
     rank_.assign(panels_.size(), 0);
     for (uint32_t i = 0; i < order_.size(); ++i) rank_[order_[i]] = i;
     std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {

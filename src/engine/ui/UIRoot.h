@@ -2,7 +2,9 @@
 // The top of a UI: its space is the 1920 x 1080 reference screen in UI units (origin at the screen's
 // centre, y up), scaled so the whole reference fits the real screen; a screen of another shape shows
 // more units across or down. After the frame's other work it lays out and draws its tree into the draw
-// list a backend shows, and keeps the hit boxes the UI camera picks from.
+// list a backend shows, and keeps the hit boxes the UI camera picks from. The first enabled root the world
+// finds also lays out the world-space panels (the topmost panels outside any root) through the main
+// camera, so each is drawn once.
 
 #include <memory>
 #include <vector>
@@ -40,11 +42,13 @@ public:
 
 private:
     Vector2 ScreenPixels() const;
+    void FindWorldPanels();
 
     FontCache fonts_;
     UILayoutPass pass_;
     DrawList drawList_;
     std::vector<UIHitArea> hits_;
+    std::vector<UIPanel*> worldPanels_;
 };
 
 }  // namespace Engine

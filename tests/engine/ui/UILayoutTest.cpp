@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/physics/Camera.h"
 #include "engine/ui/UIFixture.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -273,3 +276,109 @@ TEST_F(UILayoutTest, EveryItemCarriesItsWidgetsMaterial) {
     for (size_t i = 2; i < 4; ++i) EXPECT_EQ(list.items[i].material, focus) << i;
     EXPECT_FLOAT_EQ(list.items[2].material->GetFloat("_Sat"), 1.1f);
 }
+
+namespace {
+
+// Panels in the scene, outside the UI root: a sign over a scene object seen by the main camera, 10 units
+// behind the world's origin looking along +z, on the fixture's 1920 x 1080 screen.
+class WorldPanelTest : public UILayoutTest {
+protected:
+    WorldPanelTest() {
+        eye.SetTag(Engine::Camera::kMainCameraTag);
+        eye.GetTransform().SetLocalPosition({0, 0, -10});
+        camera.SetOrthographicSize(5);
+    }
+    // A panel on a scene object, scaled as icons over the map are.
+    UIPanel& Sign(const std::string& name, Vector3 at, int depth = 0) {
+        SceneObject& object = engine.GetWorld().CreateObject(name);
+        object.GetTransform().SetLocalPosition(at);
+        object.GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+        auto& panel = object.AddComponent<UIPanel>();
+        panel.SetDepth(depth);
+        return panel;
+    }
+
+    SceneObject& eye = engine.GetWorld().CreateObject("Main Camera");
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+};
+
+struct ProjectionCase {
+    bool orthographic;
+    Vector2 expected;  // root units
+};
+
+class ProjectionCases : public WorldPanelTest, public ::testing::WithParamInterface<ProjectionCase> {};
+
+// The name 5 units above the sign in its own space stands 1.5 world units above it: at (2, 2.5) in the
+// world, 10 units in front of the camera.
+TEST_P(ProjectionCases, AWorldWidgetStandsUprightAtItsObjectsScreenPoint) {
+    camera.SetOrthographic(GetParam().orthographic);
+    UIPanel& sign = Sign("Sign", {2, 1, 0});
+    UITexture& name = Picture("name", &sign.GetSceneObject(), 0, {0, 5, 0});
+    name.SetDimensions(100, 40);
+    name.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    EXPECT_EQ(Drawn(), "name");
+    const Rect box = Engine::BoundsOf(name.RootCorners());
+    EXPECT_NEAR(box.x + box.width / 2, GetParam().expected.x, 0.05f);
+    EXPECT_NEAR(box.y + box.height / 2, GetParam().expected.y, 0.05f);
+    EXPECT_NEAR(box.width, 100, 1e-3) << "at the root's scale, not the sign's, and not turned";
+    EXPECT_NEAR(box.height, 40, 1e-3);
+
+    // It follows its object.
+    sign.GetTransform().SetLocalPosition({0, -1, 0});
+    engine.Step();
+    const Rect moved = Engine::BoundsOf(name.RootCorners());
+    EXPECT_NEAR(moved.x + moved.width / 2, 0, 0.05f);
+    EXPECT_NEAR(moved.y + moved.height / 2, GetParam().expected.y * 0.5f / 2.5f, 0.05f);
+}
+
+// Half the view's height 10 units away: 10 tan 30 degrees in perspective, the orthographic size otherwise.
+const float kPerspectiveHalf = 10 * std::tan(30 * 3.14159265f / 180);
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ProjectionCases,
+    ::testing::Values(ProjectionCase{false, {2 / (kPerspectiveHalf * 16 / 9) * 960, 2.5f / kPerspectiveHalf * 540}},
+                      ProjectionCase{true, {2 / (5.0f * 16 / 9) * 960, 2.5f / 5 * 540}}));
+
+TEST_F(WorldPanelTest, WorldPanelsDrawOnceUnderTheRootsPanelsAndNothingBehindTheCamera) {
+    UIPanel& screen = Panel("Screen", 10);
+    Picture("s", &screen.GetSceneObject(), 0);
+    UIPanel& front = Sign("Front", {0, 0, 0}, 50);
+    Picture("f", &front.GetSceneObject(), 0);
+    UIPanel& inner = engine.GetWorld().CreateObject("Inner", &front.GetTransform()).AddComponent<UIPanel>();
+    Picture("i", &inner.GetSceneObject(), 0);
+    Picture("b", &Sign("Behind", {0, 0, -20}).GetSceneObject(), 0);
+    // Without a panel a widget in the scene belongs to nothing that draws.
+    SceneObject& loose = engine.GetWorld().CreateObject("Loose");
+    Picture("l", &loose, 0);
+    // A second root draws its own tree only.
+    SceneObject& otherObject = engine.GetWorld().CreateObject("Other Root");
+    auto& other = otherObject.AddComponent<Engine::UIRoot>();
+
+    EXPECT_EQ(Drawn(), "i|f|s");
+    EXPECT_TRUE(other.GetDrawList().panels.empty());
+
+    camera.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "s") << "no main camera, no place in the picture";
+}
+
+TEST_F(WorldPanelTest, AWorldLabelPrintsItsTextAtItsObject) {
+    camera.SetOrthographic(true);
+    UIPanel& sign = Sign("Sign", {-4, 0, 0});
+    auto& label = Add<Engine::UILabel>("name", &sign.GetSceneObject());
+    label.SetFont(UITest::SystemFont(UITest::kCjkFont));
+    label.SetText("书店");
+    label.SetFontSize(28);
+    label.SetDimensions(240, 40);
+    engine.Step();
+    const Engine::DrawList& list = root.GetDrawList();
+    ASSERT_EQ(list.runs.size(), 1u);
+    ASSERT_EQ(list.glyphs.size(), 2u);
+    Rect ink = Engine::BoundsOf(list.glyphs[0].corners);
+    const Rect second = Engine::BoundsOf(list.glyphs[1].corners);
+    ink = {ink.x, ink.y, second.XMax() - ink.x, std::max(ink.YMax(), second.YMax()) - ink.y};
+    EXPECT_NEAR(ink.x + ink.width / 2, -4 / (5.0f * 16 / 9) * 960, 3) << "centred on the sign";
+    EXPECT_NEAR(ink.y + ink.height / 2, 0, 14);
+    EXPECT_LT(ink.width, 60) << "two characters at 28 units";
+}
+
+}  // namespace

@@ -175,8 +175,20 @@ void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Pictur
         << "under the feet";
 }
 
+// The pixels of a colour inside the part of a screenshot from (left, top) up to (right, bottom).
+int Count(const Picture& shot, SDL_Color colour, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, shot.Height()); ++y)
+        for (int x = std::max(0, left); x < std::min(right, shot.Width()); ++x) {
+            const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
+            if (Near({p[0], p[1], p[2], 255}, colour)) ++count;
+        }
+    return count;
+}
+
 // An interaction icon on a screenshot, found by the colour of its picture's middle, which no map picture
-// has: it is shown, and whole inside the window.
+// has: it is shown, and whole inside the window, with its name printed just above it: white letters in the
+// icons' dark blue outline.
 void ExpectIconInside(const Picture& shot, const Picture& icon, const std::string& where) {
     SCOPED_TRACE(where);
     const Box box = Find(shot, icon.At(0.5f, 0.5f));
@@ -186,6 +198,14 @@ void ExpectIconInside(const Picture& shot, const Picture& icon, const std::strin
     EXPECT_LT(box.right, shot.Width() - 1);
     EXPECT_LT(box.bottom, shot.Height() - 1);
     EXPECT_LT(box.right - box.left, shot.Width() / 10) << "one icon, not a patch of the map";
+
+    const int middle = (box.left + box.right) / 2, across = shot.Width() * 8 / 100, up = shot.Height() * 8 / 100;
+    EXPECT_GE(box.top - up, 0) << "room for the name inside the picture";
+    const auto above = [&](SDL_Color colour) {
+        return Count(shot, colour, middle - across, box.top - up, middle + across, box.top);
+    };
+    EXPECT_GE(above({255, 255, 255, 255}), 100) << "the name's letters";
+    EXPECT_GE(above({7, 36, 80, 255}), 10) << "the name's outline";
 }
 
 // The size "当前屏幕分辨率：" names in the game's log, "" when it logs none.
