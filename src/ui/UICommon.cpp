@@ -20,6 +20,7 @@
 #include "ui/UIService.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/widgets/buttons/UIZephButton.h"
+#include "ui/widgets/localization/ZephLabelMono.h"
 
 namespace Zeph {
 
@@ -170,9 +171,14 @@ void UICommon::FocusScale(SceneObject& obj, bool isFocus, bool pickOn) {
 }
 
 void UICommon::FocusLabel(SceneObject& obj, bool isFocus, bool) {
-    for (Engine::UILabel* label : obj.GetComponentsInChildren<Engine::UILabel>())
-        if (ZephConfig::CheckLabelColorChangeable(label->GetColor()))
-            label->SetColor(isFocus ? ZephConfig::uiLabelFocusColor : ZephConfig::uiLabelNormalColor);
+    for (Engine::UILabel* label : obj.GetComponentsInChildren<Engine::UILabel>()) {
+        if (!ZephConfig::CheckLabelColorChangeable(label->GetColor())) continue;
+        // A localised label unfocuses to its own default colour, unless it keeps its colour altogether.
+        const ZephLabelMono* mono = label->GetSceneObject().GetComponent<ZephLabelMono>();
+        if (mono && mono->forbiddenChangeFontColor) continue;
+        const Engine::Color& unfocused = mono ? mono->defaultFontColor : ZephConfig::uiLabelNormalColor;
+        label->SetColor(isFocus ? ZephConfig::uiLabelFocusColor : unfocused);
+    }
 }
 
 void UICommon::FocusSprite(SceneObject& obj, bool isFocus, bool pickOn) {

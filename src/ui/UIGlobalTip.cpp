@@ -37,12 +37,14 @@ void UIGlobalTip::Init(const std::vector<std::any>&) {
     for (int* size : {&defaultWidth, &defaultHeight, &maxWidth, &maxHeight, &scaleInterval, &bgSpace})
         *size = ZephConfig::GetScaleSize(*size, 0);
     const Engine::Ref<UIGlobalTip> self(this);
-    RigisterButtonObjectEvent("btnConfirm", [self] {
-        if (UIGlobalTip* tip = self.Get()) tip->ConfirmAct();
-    });
-    RigisterButtonObjectEvent("btnCancle", [self] {
-        if (UIGlobalTip* tip = self.Get()) tip->CancleAct();
-    });
+    if (UILabelButton* ok = btnConfirm.Get())
+        ok->RegisterMouseEvent(*this, [self] {
+            if (UIGlobalTip* tip = self.Get()) tip->ConfirmAct();
+        });
+    if (UILabelButton* cancel = btnCancle.Get())
+        cancel->RegisterMouseEvent(*this, [self] {
+            if (UIGlobalTip* tip = self.Get()) tip->CancleAct();
+        });
     if (Engine::UIWidget* frame = box.Get()) frame->SetDimensions(defaultWidth, defaultHeight);
     UIBase::Init({});
     AudioSystem::PlayEffect(kOpenSound);
@@ -57,8 +59,8 @@ void UIGlobalTip::Show(const std::string& title, const std::string& desc, Global
                        const std::string& texturePath) {
     confirm = std::move(confirmAction);
     cancle = std::move(cancelAction);
-    if (Engine::SceneObject* cancel = btnCancle.Get()) cancel->SetActive(tipType == GlobalTipType::YesNo);
-    if (Engine::SceneObject* ok = btnConfirm.Get(); ok && tipType == GlobalTipType::Ok) {
+    if (UILabelButton* cancel = btnCancle.Get()) cancel->Display(tipType == GlobalTipType::YesNo);
+    if (UILabelButton* ok = btnConfirm.Get(); ok && tipType == GlobalTipType::Ok) {
         Engine::Vector3 position = ok->GetTransform().LocalPosition();
         position.x = 0;
         ok->GetTransform().SetLocalPosition(position);
@@ -88,15 +90,13 @@ void UIGlobalTip::Show(const std::string& title, const std::string& desc, Global
 void UIGlobalTip::OnFrame() {
     // On touch devices the buttons are pressed directly.
     if (ZephConfig::MobileMode()) return;
+    // The hidden cancel button of an Ok box refuses its click with the refusal sound.
     if (InputService::CheckHandleKBMouseCancel()) {
-        const Engine::SceneObject* cancel = btnCancle.Get();
-        if (cancel && cancel->ActiveInHierarchy())
-            CancleAct();
-        else
-            AudioSystem::PlayEffect(kRefuseSound);
+        if (UILabelButton* cancel = btnCancle.Get()) cancel->Click();
         return;
     }
-    if (InputService::CheckHandleKBOK()) ConfirmAct();
+    if (InputService::CheckHandleKBOK())
+        if (UILabelButton* ok = btnConfirm.Get()) ok->Click();
 }
 
 // An answer during the show could not close the box (closing waits for the show), so a second press

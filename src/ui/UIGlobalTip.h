@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "ui/UIBase.h"
+#include "ui/widgets/buttons/UILabelButton.h"
 
 namespace Zeph {
 
@@ -24,7 +25,6 @@ public:
     static constexpr uint32_t kOpenSound = 305;
     static constexpr uint32_t kCancelSound = 306;
     static constexpr uint32_t kConfirmSound = 307;
-    static constexpr uint32_t kRefuseSound = 314;
 
     // Template fields: UIBase's, and btnConfirm, btnCancle, box, titleLabel, descLabel, icon.
     static const Engine::ClassInfo& StaticClass();
@@ -40,8 +40,8 @@ public:
     void ConfirmAct();
     void CancleAct();
 
-    Engine::Ref<Engine::SceneObject> btnConfirm;
-    Engine::Ref<Engine::SceneObject> btnCancle;
+    Engine::Ref<UILabelButton> btnConfirm;
+    Engine::Ref<UILabelButton> btnCancle;
     // The framed text box: its frame, title, text and picture.
     Engine::Ref<Engine::UIWidget> box;
     Engine::Ref<Engine::UILabel> titleLabel;

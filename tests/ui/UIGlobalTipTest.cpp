@@ -5,10 +5,12 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "screens/title/UIMain.h"
 #include "ui/PanelFixture.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/widgets/buttons/LocalizationButtonMono.h"
 
 namespace UITest {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(UIGlobalTipTest, AnOkBoxRefusesCancelAndCentresItsOneButton) {
         "t", "d", [&] { ++confirmed; }, nullptr, true, "");
     UIGlobalTip* tip = Tip();
     ASSERT_NE(tip, nullptr);
-    EXPECT_FALSE(tip->btnCancle->ActiveInHierarchy());
+    EXPECT_FALSE(tip->btnCancle->GetSceneObject().ActiveInHierarchy());
     EXPECT_FLOAT_EQ(tip->btnConfirm->GetTransform().LocalPosition().x, 0);
     Press(Engine::KeyCode::Escape);
     EXPECT_TRUE(UIService::IsGlobalOpen());
@@ -76,6 +78,40 @@ TEST_F(UIGlobalTipTest, AnOkBoxRefusesCancelAndCentresItsOneButton) {
     Press(Engine::KeyCode::Return);
     EXPECT_FALSE(UIService::IsGlobalOpen());
     EXPECT_EQ(confirmed, 1);
+}
+
+// Both answers are label buttons with their captions on a face; a mouse click on one answers.
+TEST_F(UIGlobalTipTest, ItsLabelButtonsShowTheirCaptionsAndAnswerAClick) {
+    // The trigger's debounce counts from the start of time, as it does in the game.
+    engine->Step(30);
+    int confirmed = 0, cancelled = 0;
+    Service().ShowGlobalTip(
+        "t", "d", [&] { ++confirmed; }, [&] { ++cancelled; }, true, "");
+    engine->Step();
+    UIGlobalTip* tip = Tip();
+    ASSERT_NE(tip, nullptr);
+    for (const auto& [button, caption] :
+         {std::pair{tip->btnConfirm.Get(), "确定"}, std::pair{tip->btnCancle.Get(), "取消"}}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(button && button->buttonMono);
+        EXPECT_TRUE(button->btn->ActiveInHierarchy());
+        EXPECT_EQ(button->buttonMono->label->Text(), caption);
+        EXPECT_GT(button->buttonMono->normalTexture->Width(), button->buttonMono->label->Width());
+        EXPECT_TRUE(button->AllowClick());
+    }
+
+    auto* root = Service().UiRoot()->GetComponent<Engine::UIRoot>();
+    const Engine::Vector3 at =
+        root->GetTransform().InverseTransformPoint(tip->btnCancle->GetTransform().Position());
+    engine->Platform().Script().MoveMouse(root->UIToScreen({at.x, at.y}));
+    engine->Step();
+    engine->Platform().Script().PressMouseButton(0);
+    engine->Step();
+    engine->Platform().Script().ReleaseMouseButton(0);
+    engine->Step();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_FALSE(UIService::IsGlobalOpen());
 }
 
 // An action that asks again opens the second box before the first goes.

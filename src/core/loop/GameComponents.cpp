@@ -55,6 +55,8 @@
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
 #include "ui/widgets/UIHandheldScale.h"
+#include "ui/widgets/buttons/LocalizationButtonMono.h"
+#include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
 #include "ui/widgets/buttons/UITextureButton.h"
 #include "ui/widgets/buttons/UIZephButton.h"
@@ -104,6 +106,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIFocus>();
     components.Register<UIZephButton>();
     components.Register<UISpriteButton>();
+    components.Register<UILabelButton>();
     components.Register<UITextureButton>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
@@ -138,6 +141,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIHandheldScale>("Zeph.UIHandheldScale");
     components.Register<ZephLabelMono>();
     components.Register<LocalizationLabelMono>();
+    components.Register<LocalizationButtonMono>();
     components.Register<LocalizationKeyMapText>();
     components.Register<LocalizationNoteGirlText>();
     components.Register<LocalizationGuideText>();

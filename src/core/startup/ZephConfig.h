@@ -201,6 +201,9 @@ public:
     // of its own keeps it.
     static bool CheckLabelColorChangeable(const Engine::Color& color);
     static bool CheckIconColorChangeable(const Engine::Color& color);
+    // Every label under the object, inactive ones included, without the language side of a label gets
+    // one, sized with or without the UI scale as asked.
+    static void AddLabelMono(Engine::SceneObject& object, bool forbiddenScale);
     // Gets or adds the object's own focus look and sets it up; a colour not given is the theme's, the
     // pick-on background's by device class.
     static void AddFocusMono(Engine::SceneObject& object, std::optional<Engine::Color> defaultLabelColor = {},

@@ -11,6 +11,7 @@
 #include "ui/PanelFixture.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
+#include "ui/widgets/localization/ZephLabelMono.h"
 
 namespace UITest {
 namespace {
@@ -77,6 +78,54 @@ TEST_F(FocusLooksTest, APlainWidgetRecoloursOnlyThemeLabelsAndScalesOnlyFromOne)
         EXPECT_EQ(white.GetColor(), ZephConfig::uiLabelNormalColor) << "white does not come back";
         EXPECT_EQ(red.GetColor(), kRed);
     }
+}
+
+// A localised label unfocuses to its own default colour, or keeps its colour when told to; a plain
+// label beside it goes back to the theme colour.
+TEST_F(FocusLooksTest, APickedWidgetsLocalisedLabelsReturnToTheirOwnDefaultColour) {
+    SceneObject& widget = engine->GetWorld().CreateObject("widget");
+    Engine::UILabel& plain = Label(widget, "plain", Color::White());
+    Engine::UILabel& localised = Label(widget, "localised", Color::White());
+    localised.GetSceneObject().AddComponent<ZephLabelMono>().SetDefaultColor(Color::White());
+    Engine::UILabel& kept = Label(widget, "kept", ZephConfig::uiLabelNormalColor);
+    kept.GetSceneObject().AddComponent<ZephLabelMono>().forbiddenChangeFontColor = true;
+
+    panel->UIFocus(&widget, true, true);
+    EXPECT_EQ(plain.GetColor(), ZephConfig::uiLabelFocusColor);
+    EXPECT_EQ(localised.GetColor(), ZephConfig::uiLabelFocusColor);
+    EXPECT_EQ(kept.GetColor(), ZephConfig::uiLabelNormalColor);
+
+    panel->UIFocus(&widget, false, true);
+    EXPECT_EQ(plain.GetColor(), ZephConfig::uiLabelNormalColor);
+    EXPECT_EQ(localised.GetColor(), Color::White());
+    EXPECT_EQ(kept.GetColor(), ZephConfig::uiLabelNormalColor);
+}
+
+// Every label under the object, hidden ones too, gets the language side once, sized as asked.
+TEST_F(FocusLooksTest, AddLabelMonoGivesEachLabelOneLanguageSide) {
+    // A small screen scales the UI by 1.2.
+    ZephConfig::isSteamDeck = true;
+    SceneObject& widget = engine->GetWorld().CreateObject("widget");
+    Engine::UILabel& shown = Label(widget, "shown", ZephConfig::uiLabelNormalColor);
+    shown.SetFontSize(30);
+    Engine::UILabel& hidden = Label(widget, "hidden", ZephConfig::uiLabelNormalColor);
+    hidden.SetFontSize(30);
+    hidden.GetSceneObject().SetActive(false);
+    Engine::UILabel& own = Label(widget, "own", ZephConfig::uiLabelNormalColor);
+    ZephLabelMono& ownMono = own.GetSceneObject().AddComponent<ZephLabelMono>();
+
+    for (bool forbiddenScale : {true, false}) {
+        SCOPED_TRACE(forbiddenScale);
+        ZephConfig::AddLabelMono(widget, forbiddenScale);
+        for (Engine::UILabel* label : {&shown, &hidden, &own})
+            EXPECT_EQ(label->GetSceneObject().GetComponents<ZephLabelMono>().size(), 1u)
+                << label->GetSceneObject().Name();
+    }
+    EXPECT_TRUE(shown.GetSceneObject().GetComponent<ZephLabelMono>()->forbiddenScale);
+    EXPECT_TRUE(hidden.GetSceneObject().GetComponent<ZephLabelMono>()->forbiddenScale);
+    EXPECT_FALSE(ownMono.forbiddenScale) << "a label that had one keeps it as it was";
+    EXPECT_EQ(shown.FontSize(), 30) << "the size not scaled, as asked";
+    ZephConfig::isSteamDeck = false;
 }
 
 // A widget with its own focus look: the pick look shows its highlight in the pick-on colours and leaves

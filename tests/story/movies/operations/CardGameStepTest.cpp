@@ -56,7 +56,7 @@ TEST_P(CardGameStepTest, TheBoxAsksAndItsAnswerOpensTheCardsOrGivesTheTaskBack) 
     UIGlobalTip& tip = *Tip();
     EXPECT_EQ(tip.titleLabel->Text(), "提示");
     EXPECT_EQ(tip.descLabel->Text(), "要来一局拍卡吗？");
-    EXPECT_TRUE(tip.btnCancle->ActiveInHierarchy()) << "a yes/no question";
+    EXPECT_TRUE(tip.btnCancle->GetSceneObject().ActiveInHierarchy()) << "a yes/no question";
     EXPECT_EQ(Count("OpenUI:UICardGame"), 0) << "nothing before the answer";
 
     // The box answers once it has come up, as a player would.
