@@ -93,6 +93,7 @@ public:
 
     // Input.
     static inline float JoystickThreashold = 0.3f;
+    static inline float CrossThreashold = 0.3f;
     static inline float TriggerThreashold = 0.3f;
     static inline float RightStickScroll = 0.005f;
     static inline bool handlerActive = false;

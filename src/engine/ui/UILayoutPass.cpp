@@ -118,13 +118,6 @@ uint32_t UILayoutPass::BeginPanel(UIPanel& panel, const Visit& visit, const UIAf
 void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     Transform& transform = *visit.transform;
     SceneObject& object = transform.GetSceneObject();
-    Matrix4x4 poseMatrix = Matrix4x4::Identity();
-    if (visit.world) {
-        // Behind the camera nothing of it can be seen.
-        if (!WorldPose(transform, poseMatrix)) return;
-    } else if (!isRoot) {
-        poseMatrix = visit.parentPose * LocalPose(transform);
-    }
     elements_.clear();
     for (const auto& c : object.Components())
         if (c->IsActiveAndEnabled())
@@ -149,6 +142,14 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     }
     each(UIElementRole::Grid, [](UIElement* e) { static_cast<UIGrid*>(e)->RepositionIfNeeded(); });
 
+    // Taken once anchors and grids have moved the object, so it is drawn where they put it this frame.
+    Matrix4x4 poseMatrix = Matrix4x4::Identity();
+    if (visit.world) {
+        // Behind the camera nothing of it can be seen.
+        if (!WorldPose(transform, poseMatrix)) return;
+    } else if (!isRoot) {
+        poseMatrix = visit.parentPose * LocalPose(transform);
+    }
     const UIAffine pose = UIAffine::Of(poseMatrix);
     uint32_t panel = visit.panel;
     each(UIElementRole::Panel, [&](UIElement* e) { panel = BeginPanel(*static_cast<UIPanel*>(e), visit, pose, panel); });

@@ -14,7 +14,9 @@ FocusNavigator::FocusNavigator()
     : timeCountX(static_cast<float>(ZephConfig::GetJoystickCrossCount())),
       timeCountY(static_cast<float>(ZephConfig::GetJoystickCrossCount())),
       JoystickThreasholdX(ZephConfig::JoystickThreashold),
-      JoystickThreasholdY(ZephConfig::JoystickThreashold) {}
+      JoystickThreasholdY(ZephConfig::JoystickThreashold),
+      CrossThreasholdX(ZephConfig::CrossThreashold),
+      CrossThreasholdY(ZephConfig::CrossThreashold) {}
 
 void FocusNavigator::Count(float& counter, float move, float cross, float moveThreshold,
                            float crossThreshold) const {

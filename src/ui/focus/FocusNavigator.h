@@ -11,7 +11,6 @@ namespace Zeph {
 class FocusNavigator : public FocusGrid {
 public:
     static constexpr float JoystickCrossTimeMin = 1.0f / 60.0f;
-    static constexpr float kCrossThreashold = 0.3f;
 
     FocusNavigator();
 
@@ -33,8 +32,8 @@ public:
     bool CrossMutiTimeMode = false;
     float JoystickThreasholdX;
     float JoystickThreasholdY;
-    float CrossThreasholdX = kCrossThreashold;
-    float CrossThreasholdY = kCrossThreashold;
+    float CrossThreasholdX;
+    float CrossThreasholdY;
 
 private:
     void Count(float& counter, float move, float cross, float moveThreshold, float crossThreshold) const;
