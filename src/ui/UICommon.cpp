@@ -19,6 +19,7 @@
 #include "engine/ui/events/UIEventTrigger.h"
 #include "ui/UIService.h"
 #include "ui/looks/UIFocus.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/buttons/UIZephButton.h"
 #include "ui/widgets/localization/ZephLabelMono.h"
 
@@ -140,8 +141,28 @@ void UICommon::AllowShowTip() {
 }
 
 void UICommon::CheckShowTip(bool flag) {
-    // The bar's widget follows the flag.
+    if (flag == showTip) return;
     showTip = flag;
+    if (AdapterTip* bar = adapterTip.Get()) bar->GetSceneObject().SetActive(flag);
+}
+
+void UICommon::InitTip() {
+    adapterTip = ignoreAdapterTip ? nullptr : InitAdapterTip(GetSceneObject(), UINameText(_UIName()));
+}
+
+AdapterTip* UICommon::InitAdapterTip(SceneObject& parent, const std::string& uiName) {
+    AdapterTip* found = nullptr;
+    for (AdapterTip* bar : parent.GetComponentsInChildren<AdapterTip>(true)) {
+        if (!bar->notDefaultUITip) found = bar;
+        if (bar->inited) continue;
+        bar->Init(uiName, kTipIconSize, kTipFontSize);
+        if (!ZephConfig::MobileMode()) continue;
+        if (Engine::Transform* back = bar->returnGo.Get()) {
+            RegisterPress(back->GetSceneObject(), UIHandler::UIPress);
+            RegisterReleaseAction(back->GetSceneObject(), mobileReleaseAction, UIHandler::UIReleaseAction);
+        }
+    }
+    return found;
 }
 
 void UICommon::UIFocus(SceneObject* obj, bool isFocus, bool pickOn) {

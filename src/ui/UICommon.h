@@ -8,6 +8,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ class SceneObject;
 
 namespace Zeph {
 
+class AdapterTip;
 class SceneProxy;
 
 // Run on touch devices when a pressed widget is released within a second, with the widget's object.
@@ -33,6 +35,8 @@ using OnReleaseAction = std::function<void(Engine::SceneObject*)>;
 class UICommon : public Engine::UIHandlerTarget, public FocusNavigator {
 public:
     static constexpr float kReleaseActionTime = 1.0f;
+    static constexpr int kTipIconSize = 25;
+    static constexpr int kTipFontSize = 25;
 
     // Template fields: ignoreAdapterTip, showTipCollider, CrossMutiTimeMode.
     static const Engine::ClassInfo& StaticClass();
@@ -46,8 +50,8 @@ public:
 
     virtual void Init(const std::vector<std::any>& data);
     virtual void OnLanguageChanged() {}
-    // The input-hint bar is a widget of its own; a panel without one has none to set up.
-    virtual void InitTip() {}
+    // Finds and sets up the panel's hint bar, unless the panel has none.
+    virtual void InitTip();
     virtual void InitHandheld() {}
     virtual void InitDesktop() {}
     virtual void OnHandlerChanged();
@@ -129,8 +133,12 @@ public:
     // condition combined with allowShowTip.
     void AllowShowTip();
     void CheckShowTip(bool flag);
+    // Sets up every hint bar under the parent not set up yet and answers the last that is a panel's main
+    // bar; null when there is none.
+    AdapterTip* InitAdapterTip(Engine::SceneObject& parent, const std::string& uiName);
 
     std::shared_ptr<SceneProxy> sceneProxy;
+    Engine::Ref<AdapterTip> adapterTip;
     bool ignoreAdapterTip = false;
     float customFocusScale = 1.03f;
     Engine::Ref<Engine::SceneObject> showTipCollider;

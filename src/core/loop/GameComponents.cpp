@@ -55,6 +55,7 @@
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
 #include "ui/widgets/UIHandheldScale.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
 #include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
@@ -147,6 +148,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<LocalizationGuideText>();
     components.Register<LocalizationAtlasMono>();
     components.Register<LocalizationTextureMono>();
+    components.Register<AdapterTip>();
     components.Register<Character>();
     components.Register<ObjectCharacter>();
     components.Register<CardCharacter>();
