@@ -26,6 +26,7 @@
 #include "ui/KBMouseInput.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 
 namespace Zeph {
 
@@ -184,10 +185,44 @@ void UIGame::OnFrame() {
     if (showMenu != showMenuFlag) DisplayMenu(showMenu);
     TickNoteTip();
     if (ZephConfig::MobileMode()) return;
-    CheckShowTip(ZephConfig::allowShowUITip && allowShowTip && (UIService::IsDialogOpen() || showRoleFlag) &&
+    KeyHints();
+    CheckShowTip(ZephConfig::allowShowUITip && allowShowTip && (showContinue || showRoleControl) &&
                  !TimerService::IsPause && !UIService::IsNoteGirlOpen() && !FlipService::IsFlipping);
     if (menuAllowed) MenuKeys();
     if (!TimerService::IsPause) DialogKeys();
+}
+
+void UIGame::InitTip() {
+    UIBase::InitTip();
+    AdapterTip* bar = adapterTip.Get();
+    const auto hint = [bar](std::string_view path) -> Engine::SceneObject* {
+        Engine::Transform* found = bar ? bar->GetTransform().Find(path) : nullptr;
+        return found ? &found->GetSceneObject() : nullptr;
+    };
+    tipW = hint("键鼠/W");
+    tipShift = hint("键鼠/Shift");
+    tipContinueMouse = hint("键鼠/Continue");
+    tipA = hint("手柄/A");
+    tipB = hint("手柄/B");
+    tipCross = hint("手柄/Cross");
+    tipContinueA = hint("手柄/Continue");
+}
+
+void UIGame::KeyHints() {
+    bool changed = false;
+    if (showRoleFlag != showRoleControl) {
+        showRoleControl = showRoleFlag;
+        for (const auto& tip : {tipW, tipShift, tipA, tipB, tipCross})
+            if (Engine::SceneObject* shown = tip.Get()) shown->SetActive(showRoleControl);
+        changed = true;
+    }
+    if (UIService::IsDialogOpen() != showContinue) {
+        showContinue = UIService::IsDialogOpen();
+        for (const auto& tip : {tipContinueA, tipContinueMouse})
+            if (Engine::SceneObject* shown = tip.Get()) shown->SetActive(showContinue);
+        changed = true;
+    }
+    if (AdapterTip* bar = adapterTip.Get(); bar && changed) bar->Refresh();
 }
 
 void UIGame::InputMode() {

@@ -2,7 +2,8 @@
 // The in-game HUD, open for the whole game scene: the menu of four notebook buttons with their red dots
 // (auto-hidden 3 s after the pointer leaves its strip on desktop, the keys work while hidden), the head
 // icons of the characters with something to do, the speakers' portraits, the notice tip and the map's
-// info banner. Its mediator is where acquired topics reach the settings save.
+// info banner, and the key-hint bar whose movement and continue hints follow what the player can do. Its
+// mediator is where acquired topics reach the settings save.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +42,8 @@ public:
     void Show() override;
     void OnFrame() override;
     void OnLanguageChanged() override;
+    // The base finds the hint bar; the HUD keeps the hints it shows and hides.
+    void InitTip() override;
     void OnHandlerChanged() override;
     void OnTrigger(Engine::SceneObject* obj) override;
     void UIHoverOver(Engine::SceneObject* obj) override;
@@ -90,8 +93,17 @@ public:
     bool allowShowMenu = true;
     bool showMenuFlag = true;
     bool showRoleFlag = true;
+    bool showRoleControl = true;
+    bool showContinue = true;
     float nodeTipTime = -1;
     float hideMenuTime = 0;
+    Engine::Ref<Engine::SceneObject> tipW;
+    Engine::Ref<Engine::SceneObject> tipShift;
+    Engine::Ref<Engine::SceneObject> tipA;
+    Engine::Ref<Engine::SceneObject> tipB;
+    Engine::Ref<Engine::SceneObject> tipCross;
+    Engine::Ref<Engine::SceneObject> tipContinueA;
+    Engine::Ref<Engine::SceneObject> tipContinueMouse;
     std::vector<UIName> hideMenuFixUIList{UIName::UIWeather,   UIName::UICustom,     UIName::UIReasoning,
                                           UIName::UIRefining,  UIName::UIGameOver,   UIName::UISystem,
                                           UIName::UIDialogLog, UIName::UIPlotTree,   UIName::UINoteBookGirl,
@@ -106,6 +118,8 @@ private:
     void MenuKeys();
     void DialogKeys();
     void TickNoteTip();
+    // The movement hints follow the head-icon row, the continue hints the dialogue screen.
+    void KeyHints();
     // The tip shows the text at its width; false when there is no tip or nothing to say.
     bool LayTip(const std::string& text);
     // "" when none of the topics has a name in the current language.
