@@ -55,7 +55,11 @@
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
 #include "ui/widgets/UIHandheldScale.h"
+#include "ui/widgets/adapters/AdapterRectTransform.h"
 #include "ui/widgets/adapters/AdapterTip.h"
+#include "ui/widgets/adapters/AdapterUITexture.h"
+#include "ui/widgets/adapters/AdapterUITextureCustom.h"
+#include "ui/widgets/adapters/AdapterUITextureW.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
 #include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
@@ -140,6 +144,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ScreenWidgetText>();
     components.Register<UIText>();
     components.Register<UIHandheldScale>("Zeph.UIHandheldScale");
+    components.Register<AdapterRectTransform>();
+    components.Register<AdapterUITexture>();
+    components.Register<AdapterUITextureCustom>();
+    components.Register<AdapterUITextureW>();
     components.Register<ZephLabelMono>();
     components.Register<LocalizationLabelMono>();
     components.Register<LocalizationButtonMono>();

@@ -11,6 +11,7 @@
 #include "screens/save/PictureName.h"
 #include "screens/save/UIIllustrationMediator.h"
 #include "ui/UIService.h"
+#include "ui/widgets/adapters/AdapterUITextureCustom.h"
 
 namespace Zeph {
 
@@ -67,8 +68,11 @@ void UIIllustration::ShowPicture(MotionPicture picture, float scale, float x, fl
     if (Engine::Transform* transform = alterPicture.Get()) {
         transform->SetLocalScale({scale, scale, 0});
         transform->SetLocalPosition({x, y, 0});
-        if (auto* widget = transform->GetSceneObject().GetComponent<Engine::UITexture>())
+        if (auto* widget = transform->GetSceneObject().GetComponent<Engine::UITexture>()) {
             DressPicture(*widget, picture);
+            auto& adapter = widget->GetSceneObject().GetOrAddComponent<AdapterUITextureCustom>();
+            if (picture == MotionPicture::透黑 || picture == MotionPicture::纯黑) adapter.SetFullScreen();
+        }
     }
     if (!isPlay)
         if (Engine::Animator* a = animator.Get()) a->SetInteger(kStateParameter, kShownState);

@@ -1,7 +1,8 @@
 #pragma once
 // A story illustration over the scene: a full picture placed, scaled and either played in by the
-// template's opening animation or shown at once. The story closes it with its closing animation or at
-// once. The three-speaker picture lights up the speaker of each dialogue line and greys the others.
+// template's opening animation or shown at once, fitted to the screen (the black pictures cover all of
+// it). The story closes it with its closing animation or at once. The three-speaker picture lights up
+// the speaker of each dialogue line and greys the others.
 
 #include <any>
 #include <map>

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/story/MediatorNames.h"
+#include "ui/widgets/adapters/AdapterUITextureCustom.h"
 
 namespace Zeph {
 
@@ -69,10 +70,13 @@ void UICustom::SetSprite() {
     }
     const float s = uiOperation->Scale;
     if (uiOperation->fullScreen) {
-        const Engine::Vector2 screen = ZephHelper::GetScreenSize();
-        const auto fullH = static_cast<float>(ZephConfig::screenFullH);
+        // The pan limits go by the picture's own size, not by the size the adapter fits it to.
         const auto w = static_cast<float>(sprite->Width());
         const auto h = static_cast<float>(sprite->Height());
+        auto& adapter = sprite->GetSceneObject().GetOrAddComponent<AdapterUITextureCustom>();
+        if (name == kBlackScreen) adapter.SetFullScreen();
+        const Engine::Vector2 screen = ZephHelper::GetScreenSize();
+        const auto fullH = static_cast<float>(ZephConfig::screenFullH);
         maxX = screen.y > 0 ? std::max(0.0f, (s * w - screen.x * fullH / screen.y) * 0.5f) : 0.0f;
         minX = -maxX;
         maxY = std::max(0.0f, (s * h - fullH) * 0.5f);

@@ -1,8 +1,8 @@
 #pragma once
 // A story picture over the scene. It closes by itself after its operation's run time when asked to, or
 // when a picture operation of the same name closes it; several pictures may be open at once, each
-// closed and moved only by operations naming it. A full-screen picture larger than the screen can be
-// panned within its edges.
+// closed and moved only by operations naming it. A full-screen picture is fitted to the screen (the
+// black screen covers all of it) and, when larger than the screen, can be panned within its edges.
 
 #include <memory>
 #include <optional>

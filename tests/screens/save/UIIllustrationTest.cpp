@@ -15,6 +15,7 @@
 #include "story/movies/operations/UIOperation.h"
 #include "story/tasks/StoryFixture.h"
 #include "ui/UIService.h"
+#include "ui/widgets/adapters/AdapterUITextureCustom.h"
 
 namespace StoryTest {
 namespace {
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(UIIllustrationTest, ThePictureIsPlacedAtItsNativeSizeAndShownWithoutItsOpeningWhenNotPlayed) {
+TEST_F(UIIllustrationTest, ThePictureIsPlacedFittedToTheScreenAndShownWithoutItsOpeningWhenNotPlayed) {
     UIIllustration& panel = Show(MotionPicture::CG02, false, 0.5f, 10, -20);
     ASSERT_TRUE(panel.animator && panel.alterPicture);
     const Engine::Transform& picture = *panel.alterPicture;
@@ -71,12 +72,44 @@ TEST_F(UIIllustrationTest, ThePictureIsPlacedAtItsNativeSizeAndShownWithoutItsOp
     EXPECT_FLOAT_EQ(picture.LocalPosition().y, -20);
     const auto* texture = picture.GetSceneObject().GetComponent<Engine::UITexture>();
     ASSERT_TRUE(texture && texture->GetTexture());
-    EXPECT_EQ(texture->Width(), 64);
-    EXPECT_EQ(texture->Height(), 36);
+    const auto* adapter = picture.GetSceneObject().GetComponent<AdapterUITextureCustom>();
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(adapter->textureWidth, 64) << "the picture's native size";
+    EXPECT_EQ(adapter->textureHeight, 36);
+    EXPECT_FALSE(adapter->fullScreen);
+    EXPECT_EQ(texture->Width(), 1920);
+    EXPECT_EQ(texture->Height(), 1080);
     EXPECT_EQ(State(panel), 1);
     EXPECT_TRUE(panel.dialogCharacterDic.empty());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+struct IllustrationFitCase {
+    const char* name;
+    MotionPicture picture;
+    Engine::Resolution screen;
+    int width, height;
+};
+
+class IllustrationFitTest : public UIIllustrationTest, public ::testing::WithParamInterface<IllustrationFitCase> {};
+
+// The black pictures cover the whole screen; the others keep their own shape.
+TEST_P(IllustrationFitTest, ThePictureIsFittedToTheScreen) {
+    engine->Platform().SetScreenSize(GetParam().screen);
+    UIIllustration& panel = Show(GetParam().picture, false);
+    const auto* texture = panel.alterPicture->GetSceneObject().GetComponent<Engine::UITexture>();
+    EXPECT_EQ(texture->Width(), GetParam().width);
+    EXPECT_EQ(texture->Height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, IllustrationFitTest,
+    ::testing::Values(IllustrationFitCase{"BlackOnWide", MotionPicture::纯黑, {2400, 1080}, 2400, 1080},
+                      IllustrationFitCase{"BlackOn4by3", MotionPicture::纯黑, {1024, 768}, 1920, 1440},
+                      IllustrationFitCase{"SeeThroughBlackOnWide", MotionPicture::透黑, {2400, 1080}, 2400, 1080},
+                      IllustrationFitCase{"PictureOnWide", MotionPicture::CG02, {2400, 1080}, 1920, 1080},
+                      IllustrationFitCase{"PictureOn4by3", MotionPicture::CG02, {1024, 768}, 2560, 1440}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(UIIllustrationTest, OnlyTheClosingMotionActsAndItClosesAtOnceOrPlaysTheClosing) {
     UIIllustration& panel = Show(MotionPicture::CG02, true);

@@ -20,6 +20,7 @@
 #include "screens/story/UIGameOver.h"
 #include "screens/story/UINextDay.h"
 #include "ui/PanelFixture.h"
+#include "ui/widgets/adapters/AdapterUITextureCustom.h"
 
 namespace UITest {
 namespace {
@@ -201,6 +202,55 @@ TEST_F(StoryPanelsTest, AFullScreenPictureIsPannedWithinItsEdges) {
     const Engine::Vector3 end = wide->imageSprite->GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(end.x, wide->maxX) << "held at the edge";
     EXPECT_FLOAT_EQ(end.y, 100);
+}
+
+struct PictureFitCase {
+    const char* name;
+    const char* picture;
+    bool fullScreen;
+    Engine::Resolution screen;
+    int width, height;
+};
+
+class PictureFitTest : public StoryPanelsTest, public ::testing::WithParamInterface<PictureFitCase> {};
+
+// The black screen covers the whole window at 16:9, 4:3 and 21:9; another full-screen picture keeps its
+// own shape; a picture that is not full screen keeps its native size under its scale.
+TEST_P(PictureFitTest, AFullScreenPictureIsFittedToTheScreen) {
+    const PictureFitCase& c = GetParam();
+    engine->Platform().SetScreenSize(c.screen);
+    auto op = Picture(c.picture);
+    op->fullScreen = c.fullScreen;
+    op->Scale = 2;
+    UICustom* panel = OpenPicture(*op);
+    ASSERT_TRUE(panel);
+    const Engine::UITexture& sprite = *panel->imageSprite;
+    EXPECT_EQ(sprite.Width(), c.width);
+    EXPECT_EQ(sprite.Height(), c.height);
+    EXPECT_EQ(sprite.GetSceneObject().GetComponent<AdapterUITextureCustom>() != nullptr, c.fullScreen);
+    EXPECT_FLOAT_EQ(sprite.GetTransform().LocalScale().x, c.fullScreen ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PictureFitTest,
+    ::testing::Values(PictureFitCase{"BlackOn16by9", "黑屏.png", true, {1280, 720}, 1920, 1080},
+                      PictureFitCase{"BlackOn4by3", "黑屏.png", true, {1024, 768}, 1920, 1440},
+                      PictureFitCase{"BlackOn21by9", "黑屏.png", true, {1680, 720}, 2520, 1080},
+                      PictureFitCase{"PictureOn21by9", "书店雨夜.png", true, {1680, 720}, 1920, 1080},
+                      PictureFitCase{"PictureOn4by3", "书店雨夜.png", true, {1024, 768}, 2560, 1440},
+                      PictureFitCase{"NotFullScreen", "书店雨夜.png", false, {1680, 720}, 384, 216}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StoryPanelsTest, AnOpenFullScreenPictureFollowsTheScreenAfterTheNextFrame) {
+    engine->Platform().SetScreenSize({1280, 720});
+    auto op = Picture("黑屏.png");
+    op->fullScreen = true;
+    UICustom* panel = OpenPicture(*op);
+    ASSERT_TRUE(panel);
+    engine->Platform().SetScreenSize({1680, 720});
+    engine->Step();
+    EXPECT_EQ(panel->imageSprite->Width(), 2520);
+    EXPECT_EQ(panel->imageSprite->Height(), 1080);
 }
 
 TEST_F(StoryPanelsTest, GameOverIsOpaqueAndAKeyGoesBackToTheTitle) {
