@@ -54,12 +54,17 @@
 #include "ui/text/screen/ScreenCanvasText.h"
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
+#include "ui/tabs/UITabChild.h"
+#include "ui/tabs/UITabNoChild.h"
+#include "ui/tabs/UITabWithChild.h"
 #include "ui/widgets/UIHandheldScale.h"
 #include "ui/widgets/adapters/AdapterRectTransform.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/adapters/AdapterUITexture.h"
 #include "ui/widgets/adapters/AdapterUITextureCustom.h"
 #include "ui/widgets/adapters/AdapterUITextureW.h"
+#include "ui/widgets/animation/OperationProgress.h"
+#include "ui/widgets/animation/TextureArrayAnimation.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
 #include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
@@ -113,6 +118,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UISpriteButton>();
     components.Register<UILabelButton>();
     components.Register<UITextureButton>();
+    components.Register<TextureArrayAnimation>();
+    components.Register<OperationProgress>();
+    components.Register<UITabChild>();
+    components.Register<UITabNoChild>();
+    components.Register<UITabWithChild>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIAnimationSave>();

@@ -5,6 +5,7 @@
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/UIService.h"
+#include "ui/widgets/animation/TextureArrayAnimation.h"
 
 namespace Zeph {
 
@@ -25,9 +26,16 @@ void UITextureButton::Focus(bool isFocus, bool pickOn) {
     show(pickOnTexture, isFocus && pickOn);
     show(normalTexture, !isFocus);
     show(focusTexture, isFocus && !pickOn);
-    if (activeFlag && allowHighlight)
+    if (!activeFlag) return;
+    if (allowHighlight)
         ZephHelper::SetUIWidgetMaterial<Engine::UITexture>(GetSceneObject(),
                                                            isFocus ? UIService::matFocus : nullptr);
+    if (auto* animation = GetSceneObject().GetComponent<TextureArrayAnimation>()) {
+        if (isFocus)
+            animation->Pause();
+        else
+            animation->Play();
+    }
 }
 
 void UITextureButton::Display(bool flag) {

@@ -1,6 +1,7 @@
 #pragma once
 // A button of three pictures: the normal one, the hover one and the pick one of the focus grid, each
-// shown alone in its state; a button that may highlight also takes the hover material on every picture.
+// shown alone in its state; a button that may highlight also takes the hover material on every picture,
+// and a picture sequence on its object plays only while the button is not focused.
 
 #include "engine/ui/UITexture.h"
 #include "ui/widgets/buttons/UIZephButton.h"

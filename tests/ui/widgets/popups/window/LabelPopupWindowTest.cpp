@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIRoot.h"
 #include "screens/title/UIMain.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
 #include "ui/widgets/popups/UILabelPopup.h"
@@ -21,9 +22,7 @@ namespace {
 
 using namespace Zeph;
 
-struct Rgb {
-    int r, g, b;
-};
+using EngineTest::Rgb;
 
 class LabelPopupWindowTest : public EngineTest::SampleWindowTest {
 protected:
@@ -38,22 +37,8 @@ protected:
     // Pixels of the kept frame near the colour, within the rectangle of root units [left, right] x
     // [bottom, top].
     size_t Near(Rgb colour, std::array<float, 4> units) const {
-        auto* root = UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>();
-        const Engine::Vector2 from = root->UIToScreen({units[0], units[2]});
-        const Engine::Vector2 to = root->UIToScreen({units[1], units[3]});
-        const auto& frame = platform->LastFrame();
-        const Engine::Resolution size = platform->LastFrameSize();
-        size_t n = 0;
-        for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(size.height, static_cast<int>(to.y));
-             ++y)
-            for (int x = std::max(0, static_cast<int>(from.x));
-                 x < std::min(size.width, static_cast<int>(to.x)); ++x) {
-                const size_t at =
-                    (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
-                n += std::abs(frame[at] - colour.r) <= 8 && std::abs(frame[at + 1] - colour.g) <= 8 &&
-                     std::abs(frame[at + 2] - colour.b) <= 8;
-            }
-        return n;
+        return EngineTest::PixelsNear(*platform, *UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>(),
+                                      colour, units);
     }
 };
 
