@@ -1,0 +1,119 @@
+// Panels carrying the HUD's key-hint bar and full-screen adapters, on the sample package: a steady frame
+// (every adapter re-checks the screen, the bars wait) and a frame after the input device changes (every
+// bar swaps its row, and the next frame lays them out). The budget is 0.2 ms of game code for a frame
+// with 20 panels; the larger counts show how the cost grows.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "BootReset.h"
+#include "SamplePackage.h"
+#include "core/startup/ZephConfig.h"
+#include "data/resources/AtlasService.h"
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "support/BootPastLogo.h"
+#include "support/ScratchFolder.h"
+#include "ui/UIService.h"
+#include "ui/widgets/adapters/AdapterTip.h"
+
+namespace {
+
+using namespace Zeph;
+using nlohmann::json;
+
+// The HUD template's own hint bar, as the game ships it.
+json HudTipBar(const std::filesystem::path& content) {
+    std::ifstream file(content / "AB" / "Templates" / "UI" / "UIGame.template");
+    const json hud = json::parse(file, nullptr, false);
+    if (hud.is_discarded()) return {};
+    for (const json& child : hud.value("children", json::array()))
+        if (child.value("name", "") == "tipBar") return child;
+    return {};
+}
+
+json Adapted(const char* name, const char* adapter) {
+    return {{"name", name},
+            {"components",
+             {{{"class", "UITexture"}, {"fields", {{"width", 1920}, {"height", 1080}}}}, {{"class", adapter}}}}};
+}
+
+// A panel: its hint bar and three full-screen backgrounds, one per texture adapter.
+json Panel(const json& tipBar) {
+    return {{"name", "Panel"},
+            {"components", {{{"class", "UIPanel"}}}},
+            {"children",
+             {tipBar, Adapted("bg", "Zeph.AdapterUITexture"), Adapted("picture", "Zeph.AdapterUITextureCustom"),
+              Adapted("band", "Zeph.AdapterUITextureW")}}};
+}
+
+struct Panels {
+    explicit Panels(benchmark::State& state) {
+        if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
+        BenchSupport::ForgetEarlierBoot();
+        engine.emplace(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
+        if (!EngineTest::BootPastLogo(*engine)) {
+            state.SkipWithError("the sample package did not boot");
+            return;
+        }
+        const json tipBar = HudTipBar(BenchSupport::FindContent());
+        if (tipBar.is_null()) {
+            state.SkipWithError("the HUD template has no hint bar");
+            return;
+        }
+        // The key atlases load as the HUD's bundle would load them, so the bar's sprites find theirs.
+        for (const auto& [mobile, gamepad] : {std::pair{false, false}, {false, true}, {true, false}})
+            AtlasService::Instance().GetKeyAtlas(mobile, gamepad);
+        const json panel = Panel(tipBar);
+        Engine::Transform& root = UIService::Instance().UiRoot()->GetTransform();
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            Engine::SceneObject* made = engine->GetRuntime().GetTemplates().Instantiate(panel, &root, "panel.template");
+            if (!made) {
+                state.SkipWithError("a panel did not build");
+                return;
+            }
+            if (auto* bar = made->GetComponentInChildren<AdapterTip>(true)) bar->Init("UIGame", 25, 25);
+        }
+        engine->Step();  // the adapters' first fit and the bars' first layout
+        engine->Step();
+        ready = true;
+    }
+    ~Panels() { ZephConfig::ActiveHandler(false); }
+    Engine::ScratchFolder scratch;
+    std::optional<Engine::HeadlessEngine> engine;
+    bool ready = false;
+};
+
+void BM_SteadyFrameWithHintBars(benchmark::State& state) {
+    Panels panels(state);
+    if (!panels.ready) return;
+    for (auto _ : state) panels.engine->Step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SteadyFrameWithHintBars)->Arg(0)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond);
+
+// Two frames per iteration: the device change swaps every row, the next frame lays the rows out.
+void BM_DeviceChangeWithHintBars(benchmark::State& state) {
+    Panels panels(state);
+    if (!panels.ready) return;
+    bool gamepad = false;
+    for (auto _ : state) {
+        gamepad = !gamepad;
+        ZephConfig::ActiveHandler(gamepad);
+        panels.engine->Step();
+        panels.engine->Step();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DeviceChangeWithHintBars)->Arg(0)->Arg(20)->Arg(80)->Arg(320)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
