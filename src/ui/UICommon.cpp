@@ -5,6 +5,7 @@
 #include "core/loop/Game.h"
 #include "core/startup/ZephConfig.h"
 #include "core/util/ZephHelper.h"
+#include "data/bundles/ResourceMgr.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/SceneProxy.h"
 #include "diagnostics/KSLogger.h"
@@ -21,6 +22,7 @@
 #include "ui/looks/UIFocus.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/buttons/UIZephButton.h"
+#include "ui/widgets/describe/UIDescribe.h"
 #include "ui/widgets/localization/ZephLabelMono.h"
 
 namespace Zeph {
@@ -380,6 +382,17 @@ void UICommon::RegisterPointer(SceneObject& widget) {
 void UICommon::RegisterAllEvent(UIInteractive& cell) {
     RegisterHandleEvent(cell);
     RegisterPointer(cell.GetSceneObject());
+}
+
+UIDescribe* UICommon::CreateDescribe(Engine::Transform& parent, int panelDepth, int bgWidth, int bgHeight,
+                                     int fontSize, int iconSize, bool forbiddenScale, bool hasButton, bool hasMask,
+                                     EDescribeBgStyle bgStyle, UIBase* closeParentUI, bool hasTitle, int titleHeight) {
+    SceneObject* made = ResourceMgr::GetSceneObject(kDescribeTemplate, &parent);
+    UIDescribe* describe = made ? made->GetComponent<UIDescribe>() : nullptr;
+    if (!describe) return nullptr;
+    describe->Init(panelDepth, bgWidth, bgHeight, static_cast<int>(bgStyle), hasTitle, titleHeight, fontSize, iconSize,
+                   hasButton, hasMask, forbiddenScale, closeParentUI);
+    return describe;
 }
 
 SceneObject* UICommon::RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler) {

@@ -6,6 +6,7 @@
 // the toolkit's event triggers; code registers them with the Register* calls.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,12 +23,16 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
 }
 
 namespace Zeph {
 
 class AdapterTip;
 class SceneProxy;
+class UIBase;
+class UIDescribe;
+enum class EDescribeBgStyle : int32_t;
 
 // Run on touch devices when a pressed widget is released within a second, with the widget's object.
 using OnReleaseAction = std::function<void(Engine::SceneObject*)>;
@@ -37,6 +42,7 @@ public:
     static constexpr float kReleaseActionTime = 1.0f;
     static constexpr int kTipIconSize = 25;
     static constexpr int kTipFontSize = 25;
+    static constexpr const char* kDescribeTemplate = "Templates\\UI\\UIDescribe.template";
 
     // Template fields: ignoreAdapterTip, showTipCollider, CrossMutiTimeMode.
     static const Engine::ClassInfo& StaticClass();
@@ -121,6 +127,11 @@ public:
 
     // The descendant of that name with `handler` as its click listener; null (logged) when absent.
     Engine::SceneObject* RigisterButtonObjectEvent(std::string_view buttonName, std::function<void()> handler);
+    // A description box from its template under the parent, laid out by its Init with these values; null
+    // when the template cannot be loaded.
+    static UIDescribe* CreateDescribe(Engine::Transform& parent, int panelDepth, int bgWidth, int bgHeight, int fontSize,
+                                      int iconSize, bool forbiddenScale, bool hasButton, bool hasMask,
+                                      EDescribeBgStyle bgStyle, UIBase* closeParentUI, bool hasTitle, int titleHeight);
 
     // The debounce of Trigger alone: false within TriggerTimeMin of the last accepted trigger.
     bool AllowTrigger();

@@ -1,10 +1,13 @@
 #include "ui/UIGlobalTip.h"
 
+#include <cmath>
+
 #include "core/startup/ZephConfig.h"
 #include "data/resources/TextureService.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/HandleInput.h"
 #include "ui/InputService.h"
 #include "world/AudioSystem.h"
 
@@ -21,10 +24,6 @@ const Engine::ClassInfo& UIGlobalTip::StaticClass() {
                                  .Base<UIBase>()
                                  .Field<&UIGlobalTip::btnConfirm>("btnConfirm")
                                  .Field<&UIGlobalTip::btnCancle>("btnCancle")
-                                 .Field<&UIGlobalTip::box>("box")
-                                 .Field<&UIGlobalTip::titleLabel>("titleLabel")
-                                 .Field<&UIGlobalTip::descLabel>("descLabel")
-                                 .Field<&UIGlobalTip::icon>("icon")
                                  .Build();
     return *info;
 }
@@ -45,13 +44,19 @@ void UIGlobalTip::Init(const std::vector<std::any>&) {
         cancel->RegisterMouseEvent(*this, [self] {
             if (UIGlobalTip* tip = self.Get()) tip->CancleAct();
         });
-    if (Engine::UIWidget* frame = box.Get()) frame->SetDimensions(defaultWidth, defaultHeight);
+    const int depth = (basePanel() ? basePanel()->Depth() : 0) + 1;
+    uiDescribe = CreateDescribe(GetTransform(), depth, defaultWidth, defaultHeight, kFontSize, kIconSize, false, true,
+                                false, EDescribeBgStyle::默认, nullptr, true, kTitleHeight);
+    // Cancel stands left of confirm.
+    if (UIDescribe* describe = uiDescribe.Get())
+        for (UILabelButton* button : {btnCancle.Get(), btnConfirm.Get()})
+            if (button) describe->SetButton(button->GetTransform());
     UIBase::Init({});
     AudioSystem::PlayEffect(kOpenSound);
 }
 
 void UIGlobalTip::InitDesktop() {
-    if (Engine::UIWidget* frame = box.Get()) frame->GetTransform().SetLocalPosition(kDesktopBoxPosition);
+    if (UIDescribe* describe = uiDescribe.Get()) describe->GetTransform().SetLocalPosition(kDesktopBoxPosition);
 }
 
 void UIGlobalTip::Show(const std::string& title, const std::string& desc, GlobalTipType tipType, bool center,
@@ -65,26 +70,24 @@ void UIGlobalTip::Show(const std::string& title, const std::string& desc, Global
         position.x = 0;
         ok->GetTransform().SetLocalPosition(position);
     }
-    if (Engine::UILabel* label = titleLabel.Get()) label->SetText(title);
-    Engine::UILabel* label = descLabel.Get();
-    if (!label) return;
-    label->SetText(desc);
-    label->SetAlignment(center ? Engine::UILabelAlignment::Center : Engine::UILabelAlignment::Left);
-    label->UpdateNow();
-    const int h = label->Height() + bgSpace;
-    if (Engine::UIWidget* frame = box.Get(); frame && h > defaultHeight) {
-        if (h < maxHeight)
-            frame->SetDimensions(
-                defaultWidth, scaleInterval * static_cast<int>(std::ceil(static_cast<float>(h) /
-                                                                         static_cast<float>(scaleInterval))));
-        else
-            frame->SetDimensions(maxWidth, maxHeight);
+    UIDescribe* describe = uiDescribe.Get();
+    if (!describe) return;
+    describe->SetInfo(title, desc, center);
+    ZephLabelMono* body = describe->describeLabel.Get();
+    if (Engine::UILabel* label = body ? body->label.Get() : nullptr) {
+        label->UpdateNow();
+        // The sizes are scaled already.
+        if (const int h = label->Height() + bgSpace; h > defaultHeight) {
+            if (h < maxHeight)
+                describe->Resize(defaultWidth,
+                                 scaleInterval * static_cast<int>(std::ceil(static_cast<float>(h) /
+                                                                            static_cast<float>(scaleInterval))),
+                                 true);
+            else
+                describe->Resize(maxWidth, maxHeight, true);
+        }
     }
-    Engine::UITexture* picture = icon.Get();
-    if (!picture) return;
-    picture->GetSceneObject().SetActive(!texturePath.empty());
-    if (!texturePath.empty())
-        picture->SetTexture(TextureService::Instance().LoadTextureAbsolute(texturePath));
+    if (!texturePath.empty()) describe->SetIconTexture(TextureService::Instance().LoadTextureAbsolute(texturePath));
 }
 
 void UIGlobalTip::OnFrame() {
@@ -97,6 +100,8 @@ void UIGlobalTip::OnFrame() {
     }
     if (InputService::CheckHandleKBOK())
         if (UILabelButton* ok = btnConfirm.Get()) ok->Click();
+    if (const float v = HandleInput::GetRightStickV(); v != 0)
+        if (UIDescribe* describe = uiDescribe.Get()) describe->Scroll(v * ZephConfig::RightStickScroll);
 }
 
 // An answer during the show could not close the box (closing waits for the show), so a second press

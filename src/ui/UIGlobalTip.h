@@ -8,10 +8,9 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UITexture.h"
 #include "ui/UIBase.h"
 #include "ui/widgets/buttons/UILabelButton.h"
+#include "ui/widgets/describe/UIDescribe.h"
 
 namespace Zeph {
 
@@ -26,11 +25,16 @@ public:
     static constexpr uint32_t kCancelSound = 306;
     static constexpr uint32_t kConfirmSound = 307;
 
-    // Template fields: UIBase's, and btnConfirm, btnCancle, box, titleLabel, descLabel, icon.
+    static constexpr int kFontSize = 30;
+    static constexpr int kIconSize = 150;
+    static constexpr int kTitleHeight = 80;
+
+    // Template fields: UIBase's, and btnConfirm, btnCancle.
     static const Engine::ClassInfo& StaticClass();
 
     void Init(const std::vector<std::any>& data) override;
     void InitDesktop() override;
+    // Touch devices press the buttons directly; elsewhere the answer keys and the right stick's scroll.
     void OnFrame() override;
 
     using UIBase::Show;
@@ -42,11 +46,8 @@ public:
 
     Engine::Ref<UILabelButton> btnConfirm;
     Engine::Ref<UILabelButton> btnCancle;
-    // The framed text box: its frame, title, text and picture.
-    Engine::Ref<Engine::UIWidget> box;
-    Engine::Ref<Engine::UILabel> titleLabel;
-    Engine::Ref<Engine::UILabel> descLabel;
-    Engine::Ref<Engine::UITexture> icon;
+    // The framed text box, made in Init; the buttons stand in its button row.
+    Engine::Ref<UIDescribe> uiDescribe;
     std::function<void()> confirm;
     std::function<void()> cancle;
     int defaultWidth = 540;

@@ -141,7 +141,7 @@ TEST_F(UIGlobalTipTest, AnActionThatAsksAgainStacksASecondBox) {
     Tip()->ConfirmAct();
     engine->Step();
     ASSERT_EQ(Copies("UIGlobalTip"), 1);
-    EXPECT_EQ(Tip()->descLabel->Text(), "second");
+    EXPECT_EQ(Tip()->uiDescribe->describeLabel->label->Text(), "second");
     EXPECT_TRUE(UIService::IsGlobalOpen());
 }
 
@@ -156,12 +156,14 @@ TEST_P(TipSizeTest, TheFrameGrowsInStepsWithTheText) {
     Service().ShowGlobalTip(
         "t", "", [] {}, [] {}, false, "");
     UIGlobalTip& tip = *Tip();
-    Engine::UILabel& label = *tip.descLabel;
+    Engine::UILabel& label = *tip.uiDescribe->describeLabel->label;
     label.SetOverflow(Engine::UILabelOverflow::ClampContent);
     label.SetHeight(GetParam().labelHeight);
     tip.Show("t", "text", GlobalTipType::YesNo, false, {}, {}, "");
-    EXPECT_EQ(tip.box->Width(), GetParam().width);
-    EXPECT_EQ(tip.box->Height(), GetParam().height);
+    EXPECT_EQ(tip.uiDescribe->bgWidth, GetParam().width);
+    EXPECT_EQ(tip.uiDescribe->bgHeight, GetParam().height);
+    EXPECT_EQ(tip.uiDescribe->bgTexture->Width(), GetParam().width);
+    EXPECT_EQ(tip.uiDescribe->bgTexture->Height(), GetParam().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TipSizeTest,

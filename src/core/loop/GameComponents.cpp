@@ -70,6 +70,7 @@
 #include "ui/widgets/buttons/UISpriteButton.h"
 #include "ui/widgets/buttons/UITextureButton.h"
 #include "ui/widgets/buttons/UIZephButton.h"
+#include "ui/widgets/describe/UIDescribe.h"
 #include "ui/widgets/popups/UILabelPopup.h"
 #include "ui/widgets/popups/UIZephPopup.h"
 #include "ui/widgets/localization/LocalizationAtlasMono.h"
@@ -125,6 +126,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabWithChild>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
+    components.Register<UIDescribe>();
     components.Register<UIAnimationSave>();
     components.Register<UICurtain>();
     components.Register<UICustom>();

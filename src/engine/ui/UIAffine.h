@@ -1,6 +1,8 @@
 #pragma once
 // An object's pose in the UI root's plane: the x-y part of its matrix relative to the root.
 
+#include <algorithm>
+
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +30,13 @@ inline Rect BoundsOf(const DrawCorners& corners) {
         hi = Vector2::Max(hi, p);
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The rectangle around both.
+inline Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.XMin(), b.XMin()), y0 = std::min(a.YMin(), b.YMin());
+    const float x1 = std::max(a.XMax(), b.XMax()), y1 = std::max(a.YMax(), b.YMax());
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace Engine

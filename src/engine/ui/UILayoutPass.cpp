@@ -21,12 +21,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    const float x0 = std::min(a.XMin(), b.XMin()), y0 = std::min(a.YMin(), b.YMin());
-    const float x1 = std::max(a.XMax(), b.XMax()), y1 = std::max(a.YMax(), b.YMax());
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Matrix4x4 LocalPose(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIAffine.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace Engine {
 
@@ -43,17 +47,42 @@ UIPanel* UIScrollView::Panel() const { return GetSceneObject().GetComponent<UIPa
 
 bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
     const UIPanel* panel = Panel();
-    if (!panel) return false;
-    const UIPanel::Frame& frame = panel->LastFrame();
-    if (!frame.hasContent || !frame.clipped) return false;
-    // The content has moved with the panel since the pass measured it.
-    const Vector3 moved = GetTransform().LocalPosition() - frame.localPosition;
-    content = frame.content;
-    content.x += moved.x * frame.parentScale.x;
-    content.y += moved.y * frame.parentScale.y;
-    clip = frame.clip;
+    if (!panel || panel->Clipping() == UIClipping::None) return false;
+    // Measured as things stand, in the panel's parent space: text set or a clip resized since the last
+    // layout counts at once, so content placed in the same frame lands where it will be drawn.
+    const Transform& own = GetTransform();
+    const Matrix4x4 ownPose = Matrix4x4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+    bool any = false;
+    std::vector<std::pair<const Transform*, Matrix4x4>> stack;
+    for (const Transform* child : own.Children()) stack.emplace_back(child, ownPose);
+    while (!stack.empty()) {
+        const auto [t, parentPose] = stack.back();
+        stack.pop_back();
+        const SceneObject& object = t->GetSceneObject();
+        // A panel below draws its own widgets, as the layout pass counts them.
+        if (!object.ActiveSelf() || object.GetComponent<UIPanel>()) continue;
+        const Matrix4x4 pose = parentPose * Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+        const UIAffine affine = UIAffine::Of(pose);
+        for (const auto& c : object.Components()) {
+            auto* widget = dynamic_cast<UIWidget*>(c.get());
+            if (!widget || !widget->Enabled()) continue;
+            if (auto* label = dynamic_cast<UILabel*>(widget)) label->UpdateNow();
+            const Rect r = widget->LocalRect();
+            const Rect bounds = BoundsOf(affine.Corners({r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}));
+            content = any ? Union(content, bounds) : bounds;
+            any = true;
+        }
+        for (const Transform* child : t->Children()) stack.emplace_back(child, pose);
+    }
+    if (!any) return false;
+    const Rect local = panel->LocalClip();
     const Vector2 soft = panel->ClipSoftness();
-    clip = {clip.x + soft.x, clip.y + soft.y, std::max(0.0f, clip.width - 2 * soft.x), std::max(0.0f, clip.height - 2 * soft.y)};
+    const Rect region = BoundsOf(UIAffine::Of(ownPose).Corners({local.XMin() + soft.x, local.YMin() + soft.y},
+                                                               {local.XMax() - soft.x, local.YMax() - soft.y}));
+    clip = {region.x, region.y, std::max(0.0f, region.width), std::max(0.0f, region.height)};
+    // Moves are asked for in root units.
+    const Vector2 scale = panel->LastFrame().parentScale;
+    for (Rect* r : {&content, &clip}) *r = {r->x * scale.x, r->y * scale.y, r->width * scale.x, r->height * scale.y};
     return true;
 }
 

@@ -30,8 +30,8 @@ public:
     void SetRestrictWithinPanel(bool restrict) { restrict_ = restrict; }
 
     UIPanel* Panel() const;
-    // The content's rectangle and the clip region, in root units as they stand now; false before the
-    // panel has been laid out with content.
+    // The content's rectangle and the clip region, at the root's scale, measured as they stand now (text
+    // and sizes set this frame count); false without a clipping panel or any content.
     bool Bounds(Rect& content, Rect& clip) const;
 
     // Moves the content by root units, along the axes it may move on.

@@ -83,12 +83,13 @@ TEST_F(UIKitTemplateTest, TemplatesSetTheKitsFieldsAndBindScrollBars) {
     EXPECT_FLOAT_EQ(slider.Thumb()->GetTransform().LocalPosition().y, 0) << "shown at its value when created";
 
     auto& bar = *find("Bar").GetComponent<Engine::UIScrollBar>();
-    EXPECT_FLOAT_EQ(bar.BarSize(), 0.25f);
     EXPECT_EQ(bar.FillDirection(), Engine::UIFillDirection::TopToBottom);
     auto& view = *find("View").GetComponent<Engine::UIScrollView>();
     EXPECT_EQ(view.VerticalScrollBar(), &bar);
-    engine.Step(2);
+    // The template's 0.25 gives way as soon as the view binds the bar, before any layout.
     EXPECT_FLOAT_EQ(bar.BarSize(), 0.5f) << "content 400 tall under a clip 200 tall";
+    engine.Step(2);
+    EXPECT_FLOAT_EQ(bar.BarSize(), 0.5f);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f) << "the content's middle in the clip";
     bar.SetValue(1);
     EXPECT_FLOAT_EQ(view.GetTransform().LocalPosition().y, 100) << "the content's bottom at the clip's bottom";

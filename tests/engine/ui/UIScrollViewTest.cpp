@@ -82,6 +82,19 @@ TEST_F(UIScrollViewTest, DragAmountsPlaceTheContentAlongItsRange) {
     EXPECT_FLOAT_EQ(Scrolled(), 0);
 }
 
+// Content that grew and a clip that shrank since the last layout count at once: a text set and placed
+// in the same frame lands where it is drawn.
+TEST_F(UIScrollViewTest, ContentAndClipChangedThisFrameCountAtOnce) {
+    Rows(1);
+    auto* row = view.GetTransform().Find("Row0")->GetSceneObject().GetComponent<Engine::UIWidget>();
+    row->SetHeight(250);  // its top now at 150, its bottom at -100
+    panel.SetClipRegion({0, 0, 200, 50});
+    view.ResetPosition();
+    EXPECT_FLOAT_EQ(Scrolled(), -125) << "the content's top to the clip's top";
+    view.SetDragAmount(0, 1);
+    EXPECT_FLOAT_EQ(Scrolled(), 75) << "the content's bottom to the clip's bottom";
+}
+
 TEST_F(UIScrollViewTest, PointerDragsAndTheWheelOnTheRowsScrollTheView) {
     engine.GetWorld().CreateObject("UICamera", &rootObject.GetTransform()).AddComponent<Engine::UICamera>();
     Rows(5);

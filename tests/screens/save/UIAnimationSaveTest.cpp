@@ -116,9 +116,9 @@ TEST_F(StoryFixture, AFailedStorySaveKeepsTheFileAndTellsThePlayer) {
     ASSERT_TRUE(UIService::IsGlobalOpen());
     int tips = 0;
     for (const auto& entry : UIService::Instance().PopUIList)
-        if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get()); tip && tip->descLabel) {
+        if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get()); tip && tip->uiDescribe) {
             ++tips;
-            EXPECT_EQ(tip->descLabel->Text(), LocalizationService::GetUIText(8110));
+            EXPECT_EQ(tip->uiDescribe->describeLabel->label->Text(), LocalizationService::GetUIText(8110));
         }
     EXPECT_EQ(tips, 1);
     EXPECT_FALSE(LocalizationService::GetUIText(8110).empty());

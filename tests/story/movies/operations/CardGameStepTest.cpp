@@ -54,8 +54,8 @@ TEST_P(CardGameStepTest, TheBoxAsksAndItsAnswerOpensTheCardsOrGivesTheTaskBack) 
 
     ASSERT_TRUE(engine->StepUntil([] { return Tip() != nullptr; }, 10));
     UIGlobalTip& tip = *Tip();
-    EXPECT_EQ(tip.titleLabel->Text(), "提示");
-    EXPECT_EQ(tip.descLabel->Text(), "要来一局拍卡吗？");
+    EXPECT_EQ(tip.uiDescribe->titleLabel->label->Text(), "[b]提示[/b]");
+    EXPECT_EQ(tip.uiDescribe->describeLabel->label->Text(), "要来一局拍卡吗？");
     EXPECT_TRUE(tip.btnCancle->GetSceneObject().ActiveInHierarchy()) << "a yes/no question";
     EXPECT_EQ(Count("OpenUI:UICardGame"), 0) << "nothing before the answer";
 

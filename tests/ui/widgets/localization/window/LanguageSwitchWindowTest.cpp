@@ -141,7 +141,7 @@ TEST_F(LanguageSwitchWindowTest, TheExitQuestionShowsBothAnswersOnTheirFacesInEi
     };
     // The question itself, dark on the light box.
     const auto questionDrawn = [&](UIGlobalTip& asked) {
-        for (Engine::UILabel* line : {asked.titleLabel.Get(), asked.descLabel.Get()}) {
+        for (Engine::UILabel* line : {asked.uiDescribe->titleLabel->label.Get(), asked.uiDescribe->describeLabel->label.Get()}) {
             SCOPED_TRACE(line->Text());
             const auto pixels = Pixels(RegionOf(*line));
             size_t dark = 0;
@@ -199,7 +199,7 @@ TEST_F(LanguageSwitchWindowTest, TheExitQuestionShowsBothAnswersOnTheirFacesInEi
     runtime->RunFrame();
     tip = ask();
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->descLabel->Text(), "Leave the game?");
+    EXPECT_EQ(tip->uiDescribe->describeLabel->label->Text(), "Leave the game?");
     questionDrawn(*tip);
 }
 
