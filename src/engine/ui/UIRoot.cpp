@@ -5,6 +5,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -36,27 +37,38 @@ Vector2 UIRoot::UIToScreen(Vector2 units) const { return units * PixelsPerUnit()
 
 namespace {
 
-// A panel with no panel or root above it.
-bool Topmost(const UIPanel& panel) {
-    if (panel.GetSceneObject().GetComponent<UIRoot>()) return false;
-    for (const Transform* t = panel.GetTransform().Parent(); t; t = t->Parent()) {
-        const SceneObject& above = t->GetSceneObject();
-        if (above.GetComponent<UIPanel>() || above.GetComponent<UIRoot>()) return false;
+// Walks the active objects under `object`, stopping at UI roots (their panels are theirs) and at panels
+// (a panel's own sub-panels are drawn with it). Returns false once a root other than `self` that is
+// enabled was met first: then that root lists the world panels.
+bool CollectWorldPanels(const SceneObject& object, const UIRoot& self, bool& selfMet, std::vector<UIPanel*>& out) {
+    if (!object.ActiveInHierarchy()) return true;
+    if (const auto* root = object.GetComponent<UIRoot>()) {
+        if (root == &self) selfMet = true;
+        return selfMet || !root->Enabled();
     }
+    if (auto* panel = object.GetComponent<UIPanel>()) {
+        if (panel->Enabled()) out.push_back(panel);
+        return true;
+    }
+    for (const Transform* child : object.GetTransform().Children())
+        if (!CollectWorldPanels(child->GetSceneObject(), self, selfMet, out)) return false;
     return true;
 }
 
 }  // namespace
 
+// A walk of the scene trees that skips every UI root's own tree, so the cost follows the world's objects
+// outside the UI rather than every widget of every panel.
 void UIRoot::FindWorldPanels() {
     worldPanels_.clear();
     World& world = GetSceneObject().GetWorld();
-    for (const UIRoot* root : world.FindObjectsOfType<UIRoot>()) {
-        if (root == this) break;
-        if (root->Enabled()) return;
-    }
-    for (UIPanel* panel : world.FindObjectsOfType<UIPanel>())
-        if (panel->Enabled() && Topmost(*panel)) worldPanels_.push_back(panel);
+    bool selfMet = false;
+    for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()})
+        for (const SceneObject* top : scene->RootObjects())
+            if (!CollectWorldPanels(*top, *this, selfMet, worldPanels_)) {
+                worldPanels_.clear();
+                return;
+            }
 }
 
 void UIRoot::Refresh() {
