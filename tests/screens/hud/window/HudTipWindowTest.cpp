@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -27,21 +28,22 @@ protected:
         ZephConfig::handlerActive = false;
     }
 
-    // Pixels of the bottom-right corner, where the bar stands, whose colour passes the test.
+    // Pixels of the bottom-right corner, `width` pixels wide, where the bar stands, whose colour passes the
+    // test.
     template <class Colour>
-    int CountCorner(Colour test) const {
+    int CountCorner(Colour test, int width = 760) const {
         const auto& frame = platform->LastFrame();
         const Engine::Resolution size = platform->LastFrameSize();
         int n = 0;
         for (int y = 0; y < 140 && y < size.height; ++y)
-            for (int x = size.width - 760; x < size.width; ++x) {
+            for (int x = std::max(0, size.width - width); x < size.width; ++x) {
                 const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
                 n += test(frame[at], frame[at + 1], frame[at + 2]);
             }
         return n;
     }
-    int Green() const {
-        return CountCorner([](int r, int g, int b) { return g > 140 && r < 100 && b < 110; });
+    int Green(int width = 760) const {
+        return CountCorner([](int r, int g, int b) { return g > 140 && r < 100 && b < 110; }, width);
     }
     int Red() const {
         return CountCorner([](int r, int g, int b) { return r > 170 && g < 90 && b < 90; });
@@ -82,6 +84,21 @@ TEST_F(HudTipWindowTest, TheFrameAfterTakingUpTheGamepadShowsItsKeys) {
     runtime->RunFrame();
     EXPECT_EQ(Green(), 0);
     EXPECT_GT(KeyCaps(), 300);
+}
+
+// The bar holds to the screen's bottom-right corner, not to the 16:9 frame: on a 21:9 window the last
+// key, the A of the interact hint, stands in the window's last hundred pixels.
+TEST_F(HudTipWindowTest, OnAWideWindowTheBarEndsAtTheWindowsRightEdge) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(BootPastLogo());
+    platform->SetWindowSize({1680, 720});
+    ZephConfig::IsPlayerControllable = true;
+    ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIGame));
+    ZephConfig::ActiveHandler(true);
+    for (int i = 0; i < 30; ++i) runtime->RunFrame();
+    ASSERT_EQ(platform->LastFrameSize(), (Engine::Resolution{1680, 720}));
+    Save("hud-tips-wide.png");
+    EXPECT_GT(Green(100), 50);
 }
 
 }  // namespace
