@@ -140,7 +140,8 @@ Engine::SceneObject* UIService::GetUIRootChild(std::string_view childName) const
 }
 
 bool UIService::CheckUIOver(Engine::Vector2 screenPosition) {
-    // The engine has no hot-control query of its debug GUI, so only the handheld layout asks further.
+    if (Engine::Runtime* runtime = Engine::Runtime::TryGet())
+        if (runtime->GetPlatform().DebugGuiHasHotControl()) return true;
     return ZephConfig::HandheldMode() && IsPointerOverSceneObject(screenPosition);
 }
 

@@ -1,15 +1,11 @@
 #pragma once
-// The television-screen filter of the UI camera, switched on around scene and save changes: its
-// settings are what the drawing backend shows it with.
+// The television-screen filter of the UI camera, switched on around scene and save changes; the
+// drawing backend shows it from its fade and size.
 
-#include "engine/scene/Component.h"
+#include "engine/render/LedScreenFilter.h"
 
 namespace Zeph {
 
-class UITVEffect final : public Engine::Component {
-public:
-    float fade = 0;
-    float size = 0;
-};
+class UITVEffect final : public Engine::LedScreenFilter {};
 
 }  // namespace Zeph

@@ -309,6 +309,30 @@ TEST_F(UIServiceTest, TheRootHasItsCameraLayersAndCommands) {
     EXPECT_FALSE(filters[0]->Enabled());
 }
 
+// Headless the debug GUI has no control, so only the handheld layout asks whether a widget is under the
+// pointer.
+TEST_F(UIServiceTest, CheckUIOverAsksTheWidgetsOnlyInTheHandheldLayout) {
+    Cache(UIName::UIGameOver,
+          PanelTree(0, 1, {}, json::array({{{"name", "box"},
+                                            {"components",
+                                             {{{"class", "UIWidget"}, {"fields", {{"width", 200}, {"height", 200}}}},
+                                              {{"class", "UIBoxCollider"}}}}}})));
+    Open(UIName::UIGameOver);
+    engine->Step(2);
+    EXPECT_FALSE(Engine::Runtime::Get().GetPlatform().DebugGuiHasHotControl());
+    struct Case {
+        bool handheld;
+        Engine::Vector2 at;
+        bool over;
+    };
+    for (const Case c : {Case{false, {960, 540}, false}, Case{true, {960, 540}, true}, Case{true, {20, 20}, false}}) {
+        ZephConfig::setupConfig = std::make_shared<SetupConfig>();
+        ZephConfig::setupConfig->handheldMode = c.handheld;
+        EXPECT_EQ(UIService::CheckUIOver(c.at), c.over) << c.handheld << " at " << c.at.x << "," << c.at.y;
+    }
+    ZephConfig::setupConfig.reset();
+}
+
 // A scene or save switch shows the TV filter from the fade's start to its end.
 TEST_F(UIServiceTest, ASwitchFadeKeepsTheTVFilterOnUntilItEnds) {
     UIService& ui = Service();

@@ -10,7 +10,10 @@
 #include "diagnostics/LogOutService.h"
 #include "engine/assets/Font.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/scene/Transform.h"
+#include "ui/widgets/localization/LocalizationLabelMono.h"
 
 namespace Zeph {
 
@@ -238,6 +241,13 @@ std::string_view LocalizationService::GetCardDescribe(const CardTable& row) {
 }
 std::string_view LocalizationService::GetPlotTreeName(const PlotTreeTable& row) {
     return Localized(row.name, row.nameLK);
+}
+
+void LocalizationService::SetText(Engine::Transform& transform, uint32_t key, bool bold) {
+    auto& mono = transform.GetSceneObject().GetOrAddComponent<LocalizationLabelMono>();
+    mono.textKey = key;
+    mono.bold = bold;
+    mono.RefreshText();
 }
 
 void LocalizationService::ChangeLanguage(ELanguageName language) {

@@ -22,6 +22,7 @@
 namespace Engine {
 class Font;
 class TemplateAsset;
+class Transform;
 }  // namespace Engine
 
 namespace Zeph {
@@ -79,6 +80,9 @@ public:
     static std::string_view GetTopicDescribe(const TopicTable& row);
     static std::string_view GetRecordDescribe(const RecordTable& row);
     static std::string_view GetQuestionText(const QuestionTable& row);
+    // Puts the key and the bold flag on the object's localised label, adding one when missing, and
+    // shows the text at once.
+    static void SetText(Engine::Transform& transform, uint32_t key, bool bold);
     static std::string_view GetCardName(const CardTable& row);
     static std::string_view GetCardDescribe(const CardTable& row);
     static std::string_view GetPlotTreeName(const PlotTreeTable& row);

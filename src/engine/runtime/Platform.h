@@ -58,6 +58,9 @@ public:
     virtual bool FramesWaitForIo() const = 0;
     // The seed of the runtime's random numbers: fixed where runs must repeat, varied where play should.
     virtual uint64_t RandomSeed() const = 0;
+    // Whether a control of the immediate-mode debug GUI is under the pointer or held, as of the last
+    // frame drawn: the game then leaves the pointer to it.
+    virtual bool DebugGuiHasHotControl() const = 0;
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

@@ -42,7 +42,7 @@ struct DrawGlyph {
 
 struct DrawGlyphRun {
     std::shared_ptr<const Font> font;
-    int fontSize = 0;  // the size laid out, in UI units: times pixelsPerUnit and the scale for pixels
+    int fontSize = 0;  // the size the glyphs are rendered at, in UI units: times pixelsPerUnit and the scale for pixels
     bool bold = false;
     UILabelEffect effect = UILabelEffect::None;
     Color effectColor;

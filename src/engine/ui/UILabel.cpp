@@ -29,6 +29,7 @@ const ClassInfo& UILabel::StaticClass() {
                                  .Field<&UILabel::effectStyle_>("effectStyle")
                                  .Field<&UILabel::effectColor_>("effectColor")
                                  .Field<&UILabel::effectDistance_>("effectDistance")
+                                 .Field<&UILabel::keepCrisp_>("keepCrispWhenShrunk")
                                  .Build();
     return *info;
 }
@@ -136,13 +137,16 @@ void UILabel::Fill(UIDrawSink& sink) const {
     const auto& styles = layout_.Styles();
     const Color tint = GetColor();
     const bool hasBold = layout_.Face(true) != nullptr;
+    // The layout only ever shrinks from the label's own size (within what a face can be).
+    const int renderedSize =
+        keepCrisp_ ? layout_.FontSize() : std::max(layout_.FontSize(), std::clamp(fontSize_, 1, FontFace::kMaxPixelSize));
     bool open = false, openBold = false;
     for (const PrintedChar& c : layout_.Chars()) {
         if (c.inkMax.x <= c.inkMin.x || c.inkMax.y <= c.inkMin.y) continue;
         const TextStyle& style = styles[c.style];
         const bool bold = hasBold && style.Bold();
         if (!open || bold != openBold) {
-            sink.BeginGlyphs(printed_, layout_.FontSize(), bold, effectStyle_, effectColor_, effectDistance_);
+            sink.BeginGlyphs(printed_, renderedSize, bold, effectStyle_, effectColor_, effectDistance_);
             open = true;
             openBold = bold;
         }

@@ -20,7 +20,7 @@ namespace Engine {
 class UILabel final : public UIWidget {
 public:
     // Template fields: the widget's, and text, font, bitmapFont, fontSize, overflow, alignment, spacingX, spacingY,
-    // maxLineCount, markup, effectStyle, effectColor, effectDistance.
+    // maxLineCount, markup, effectStyle, effectColor, effectDistance, keepCrispWhenShrunk.
     static const ClassInfo& StaticClass();
 
     const std::string& Text() const { return text_; }
@@ -55,6 +55,10 @@ public:
     void SetEffectColor(const Color& color) { effectColor_ = color; }
     Vector2 EffectDistance() const { return effectDistance_; }
     void SetEffectDistance(Vector2 distance) { effectDistance_ = distance; }
+    // Text shrunk to fit is rendered at the size it is drawn at; off, its glyphs are rendered at the
+    // label's own size and drawn scaled down into the same places.
+    bool KeepCrispWhenShrunk() const { return keepCrisp_; }
+    void SetKeepCrispWhenShrunk(bool keep) { keepCrisp_ = keep; }
 
     // Results, brought up to date first (through the UI root above the label; without one they stay as
     // the last layout left them). Positions are in the label's object space.
@@ -104,6 +108,7 @@ private:
     UILabelEffect effectStyle_ = UILabelEffect::None;
     Color effectColor_ = Color::Black();
     Vector2 effectDistance_{1, 1};
+    bool keepCrisp_ = true;
     TextLayout layout_;
     Made made_;
 };

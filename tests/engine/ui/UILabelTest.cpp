@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/UIFixture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -47,6 +49,40 @@ TEST_F(UILabelTest, TheResizingModesSetTheWidgetsSize) {
     EXPECT_EQ(tall.Height(), 40);
     EXPECT_EQ(shrink.FinalFontSize(), 20);
     EXPECT_EQ(shrink.Height(), 40);
+}
+
+// Shrunk text is drawn in the same places either way; only the size its glyphs are rendered at differs.
+TEST_F(UILabelTest, WithoutKeepingCrispShrunkTextIsRenderedAtTheLabelsSizeAndScaledDown) {
+    struct Case {
+        const char* text;
+        UILabelOverflow overflow;
+        bool keepCrisp;
+        int rendered;
+    };
+    const Case cases[] = {
+        {"一二三四五六七八九十", UILabelOverflow::ShrinkContent, true, 20},
+        {"一二三四五六七八九十", UILabelOverflow::ShrinkContent, false, 40},
+        {"一二", UILabelOverflow::ShrinkContent, false, 40},
+        {"一二三四五六七八九十", UILabelOverflow::ClampContent, false, 40},
+    };
+    std::vector<Engine::DrawCorners> crispCorners;
+    for (const Case& c : cases) {
+        UILabel& label = Label(c.text, c.overflow, 100, 40);
+        label.SetFontSize(40);
+        label.SetKeepCrispWhenShrunk(c.keepCrisp);
+        engine.Step();
+        const auto& list = root.GetDrawList();
+        ASSERT_EQ(list.runs.size(), 1u) << c.text;
+        EXPECT_EQ(list.runs[0].fontSize, c.rendered) << c.text << " crisp " << c.keepCrisp;
+        std::vector<Engine::DrawCorners> corners;
+        for (const auto& glyph : list.glyphs) corners.push_back(glyph.corners);
+        if (&c == &cases[0]) {
+            crispCorners = corners;
+        } else if (&c == &cases[1]) {
+            EXPECT_EQ(corners, crispCorners) << "the same places as when kept crisp";
+        }
+        engine.GetWorld().DestroyImmediate(label.GetSceneObject());
+    }
 }
 
 TEST_F(UILabelTest, PrintedPositionsAreInTheLabelsSpaceAroundItsPivot) {

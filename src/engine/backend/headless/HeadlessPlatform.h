@@ -51,6 +51,8 @@ public:
     double MonotonicNow() const override { return realtime_; }
     bool FramesWaitForIo() const override { return true; }
     uint64_t RandomSeed() const override { return 20260101; }
+    // Nothing of the debug GUI is drawn here, so nothing of it is ever under the pointer.
+    bool DebugGuiHasHotControl() const override { return false; }
     SilentAudio& Silent() { return audio_; }
     bool CloseRequested() override { return closeRequested_; }
     int PollPauseChange() override { return std::exchange(pauseChange_, 0); }

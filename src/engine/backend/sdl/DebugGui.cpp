@@ -30,6 +30,10 @@ void DebugGui::Handle(const SDL_Event& event) {
     if (drawing_) ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
+bool DebugGui::HasHotControl() const {
+    return drawing_ && (ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive());
+}
+
 void DebugGui::Draw(World& world) {
     if (!drawing_) return;
     ImGui_ImplOpenGL3_NewFrame();

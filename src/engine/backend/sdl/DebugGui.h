@@ -20,6 +20,8 @@ public:
 
     void Handle(const SDL_Event& event);
     void Draw(World& world);
+    // An item of the last frame built is hovered or active.
+    bool HasHotControl() const;
 
 private:
     bool input_ = false;

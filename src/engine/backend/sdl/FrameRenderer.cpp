@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/CanvasDrawer.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/LedScreenFilter.h"
 #include "engine/render/ScreenTransition.h"
 #include "engine/render/ScreenWipe.h"
 #include "engine/render/TransitionImage.h"
@@ -52,7 +53,27 @@ void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixel
     glyphs_.Upload();
     if (!ScreenCovered()) glClear(GL_COLOR_BUFFER_BIT);
     batcher_->Flush(queue_, pixels);
+    DrawFilters(world, pixels);
     textures_.Sweep();
+}
+
+void FrameRenderer::DrawFilters(World& world, Resolution pixels) {
+    const float w = static_cast<float>(pixels.width), h = static_cast<float>(pixels.height);
+    const DrawCorners screen{Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}};
+    // The copy's rows run from the bottom, so its first row goes to the screen's bottom edge.
+    const Rect bottomUp{0, 1, 1, -1};
+    for (const LedScreenFilter* filter : world.FindObjectsOfType<LedScreenFilter>()) {
+        if (!filter->Enabled() || filter->fade <= 0) continue;
+        QuadState state;  // corners in pixels from the bottom left
+        state.scale = {2.0f / w, 2.0f / h};
+        state.offset = {-1.0f, -1.0f};
+        state.look = QuadLook::Led;
+        state.amount = filter->fade;
+        state.cell = filter->size;
+        queue_.SetState(state);
+        queue_.Quad(frameCopy_.Take(pixels), screen, bottomUp, Color::White());
+        batcher_->Flush(queue_, pixels);
+    }
 }
 
 bool FrameRenderer::ScreenCovered() const {

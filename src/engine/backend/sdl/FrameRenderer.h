@@ -2,13 +2,15 @@
 // Draws one frame of the running world: every enabled camera in ascending depth with the renderers on
 // its layers, the frame's debug lines over them through each camera, then every UI root's draw list,
 // then the screen transitions' overlays above everything. All of it goes through one quad queue and is
-// drawn at the end; the screen is cleared first unless the frame's first quad hides all of it.
+// drawn at the end; the screen is cleared first unless the frame's first quad hides all of it. Camera
+// filters then redraw the finished frame through their look, each from a copy of it.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/backend/sdl/CameraDrawer.h"
+#include "engine/backend/sdl/FrameCopy.h"
 #include "engine/backend/sdl/GlTextures.h"
 #include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/QuadBatcher.h"
@@ -43,6 +45,7 @@ private:
         : batcher_(std::move(batcher)), ui_(queue_, textures_, glyphs_), cameras_(queue_, textures_) {}
     void QueueOverlay(const ScreenTransition& transition, Resolution pixels);
     bool ScreenCovered() const;
+    void DrawFilters(World& world, Resolution pixels);
 
     std::unique_ptr<QuadBatcher> batcher_;
     QuadQueue queue_;
@@ -50,6 +53,7 @@ private:
     GlyphAtlas glyphs_;
     UIListDrawer ui_;
     CameraDrawer cameras_;
+    FrameCopy frameCopy_;
 };
 
 }  // namespace Engine

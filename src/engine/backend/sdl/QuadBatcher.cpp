@@ -124,6 +124,10 @@ void QuadBatcher::Flush(QuadQueue& queue, Resolution viewport) {
                 glUniform2f(p.shift, s.saturation, s.value);
                 glUniform1f(p.alpha, s.alphaLift);
                 break;
+            case QuadLook::Led:
+                glUniform1f(p.amount, s.amount);
+                glUniform1f(p.cell, s.cell);
+                break;
             case QuadLook::Tinted:
                 break;
         }

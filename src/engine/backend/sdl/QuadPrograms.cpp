@@ -59,6 +59,22 @@ vec3 ToRgb(vec3 c) {
     vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
     return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
 }
+#elif LOOK == 5
+uniform float uAmount;
+uniform float uCell;
+// Each lamp is lit by the frame's pixel at its centre; its last row is the dark line between rows of
+// lamps and its last column the fainter gap between columns.
+vec3 Led() {
+    ivec2 last = textureSize(uTex, 0) - 1;
+    vec2 pixel = floor(gl_FragCoord.xy);
+    vec3 own = texelFetch(uTex, clamp(ivec2(pixel), ivec2(0), last), 0).rgb;
+    if (uCell < 2.0) return own;
+    vec2 lamp = floor(pixel / uCell) * uCell;
+    vec3 lit = texelFetch(uTex, clamp(ivec2(lamp + floor(uCell * 0.5)), ivec2(0), last), 0).rgb;
+    vec2 within = pixel - lamp;
+    float gap = (within.y >= uCell - 1.0 ? 0.35 : 1.0) * (within.x >= uCell - 1.0 ? 0.7 : 1.0);
+    return mix(own, lit * gap, clamp(uAmount, 0.0, 1.0));
+}
 #endif
 void main() {
     vec4 t = texture(uTex, vUV);
@@ -75,6 +91,8 @@ void main() {
     vec3 hsv = ToHsv(t.rgb);
     hsv.yz = clamp(hsv.yz * uShift, 0.0, 1.0);
     vec4 c = vec4(ToRgb(hsv), clamp(t.a + uAlpha, 0.0, 1.0)) * vColor;
+#elif LOOK == 5
+    vec4 c = vec4(Led(), 1.0) * vColor;
 #else
     vec4 c = t * vColor;
 #endif
@@ -98,7 +116,7 @@ Result<QuadPrograms::Program> BuildOne(DrawPrograms kind, QuadLook look, bool cl
         header += "#define CLIPPED\n";
     auto gl = GlProgram::Build((header + kVertex).c_str(), (header + kFragment).c_str());
     if (!gl) return Error{gl.error()};
-    QuadPrograms::Program p{std::move(gl.value()), 0, 0, 0, 0, 0, 0, 0};
+    QuadPrograms::Program p{std::move(gl.value()), 0, 0, 0, 0, 0, 0, 0, 0};
     p.gl->Use();
     p.scaleOffset = p.gl->Uniform("uScaleOffset");
     p.clip = p.gl->Uniform("uClip");
@@ -107,6 +125,7 @@ Result<QuadPrograms::Program> BuildOne(DrawPrograms kind, QuadLook look, bool cl
     p.lookColor = p.gl->Uniform("uLookColor");
     p.shift = p.gl->Uniform("uShift");
     p.alpha = p.gl->Uniform("uAlpha");
+    p.cell = p.gl->Uniform("uCell");
     glUniform1i(p.gl->Uniform("uTex"), QuadPrograms::kTextureUnit);
     glUniform1i(p.gl->Uniform("uLookTex"), QuadPrograms::kLookTextureUnit);
     return p;

@@ -27,7 +27,7 @@ public:
 
     struct Program {
         std::unique_ptr<GlProgram> gl;
-        GLint scaleOffset, clip, soft, amount, lookColor, shift, alpha;
+        GLint scaleOffset, clip, soft, amount, lookColor, shift, alpha, cell;
     };
 
     static Result<QuadPrograms> Build(DrawPrograms kind);

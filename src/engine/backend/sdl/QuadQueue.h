@@ -26,8 +26,10 @@ enum class QuadLook : int32_t {
     Grey = 3,         // the texture's brightness as grey, times the look colour and the colour
     ColorChange = 4,  // the texture with its saturation and value scaled, times colour
     // Grey and ColorChange also raise the texture's alpha by the alpha lift before the colour.
+    // The texture is the frame, pixel for pixel: LED lamps of `cell` pixels, blended in by the amount.
+    Led = 5,
 };
-inline constexpr int kQuadLooks = 5;
+inline constexpr int kQuadLooks = 6;
 
 struct QuadState {
     // The space the corners are in: clip position = corner * scale + offset.
@@ -42,14 +44,15 @@ struct QuadState {
     Color lookColor = Color::White();  // Grey
     float saturation = 1, value = 1;   // ColorChange
     float alphaLift = 0;               // Grey, ColorChange
+    float cell = 0;                    // Led
     // Exact, unlike the vectors' own comparison: two states either draw alike or not.
     bool operator==(const QuadState& o) const {
         const float a[] = {scale.x,     scale.y,     offset.x,    offset.y,   clip.x, clip.y,
                            clip.width,  clip.height, softness.x,  softness.y, amount, lookColor.r,
-                           lookColor.g, lookColor.b, lookColor.a, saturation, value, alphaLift};
+                           lookColor.g, lookColor.b, lookColor.a, saturation, value, alphaLift, cell};
         const float b[] = {o.scale.x,     o.scale.y,     o.offset.x,    o.offset.y,   o.clip.x, o.clip.y,
                            o.clip.width,  o.clip.height, o.softness.x,  o.softness.y, o.amount, o.lookColor.r,
-                           o.lookColor.g, o.lookColor.b, o.lookColor.a, o.saturation, o.value, o.alphaLift};
+                           o.lookColor.g, o.lookColor.b, o.lookColor.a, o.saturation, o.value, o.alphaLift, o.cell};
         return clipped == o.clipped && look == o.look && lookTexture == o.lookTexture &&
                std::equal(std::begin(a), std::end(a), std::begin(b));
     }

@@ -72,6 +72,7 @@ public:
     double MonotonicNow() const override;
     bool FramesWaitForIo() const override { return steppedFrameTime_.has_value(); }
     uint64_t RandomSeed() const override;
+    bool DebugGuiHasHotControl() const override { return debugGui_->HasHotControl(); }
 
     Resolution ScreenSize() const override { return window_->DrawableSize(); }
     std::vector<Resolution> Resolutions() const override { return window_->Resolutions(); }

@@ -28,6 +28,7 @@ void ZephLabelMono::OnCreated() {
     if (!label) label = GetSceneObject().GetComponentInChildren<Engine::UILabel>(true);
     Engine::UILabel* served = label.Get();
     if (!served) return;
+    served->SetKeepCrispWhenShrunk(false);
     if (defaultFontSize <= 0) defaultFontSize = served->FontSize();
     if (loadDefaultFontColor) served->SetColor(defaultFontColor);
 }

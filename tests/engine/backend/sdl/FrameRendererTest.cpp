@@ -89,6 +89,49 @@ protected:
         return most;
     }
 
+    // Every glyph's ink fills its measured box, and there is no ink outside the boxes.
+    void ExpectInkInTheMeasuredBoxes(size_t glyphs) const {
+        const Engine::DrawList& list = root->GetDrawList();
+        ASSERT_EQ(list.glyphs.size(), glyphs);
+        constexpr int kSlack = 2;
+        std::vector<PixelBox> boxes;
+        for (const Engine::DrawGlyph& g : list.glyphs) boxes.push_back(Box(g.corners));
+        // An ink pixel belongs to the nearest box: neighbouring glyphs come closer than the slack.
+        auto distance = [](const PixelBox& b, int x, int y) {
+            return std::max({b.left - x, x - b.right, b.bottom - y, y - b.top, 0});
+        };
+        auto owner = [&](int x, int y) {
+            size_t best = boxes.size();
+            int bestDistance = kSlack + 1;
+            for (size_t i = 0; i < boxes.size(); ++i)
+                if (const int d = distance(boxes[i], x, y); d < bestDistance) best = i, bestDistance = d;
+            return best;
+        };
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const PixelBox& b = boxes[i];
+            PixelBox ink{1 << 20, 1 << 20, -1, -1};
+            for (int y = b.bottom - kSlack; y <= b.top + kSlack; ++y)
+                for (int x = b.left - kSlack; x <= b.right + kSlack; ++x)
+                    if (sdl.Pixel(x, y).r > 96 && owner(x, y) == i)
+                        ink = {std::min(ink.left, x), std::min(ink.bottom, y), std::max(ink.right, x),
+                               std::max(ink.top, y)};
+            const std::string what = "glyph U+" + std::to_string(static_cast<uint32_t>(list.glyphs[i].code));
+            ASSERT_GE(ink.right, ink.left) << what << " shows no ink";
+            EXPECT_NEAR(ink.left, b.left, kSlack) << what;
+            EXPECT_NEAR(ink.right, b.right, kSlack) << what;
+            EXPECT_NEAR(ink.bottom, b.bottom, kSlack) << what;
+            EXPECT_NEAR(ink.top, b.top, kSlack) << what;
+        }
+        const Engine::Resolution size = sdl.platform->LastFrameSize();
+        int stray = 0;
+        for (int y = 0; y < size.height; y += 2)
+            for (int x = 0; x < size.width; x += 2) {
+                if (sdl.Pixel(x, y).r <= 96) continue;
+                stray += owner(x, y) == boxes.size() ? 1 : 0;
+            }
+        EXPECT_EQ(stray, 0) << "ink outside every measured box";
+    }
+
     SdlTest::SdlRuntime sdl;
     std::shared_ptr<const Engine::Font> font = UITest::LoadSystemFont(UITest::kCjkFont);
     SceneObject* rootObject = sdl.Ready() ? &sdl.runtime->GetWorld().CreateObject("UI Root") : nullptr;
@@ -238,45 +281,22 @@ TEST_F(FrameRendererTest, ChineseAndLatinGlyphsLandWhereTheMeasurementPutsThem) 
     Label(Panel("Text", 0).GetSceneObject(), "汉字Latin混排gy", 48, {-300, 100, 0});
     sdl.Step();
 
-    const Engine::DrawList& list = root->GetDrawList();
-    ASSERT_EQ(list.glyphs.size(), 11u);
-    constexpr int kSlack = 2;
-    std::vector<PixelBox> boxes;
-    for (const Engine::DrawGlyph& g : list.glyphs) boxes.push_back(Box(g.corners));
-    // An ink pixel belongs to the nearest box: neighbouring glyphs come closer than the slack.
-    auto distance = [](const PixelBox& b, int x, int y) {
-        return std::max({b.left - x, x - b.right, b.bottom - y, y - b.top, 0});
-    };
-    auto owner = [&](int x, int y) {
-        size_t best = boxes.size();
-        int bestDistance = kSlack + 1;
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (const int d = distance(boxes[i], x, y); d < bestDistance) best = i, bestDistance = d;
-        return best;
-    };
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const PixelBox& b = boxes[i];
-        PixelBox ink{1 << 20, 1 << 20, -1, -1};
-        for (int y = b.bottom - kSlack; y <= b.top + kSlack; ++y)
-            for (int x = b.left - kSlack; x <= b.right + kSlack; ++x)
-                if (sdl.Pixel(x, y).r > 96 && owner(x, y) == i)
-                    ink = {std::min(ink.left, x), std::min(ink.bottom, y), std::max(ink.right, x),
-                           std::max(ink.top, y)};
-        const std::string what = "glyph U+" + std::to_string(static_cast<uint32_t>(list.glyphs[i].code));
-        ASSERT_GE(ink.right, ink.left) << what << " shows no ink";
-        EXPECT_NEAR(ink.left, b.left, kSlack) << what;
-        EXPECT_NEAR(ink.right, b.right, kSlack) << what;
-        EXPECT_NEAR(ink.bottom, b.bottom, kSlack) << what;
-        EXPECT_NEAR(ink.top, b.top, kSlack) << what;
-    }
-    const Engine::Resolution size = sdl.platform->LastFrameSize();
-    int stray = 0;
-    for (int y = 0; y < size.height; y += 2)
-        for (int x = 0; x < size.width; x += 2) {
-            if (sdl.Pixel(x, y).r <= 96) continue;
-            stray += owner(x, y) == boxes.size() ? 1 : 0;
-        }
-    EXPECT_EQ(stray, 0) << "ink outside every measured box";
+    ExpectInkInTheMeasuredBoxes(11);
+}
+
+// Text shrunk to fit and not kept crisp is rendered at the label's own size and scaled down into the
+// same boxes.
+TEST_F(FrameRendererTest, ShrunkTextNotKeptCrispFillsTheSameBoxes) {
+    ASSERT_TRUE(sdl.Ready());
+    ASSERT_TRUE(font) << UITest::kCjkFont << " is needed (scripts/deps.sh installs it)";
+    auto& label = Label(Panel("Text", 0).GetSceneObject(), "汉字Latin混排gy", 96, {-300, 100, 0});
+    label.SetOverflow(Engine::UILabelOverflow::ShrinkContent);
+    label.SetDimensions(400, 60);
+    label.SetKeepCrispWhenShrunk(false);
+    sdl.Step();
+    ASSERT_LT(label.FinalFontSize(), 96);
+    ASSERT_EQ(root->GetDrawList().runs.at(0).fontSize, 96);
+    ExpectInkInTheMeasuredBoxes(11);
 }
 
 // What a component draws in its debug-GUI pass comes last, over a fully covering fade.

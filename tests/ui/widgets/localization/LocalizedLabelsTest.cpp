@@ -109,6 +109,7 @@ TEST_F(LocalizedLabelsTest, FontSizesFollowTheUIScaleUnlessForbidden) {
         EXPECT_EQ(mono.defaultFontSize, 25);
         EXPECT_EQ(LabelOf(mono).FontSize(), c.size);
         EXPECT_TRUE(mono.textInited);
+        EXPECT_FALSE(LabelOf(mono).KeepCrispWhenShrunk()) << "shrunk text is scaled down, never rendered again";
     }
     // Key-map rows and guide texts are drawn at their template size on every machine.
     UseMachine(true, false);
@@ -160,6 +161,28 @@ TEST_F(LocalizedLabelsTest, SetTextShowsTheJoinedTextsAtTheEndOfTheFrame) {
     EXPECT_EQ(Shown(byKey), "");
     engine->Step();
     EXPECT_EQ(Shown(byKey), "继续");
+}
+
+// The service puts a key on a label at once, on the localised label already there or on a new one.
+TEST_F(LocalizedLabelsTest, TheServiceSetsAKeyOnTheLabelsOwnLocalisedLabelAndShowsItAtOnce) {
+    Engine::SceneObject& plain = engine->GetWorld().CreateObject("plain");
+    plain.AddComponent<Engine::UILabel>().SetFontSize(25);
+    auto& localised = Labelled<LocalizationLabelMono>([](LocalizationLabelMono& m) { m.textKey = 8201; });
+    struct Case {
+        Engine::SceneObject& object;
+        uint32_t key;
+        bool bold;
+        std::string shown;
+    };
+    const Case cases[] = {{plain, 8201, true, "[b]新的故事[/b]"}, {localised.GetSceneObject(), 8202, false, "继续"}};
+    for (const Case& c : cases) {
+        LocalizationService::SetText(c.object.GetTransform(), c.key, c.bold);
+        const auto monos = c.object.GetComponents<LocalizationLabelMono>();
+        ASSERT_EQ(monos.size(), 1u) << c.object.Name();
+        EXPECT_EQ(monos[0]->textKey, c.key);
+        EXPECT_EQ(monos[0]->bold, c.bold);
+        EXPECT_EQ(Shown(*monos[0]), c.shown) << c.object.Name();
+    }
 }
 
 TEST_F(LocalizedLabelsTest, AKeyWithoutARowShowsItsNumberAndIsLoggedOncePerLanguage) {
