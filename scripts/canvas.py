@@ -66,6 +66,16 @@ def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
+def inside_rounded(x, y, w, h, r):
+    """How far the pixel (x, y) lies inside a w x h rectangle with corners of radius r; 0 or less outside."""
+    px, py = x + 0.5, y + 0.5
+    qx = max(r - px, px - (w - r), 0)
+    qy = max(r - py, py - (h - r), 0)
+    if qx > 0 and qy > 0:
+        return r - (qx * qx + qy * qy) ** 0.5
+    return min(px, py, w - px, h - py)
+
+
 def noise(x, y, seed=0):
     """A repeatable value in [0, 1) for a pixel, for texture without a random generator."""
     n = (x * 374761393 + y * 668265263 + seed * 2246822519) & 0xFFFFFFFF

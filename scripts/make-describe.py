@@ -6,6 +6,7 @@ every run."""
 
 from pathlib import Path
 
+from canvas import inside_rounded, mix
 from pngwrite import png
 
 OUT = Path("content/AB/Templates/UI/texture")
@@ -15,20 +16,6 @@ NAVY = (7, 36, 80)
 CREAM = (250, 246, 236)
 RIM = (236, 226, 204)
 TAN = (200, 178, 136)
-
-
-def inside_rounded(x, y, w, h, r):
-    """How far the pixel (x, y) lies inside a w x h rectangle with corners of radius r; 0 or less outside."""
-    px, py = x + 0.5, y + 0.5
-    qx = max(r - px, px - (w - r), 0)
-    qy = max(r - py, py - (h - r), 0)
-    if qx > 0 and qy > 0:
-        return r - (qx * qx + qy * qy) ** 0.5
-    return min(px, py, w - px, h - py)
-
-
-def mix(a, b, t):
-    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
 
 
 def sheet(x, y):

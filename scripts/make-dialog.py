@@ -6,6 +6,7 @@ frames, so they are drawn small. Run from the repository root; it writes the sam
 
 from pathlib import Path
 
+from canvas import inside_rounded
 from pngwrite import png
 
 OUT = Path("content/AB/Templates/UI/texture")
@@ -16,16 +17,6 @@ NAVY = (7, 36, 80)
 CREAM = (250, 246, 236)
 TAN = (214, 196, 160)
 MIST = (226, 233, 243)
-
-
-def inside_rounded(x, y, w, h, r):
-    """How far the pixel (x, y) lies inside a w x h rectangle with corners of radius r; 0 or less outside."""
-    px, py = x + 0.5, y + 0.5
-    qx = max(r - px, px - (w - r), 0)
-    qy = max(r - py, py - (h - r), 0)
-    if qx > 0 and qy > 0:
-        return r - (qx * qx + qy * qy) ** 0.5
-    return min(px, py, w - px, h - py)
 
 
 def dialogue(x, y):
