@@ -29,14 +29,15 @@ namespace {
 using namespace Zeph;
 using nlohmann::json;
 
-// The HUD template's own hint bar, as the game ships it.
+// The HUD template's own hint bar and the full-screen widget it holds to, as the game ships them.
 json HudTipBar(const std::filesystem::path& content) {
     std::ifstream file(content / "AB" / "Templates" / "UI" / "UIGame.template");
     const json hud = json::parse(file, nullptr, false);
     if (hud.is_discarded()) return {};
+    json parts = json::array();
     for (const json& child : hud.value("children", json::array()))
-        if (child.value("name", "") == "tipBar") return child;
-    return {};
+        if (const std::string name = child.value("name", ""); name == "screen" || name == "tipBar") parts.push_back(child);
+    return parts.size() == 2 ? parts : json();
 }
 
 json Adapted(const char* name, const char* adapter) {
@@ -45,13 +46,12 @@ json Adapted(const char* name, const char* adapter) {
              {{{"class", "UITexture"}, {"fields", {{"width", 1920}, {"height", 1080}}}}, {{"class", adapter}}}}};
 }
 
-// A panel: its hint bar and three full-screen backgrounds, one per texture adapter.
-json Panel(const json& tipBar) {
-    return {{"name", "Panel"},
-            {"components", {{{"class", "UIPanel"}}}},
-            {"children",
-             {tipBar, Adapted("bg", "Zeph.AdapterUITexture"), Adapted("picture", "Zeph.AdapterUITextureCustom"),
-              Adapted("band", "Zeph.AdapterUITextureW")}}};
+// A panel: its hint bar, and full-screen backgrounds carrying each texture adapter (the bar's own screen
+// widget carries the custom one).
+json Panel(json parts) {
+    parts.push_back(Adapted("bg", "Zeph.AdapterUITexture"));
+    parts.push_back(Adapted("band", "Zeph.AdapterUITextureW"));
+    return {{"name", "Panel"}, {"components", {{{"class", "UIPanel"}}}}, {"children", std::move(parts)}};
 }
 
 struct Panels {
@@ -63,15 +63,15 @@ struct Panels {
             state.SkipWithError("the sample package did not boot");
             return;
         }
-        const json tipBar = HudTipBar(BenchSupport::FindContent());
-        if (tipBar.is_null()) {
+        const json hudParts = HudTipBar(BenchSupport::FindContent());
+        if (hudParts.is_null()) {
             state.SkipWithError("the HUD template has no hint bar");
             return;
         }
         // The key atlases load as the HUD's bundle would load them, so the bar's sprites find theirs.
         for (const auto& [mobile, gamepad] : {std::pair{false, false}, {false, true}, {true, false}})
             AtlasService::Instance().GetKeyAtlas(mobile, gamepad);
-        const json panel = Panel(tipBar);
+        const json panel = Panel(hudParts);
         Engine::Transform& root = UIService::Instance().UiRoot()->GetTransform();
         for (int64_t i = 0; i < state.range(0); ++i) {
             Engine::SceneObject* made = engine->GetRuntime().GetTemplates().Instantiate(panel, &root, "panel.template");
