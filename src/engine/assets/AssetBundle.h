@@ -41,12 +41,23 @@ public:
 
 private:
     friend class AssetBundle;
+    // Runs on the worker, then hands over to the main thread, which alone sets what callers see.
+    static void OpenOnWorker(std::shared_ptr<BundleOpenRequest> request);
+    void Complete(bool missing);
+
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
     Result<std::vector<uint8_t>> standIn_;
     // Filled on the worker before it hands over to the main thread, which takes it; the open then needs
     // no holder of its own.
     Result<std::unique_ptr<ZipArchive>> opened_;
+    // What the worker needs, held here so its job carries the request alone and fits in place.
+    std::string file_;
+    std::shared_ptr<const FolderHandle> folder_;
+    const std::string* applicationData_ = nullptr;
+    Completion<Result<std::vector<uint8_t>>()> makeStandIn_;
+    AssetManager* decoders_ = nullptr;
+    MainThreadQueue* mainQueue_ = nullptr;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
@@ -99,6 +110,7 @@ public:
     AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders);
 
 private:
+    friend class BundleOpenRequest;
     static Result<std::shared_ptr<AssetBundle>> FromArchive(Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
     // With `standIn` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
