@@ -106,8 +106,12 @@ AssetBundle::AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming
                 ? std::string_view(archive_->Path())
                 : std::string_view(archive_->Path()).substr(archive_->Path().rfind('/') + 1)),
       decoders_(decoders),
-      names_(archive_->EntryNames()) {
-    std::erase_if(names_, [](const std::string& entry) { return entry.empty() || entry.back() == '/'; });
+      names_(&archive_->EntryNames()) {
+    const auto noAsset = [](const std::string& entry) { return entry.empty() || entry.back() == '/'; };
+    if (std::none_of(names_->begin(), names_->end(), noAsset)) return;
+    assetNames_ = *names_;
+    std::erase_if(assetNames_, noAsset);
+    names_ = &assetNames_;
 }
 
 AssetBundle::~AssetBundle() = default;

@@ -93,7 +93,7 @@ public:
     std::string_view Name() const { return name_; }
     bool IsOpen() const;
     // The asset paths in stored order (folders left out).
-    const std::vector<std::string>& GetAllAssetNames() const { return names_; }
+    const std::vector<std::string>& GetAllAssetNames() const { return *names_; }
     // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
     std::shared_ptr<Asset> LoadAsset(std::string_view path);
     void Unload(bool unloadAllLoadedObjects);
@@ -103,7 +103,7 @@ public:
     Result<std::vector<uint8_t>> Read(std::string_view path) const override;
     std::string Describe() const override { return "bundle " + std::string(name_); }
     // The asset names, still after the bundle is closed; folder entries are no assets.
-    std::optional<std::span<const std::string>> Paths() const override { return names_; }
+    std::optional<std::span<const std::string>> Paths() const override { return *names_; }
 
     // Named by the whole of the archive's name, or by its last part when it names a file.
     enum class Naming : uint8_t { Whole, LastPart };
@@ -130,7 +130,9 @@ private:
     const std::string_view name_;
     std::atomic<bool> open_{true};
     AssetManager& decoders_;
-    std::vector<std::string> names_;
+    // The archive's own list of names, unless it has folder entries, which `assetNames_` leaves out.
+    const std::vector<std::string>* names_;
+    std::vector<std::string> assetNames_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
 };
 
