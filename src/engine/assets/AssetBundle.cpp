@@ -106,8 +106,12 @@ AssetBundle::AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming
                 ? std::string_view(archive_->Path())
                 : std::string_view(archive_->Path()).substr(archive_->Path().rfind('/') + 1)),
       decoders_(decoders),
-      names_(archive_->EntryNames()) {
-    std::erase_if(names_, [](const std::string& entry) { return entry.empty() || entry.back() == '/'; });
+      names_(&archive_->EntryNames()) {
+    const auto noAsset = [](const std::string& entry) { return entry.empty() || entry.back() == '/'; };
+    if (std::none_of(names_->begin(), names_->end(), noAsset)) return;
+    assetNames_ = *names_;
+    std::erase_if(assetNames_, noAsset);
+    names_ = &assetNames_;
 }
 
 AssetBundle::~AssetBundle() = default;
@@ -151,26 +155,40 @@ std::shared_ptr<BundleOpenRequest> AssetBundle::StartOpen(std::string file,
                                                           AssetManager& decoders, WorkerPool& workers,
                                                           MainThreadQueue& mainQueue, StandIn standIn) {
     auto request = std::make_shared<BundleOpenRequest>();
-    workers.Submit([request, file = std::move(file), folder = std::move(folder),
-                    applicationData = ApplicationData(), standIn = std::move(standIn), &decoders,
-                    &mainQueue]() mutable {
-        request->opened_ = standIn ? OpenArchiveIfPresent(std::move(file), folder.get(), applicationData)
-                                   : OpenArchive(file, applicationData);
-        const bool missing = request->opened_ && !request->opened_.value();
-        if (missing) request->standIn_ = standIn();
-        mainQueue.Post([request, &decoders, missing] {
-            if (!request->opened_) {
-                request->Finish(request->opened_.error());
-                return;
-            }
-            request->fileMissing_ = missing;
-            if (!missing)
-                request->bundle_ = std::make_shared<AssetBundle>(Key{}, std::move(request->opened_.value()),
-                                                                 Naming::LastPart, decoders);
-            request->Finish();
-        });
-    });
+    request->file_ = std::move(file);
+    request->folder_ = std::move(folder);
+    request->applicationData_ = ApplicationData();
+    request->makeStandIn_ = std::move(standIn);
+    request->decoders_ = &decoders;
+    request->mainQueue_ = &mainQueue;
+    workers.Submit([request]() mutable { BundleOpenRequest::OpenOnWorker(std::move(request)); });
     return request;
+}
+
+void BundleOpenRequest::OpenOnWorker(std::shared_ptr<BundleOpenRequest> request) {
+    // Taken out, so what only the open needs goes here on the worker.
+    std::string file = std::move(request->file_);
+    const auto folder = std::move(request->folder_);
+    const auto standIn = std::move(request->makeStandIn_);
+    auto& opened = request->opened_;
+    opened = standIn ? OpenArchiveIfPresent(std::move(file), folder.get(), request->applicationData_)
+                     : OpenArchive(file, request->applicationData_);
+    const bool missing = opened && !opened.value();
+    if (missing) request->standIn_ = standIn();
+    MainThreadQueue& mainQueue = *request->mainQueue_;
+    mainQueue.Post([request = std::move(request), missing] { request->Complete(missing); });
+}
+
+void BundleOpenRequest::Complete(bool missing) {
+    if (!opened_) {
+        Finish(opened_.error());
+        return;
+    }
+    fileMissing_ = missing;
+    if (!missing)
+        bundle_ = std::make_shared<AssetBundle>(AssetBundle::Key{}, std::move(opened_.value()),
+                                                AssetBundle::Naming::LastPart, *decoders_);
+    Finish();
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {

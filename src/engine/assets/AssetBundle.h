@@ -41,12 +41,23 @@ public:
 
 private:
     friend class AssetBundle;
+    // Runs on the worker, then hands over to the main thread, which alone sets what callers see.
+    static void OpenOnWorker(std::shared_ptr<BundleOpenRequest> request);
+    void Complete(bool missing);
+
     std::shared_ptr<AssetBundle> bundle_;
     bool fileMissing_ = false;
     Result<std::vector<uint8_t>> standIn_;
     // Filled on the worker before it hands over to the main thread, which takes it; the open then needs
     // no holder of its own.
     Result<std::unique_ptr<ZipArchive>> opened_;
+    // What the worker needs, held here so its job carries the request alone and fits in place.
+    std::string file_;
+    std::shared_ptr<const FolderHandle> folder_;
+    const std::string* applicationData_ = nullptr;
+    Completion<Result<std::vector<uint8_t>>()> makeStandIn_;
+    AssetManager* decoders_ = nullptr;
+    MainThreadQueue* mainQueue_ = nullptr;
 };
 
 class AssetBundle final : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
@@ -82,7 +93,7 @@ public:
     std::string_view Name() const { return name_; }
     bool IsOpen() const;
     // The asset paths in stored order (folders left out).
-    const std::vector<std::string>& GetAllAssetNames() const { return names_; }
+    const std::vector<std::string>& GetAllAssetNames() const { return *names_; }
     // Null, with a logged error, when the bundle is closed, lacks the path or the bytes do not decode.
     std::shared_ptr<Asset> LoadAsset(std::string_view path);
     void Unload(bool unloadAllLoadedObjects);
@@ -92,13 +103,14 @@ public:
     Result<std::vector<uint8_t>> Read(std::string_view path) const override;
     std::string Describe() const override { return "bundle " + std::string(name_); }
     // The asset names, still after the bundle is closed; folder entries are no assets.
-    std::optional<std::span<const std::string>> Paths() const override { return names_; }
+    std::optional<std::span<const std::string>> Paths() const override { return *names_; }
 
     // Named by the whole of the archive's name, or by its last part when it names a file.
     enum class Naming : uint8_t { Whole, LastPart };
     AssetBundle(Key, std::unique_ptr<ZipArchive> archive, Naming naming, AssetManager& decoders);
 
 private:
+    friend class BundleOpenRequest;
     static Result<std::shared_ptr<AssetBundle>> FromArchive(Result<std::unique_ptr<ZipArchive>> archive,
                                                             AssetManager& decoders);
     // With `standIn` set, opens only if present, as OpenIfPresentAsync. The name stays text on its way
@@ -118,7 +130,9 @@ private:
     const std::string_view name_;
     std::atomic<bool> open_{true};
     AssetManager& decoders_;
-    std::vector<std::string> names_;
+    // The archive's own list of names, unless it has folder entries, which `assetNames_` leaves out.
+    const std::vector<std::string>* names_;
+    std::vector<std::string> assetNames_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
 };
 

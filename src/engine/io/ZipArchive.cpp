@@ -16,6 +16,8 @@ constexpr uint64_t kLocalSize = 30;
 constexpr uint16_t kStored = 0, kDeflated = 8;
 constexpr uint16_t kEncrypted = 1;
 constexpr size_t kChunk = 64 * 1024;
+// Up to this many entries, a name is found by looking at each in turn, which costs less than sorting.
+constexpr size_t kLookedThrough = 8;
 
 uint64_t Le(const uint8_t* at, int bytes) {
     uint64_t value = 0;
@@ -40,12 +42,14 @@ struct InflateStream {
 ZipArchive::ZipArchive(std::string label, std::optional<ReadableFile> file, std::vector<uint8_t> bytes)
     : label_(std::move(label)), file_(std::move(file)), bytes_(std::move(bytes)) {}
 
-void ZipArchive::Index(std::vector<ZipDirectoryEntry> entries) {
-    entries_ = std::move(entries);
+void ZipArchive::Index(ZipDirectory directory) {
+    entries_ = std::move(directory.entries);
+    names_ = std::move(directory.names);
+    if (entries_.size() <= kLookedThrough) return;
     byName_.resize(entries_.size());
     for (size_t i = 0; i < byName_.size(); ++i) byName_[i] = static_cast<uint32_t>(i);
     std::sort(byName_.begin(), byName_.end(), [this](uint32_t a, uint32_t b) {
-        const int order = entries_[a].name.compare(entries_[b].name);
+        const int order = names_[a].compare(names_[b]);
         return order < 0 || (order == 0 && a < b);
     });
 }
@@ -96,19 +100,12 @@ bool ZipArchive::ReadAt(uint64_t offset, size_t length, uint8_t* into) const {
     return true;
 }
 
-std::vector<std::string> ZipArchive::EntryNames() const {
-    std::vector<std::string> names;
-    names.reserve(entries_.size());
-    for (const auto& entry : entries_) names.push_back(entry.name);
-    return names;
-}
-
 Result<std::vector<ZipArchive::EntryInfo>> ZipArchive::Entries() const {
     std::vector<EntryInfo> entries;
     entries.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         const auto& e = entries_[i];
-        entries.push_back({i, e.name, e.size, e.link, e.nulInName});
+        entries.push_back({i, names_[i], e.size, e.link, e.nulInName});
     }
     return entries;
 }
@@ -116,9 +113,14 @@ Result<std::vector<ZipArchive::EntryInfo>> ZipArchive::Entries() const {
 const ZipDirectoryEntry* ZipArchive::Find(std::string_view name) const {
     // A name with a NUL in it would otherwise find the entry whose NUL shows as a space.
     if (name.find('\0') != std::string_view::npos) return nullptr;
+    if (byName_.empty()) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (names_[i] == name && !entries_[i].nulInName) return &entries_[i];
+        return nullptr;
+    }
     const auto it = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                     [this](uint32_t i, std::string_view n) { return entries_[i].name < n; });
-    for (auto at = it; at != byName_.end() && entries_[*at].name == name; ++at)
+                                     [this](uint32_t i, std::string_view n) { return names_[i] < n; });
+    for (auto at = it; at != byName_.end() && names_[*at] == name; ++at)
         if (!entries_[*at].nulInName) return &entries_[*at];
     return nullptr;
 }
@@ -192,14 +194,14 @@ Status ZipArchive::ReadPacked(const ZipDirectoryEntry& entry, const ChunkSink& s
     uint8_t header[kLocalSize];
     if (entry.headerOffset > entry.dataLimit || entry.dataLimit - entry.headerOffset < kLocalSize ||
         !ReadAt(entry.headerOffset, kLocalSize, header) || Le(header, 4) != kLocalSignature)
-        return Fail(entry.name, "its local header is damaged");
+        return Fail(NameOf(entry), "its local header is damaged");
     const uint64_t start = entry.headerOffset + kLocalSize + Le(header + 26, 2) + Le(header + 28, 2);
     if (start > entry.dataLimit || entry.packedSize > entry.dataLimit - start)
-        return Fail(entry.name, "its data runs into another entry or the directory");
+        return Fail(NameOf(entry), "its data runs into another entry or the directory");
     std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(entry.packedSize, kChunk)));
     for (uint64_t done = 0; done < entry.packedSize;) {
         const size_t length = static_cast<size_t>(std::min<uint64_t>(entry.packedSize - done, chunk.size()));
-        if (!ReadAt(start + done, length, chunk.data())) return Fail(entry.name, "the file ends early");
+        if (!ReadAt(start + done, length, chunk.data())) return Fail(NameOf(entry), "the file ends early");
         done += length;
         if (auto taken = sink({chunk.data(), length}); !taken) return taken;
     }
@@ -208,7 +210,7 @@ Status ZipArchive::ReadPacked(const ZipDirectoryEntry& entry, const ChunkSink& s
 
 Status ZipArchive::Inflate(const ZipDirectoryEntry& entry, const ChunkSink& sink) const {
     InflateStream inflater;
-    if (!inflater.ready) return Fail(entry.name, "no memory to inflate it");
+    if (!inflater.ready) return Fail(NameOf(entry), "no memory to inflate it");
     z_stream& z = inflater.stream;
     std::vector<uint8_t> out(kChunk);
     bool ended = false;
@@ -223,7 +225,7 @@ Status ZipArchive::Inflate(const ZipDirectoryEntry& entry, const ChunkSink& sink
             if (result == Z_STREAM_END)
                 ended = true;
             else if (result != Z_OK && result != Z_BUF_ERROR)
-                return Fail(entry.name, "its compressed data is damaged");
+                return Fail(NameOf(entry), "its compressed data is damaged");
             const size_t produced = out.size() - z.avail_out;
             if (produced == 0 && result == Z_BUF_ERROR) break;
             if (produced > 0)
@@ -243,7 +245,7 @@ Status ZipArchive::Inflate(const ZipDirectoryEntry& entry, const ChunkSink& sink
         if (result == Z_STREAM_END)
             ended = true;
         else if (produced == 0)
-            return Fail(entry.name, "its compressed data ends early");
+            return Fail(NameOf(entry), "its compressed data ends early");
     }
     return Ok();
 }

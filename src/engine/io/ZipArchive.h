@@ -34,7 +34,7 @@ public:
 
     const std::string& Path() const { return file_ ? file_->Path() : label_; }
     // In archive order, folder entries included.
-    std::vector<std::string> EntryNames() const;
+    const std::vector<std::string>& EntryNames() const { return names_; }
     // What an unpacker needs to judge an entry before it touches the disk.
     struct EntryInfo {
         uint64_t index = 0;
@@ -65,7 +65,7 @@ public:
 
 private:
     ZipArchive(std::string label, std::optional<ReadableFile> file, std::vector<uint8_t> bytes);
-    void Index(std::vector<ZipDirectoryEntry> entries);
+    void Index(ZipDirectory directory);
     static Result<std::unique_ptr<ZipArchive>> Make(std::string label, std::optional<ReadableFile> file,
                                                     std::vector<uint8_t> bytes);
     // Checks the declared size of an entry before anything is inflated.
@@ -73,6 +73,9 @@ private:
 
     // The first entry of that name; null when there is none.
     const ZipDirectoryEntry* Find(std::string_view name) const;
+    const std::string& NameOf(const ZipDirectoryEntry& entry) const {
+        return names_[static_cast<size_t>(&entry - entries_.data())];
+    }
     bool ReadAt(uint64_t offset, size_t length, uint8_t* into) const;
     Status Stream(const ZipDirectoryEntry* entry, std::string_view name, const SizeCheck& check,
                   const ChunkSink& sink) const;
@@ -85,7 +88,10 @@ private:
     std::optional<ReadableFile> file_;
     std::vector<uint8_t> bytes_;  // the archive itself when it lives in memory
     std::vector<ZipDirectoryEntry> entries_;
-    std::vector<uint32_t> byName_;  // entry positions by name, archive order among equal names
+    std::vector<std::string> names_;  // of the entries, in the same order
+    // Entry positions by name, archive order among equal names; empty for an archive small enough to
+    // look through in order, as most bundles are.
+    std::vector<uint32_t> byName_;
     std::atomic<uint64_t> entryLimit_{kDefaultEntryLimit};
 };
 

@@ -115,9 +115,11 @@ bool ReadZip64Extra(std::span<const uint8_t> extra, ZipDirectoryEntry& entry) {
     return false;
 }
 
-Result<std::vector<ZipDirectoryEntry>> ParseEntries(std::span<const uint8_t> directory, uint64_t count) {
-    std::vector<ZipDirectoryEntry> entries;
+Result<ZipDirectory> ParseEntries(std::span<const uint8_t> directory, uint64_t count) {
+    ZipDirectory parsed;
+    auto& entries = parsed.entries;
     entries.reserve(static_cast<size_t>(count));
+    parsed.names.reserve(static_cast<size_t>(count));
     for (size_t at = 0; entries.size() < count;) {
         if (directory.size() - at < kEntrySize || Le(&directory[at], 4) != kEntrySignature) return Damaged();
         const uint8_t* record = &directory[at];
@@ -135,14 +137,14 @@ Result<std::vector<ZipDirectoryEntry>> ParseEntries(std::span<const uint8_t> dir
         constexpr uint64_t kUnix = 3, kTypeMask = 0170000, kLink = 0120000;
         entry.link = Le(record + 5, 1) == kUnix && ((Le(record + 38, 4) >> 16) & kTypeMask) == kLink;
         const auto* name = reinterpret_cast<const char*>(record + kEntrySize);
-        entry.name.assign(name, nameLength);
-        entry.nulInName = entry.name.find('\0') != std::string::npos;
-        if (entry.nulInName) std::replace(entry.name.begin(), entry.name.end(), '\0', ' ');
+        std::string& entryName = parsed.names.emplace_back(name, nameLength);
+        entry.nulInName = entryName.find('\0') != std::string::npos;
+        if (entry.nulInName) std::replace(entryName.begin(), entryName.end(), '\0', ' ');
         if (!ReadZip64Extra(directory.subspan(at + kEntrySize + nameLength, extraLength), entry))
             return Damaged();
         at += kEntrySize + nameLength + extraLength + commentLength;
     }
-    return entries;
+    return parsed;
 }
 
 // Each entry may reach up to the nearest header after its own, or the directory.
@@ -166,7 +168,7 @@ void BoundEntries(std::vector<ZipDirectoryEntry>& entries, uint64_t directoryOff
 
 }  // namespace
 
-Result<std::vector<ZipDirectoryEntry>> ReadZipDirectory(const ZipReadAt& read, uint64_t size) {
+Result<ZipDirectory> ReadZipDirectory(const ZipReadAt& read, uint64_t size) {
     Tail tail;
     auto where = Locate(read, size, tail);
     if (!where) return Error{where.error()};
@@ -180,10 +182,10 @@ Result<std::vector<ZipDirectoryEntry>> ReadZipDirectory(const ZipReadAt& read, u
         if (!read(where->offset, separate.size(), separate.data())) return Damaged();
         directory = separate;
     }
-    auto entries = ParseEntries(directory, where->count);
-    if (!entries) return entries;
-    BoundEntries(*entries, where->offset);
-    return entries;
+    auto parsed = ParseEntries(directory, where->count);
+    if (!parsed) return parsed;
+    BoundEntries(parsed->entries, where->offset);
+    return parsed;
 }
 
 }  // namespace Engine

@@ -14,8 +14,6 @@
 namespace Engine {
 
 struct ZipDirectoryEntry {
-    // As stored, except that NUL bytes show as spaces; `nulInName` tells.
-    std::string name;
     uint64_t size = 0;        // inflated, as declared
     uint64_t packedSize = 0;  // as stored in the file
     uint64_t headerOffset = 0;
@@ -26,14 +24,21 @@ struct ZipDirectoryEntry {
     uint16_t method = 0;
     uint16_t flags = 0;
     bool link = false;  // stored as a symbolic link
-    bool nulInName = false;
+    bool nulInName = false;  // its name has NUL bytes, which show as spaces
+};
+
+// The entries in directory order, and their names apart from them, in the same order: an archive's list
+// of names is then the one it read, with no copy.
+struct ZipDirectory {
+    std::vector<ZipDirectoryEntry> entries;
+    // As stored, except that NUL bytes show as spaces.
+    std::vector<std::string> names;
 };
 
 // Reads `length` bytes at `offset` of the file; false when they are not all there.
 using ZipReadAt = std::function<bool(uint64_t offset, size_t length, uint8_t* into)>;
 
-// The entries of a file of `size` bytes, in directory order; an error when the directory cannot be
-// found or does not hold together.
-Result<std::vector<ZipDirectoryEntry>> ReadZipDirectory(const ZipReadAt& read, uint64_t size);
+// The directory of a file of `size` bytes; an error when it cannot be found or does not hold together.
+Result<ZipDirectory> ReadZipDirectory(const ZipReadAt& read, uint64_t size);
 
 }  // namespace Engine

@@ -2,13 +2,13 @@
 
 namespace Engine {
 
-void MainThreadQueue::Post(std::function<void()> work) {
+void MainThreadQueue::Post(Work work) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(work));
 }
 
 void MainThreadQueue::Drain() {
-    std::vector<std::function<void()>> batch;
+    std::vector<Work> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);

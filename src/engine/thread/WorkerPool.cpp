@@ -21,7 +21,7 @@ WorkerPool::~WorkerPool() {
     threads_.clear();  // joins
 }
 
-void WorkerPool::Submit(std::function<void()> job) {
+void WorkerPool::Submit(Job job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;

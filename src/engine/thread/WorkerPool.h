@@ -4,11 +4,11 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/routine/Completion.h"
 #include "engine/thread/Thread.h"
 
 namespace Engine {
@@ -25,7 +25,9 @@ public:
     WorkerPool(std::string name, int threads, WorkerStart start = WorkerStart::AtOnce);
     ~WorkerPool();  // runs no further jobs; waits for running ones
 
-    void Submit(std::function<void()> job);
+    // A job that captures a pointer or two is held in place: a job per bundle opened costs no allocation.
+    using Job = Completion<void()>;
+    void Submit(Job job);
     // Returns once every job submitted before, and every job those submitted, has run.
     void WaitIdle();
 
@@ -36,8 +38,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;  // for the workers to take
-    std::deque<std::function<void()>> held_;  // OnWait: until WaitIdle hands them out
+    std::deque<Job> jobs_;  // for the workers to take
+    std::deque<Job> held_;  // OnWait: until WaitIdle hands them out
     int running_ = 0;
     bool stopping_ = false;
     std::vector<Thread> threads_;

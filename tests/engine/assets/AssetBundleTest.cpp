@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/assets/AssetBundle.h"
@@ -52,6 +53,25 @@ TEST_F(AssetBundleTest, AssetsComeOutInStoredOrderAndDecodeByExtension) {
     EXPECT_EQ((*bundle)->LoadAsset("Prefabs/Gate.template"), gate);  // loaded once
     EXPECT_EQ((*bundle)->LoadAsset("missing.txt"), nullptr);
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// Folder entries are no assets: they are left out of the names, which stay once the bundle is closed.
+TEST_F(AssetBundleTest, FolderEntriesAreNoAssets) {
+    const std::string zipped = folder / "folders.ab";
+    {
+        auto zip = Engine::ZipWriter::Create(zipped);
+        ASSERT_TRUE(zip.ok());
+        for (const char* name : {"Prefabs/", "Prefabs/Gate.template", "Config/", "Config/notes.txt"})
+            ASSERT_TRUE((*zip)->Add(name, Engine::FileSystem::AsBytes(""), Engine::ZipWriter::Compression::Stored));
+        ASSERT_TRUE((*zip)->Close());
+    }
+    auto bundle = Engine::AssetBundle::Open(zipped, assets);
+    ASSERT_TRUE(bundle.ok()) << bundle.error();
+    const std::vector<std::string> names{"Prefabs/Gate.template", "Config/notes.txt"};
+    (*bundle)->Unload(true);
+    EXPECT_EQ((*bundle)->GetAllAssetNames(), names);
+    ASSERT_TRUE((*bundle)->Paths());
+    EXPECT_TRUE(std::ranges::equal(*(*bundle)->Paths(), names));
 }
 
 TEST_F(AssetBundleTest, UnloadKeepsLoadedAssetsUnlessAskedAndClosesTheArchive) {

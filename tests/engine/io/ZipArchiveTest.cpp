@@ -86,6 +86,16 @@ size_t CentralOf(const std::vector<uint8_t>& zip) {
     return static_cast<size_t>(found - zip.begin());
 }
 
+// Where each entry of the central directory starts.
+std::vector<size_t> CentralEntries(const std::vector<uint8_t>& zip) {
+    const char kCentral[] = "PK\x01\x02";
+    std::vector<size_t> central;
+    for (auto at = std::search(zip.begin(), zip.end(), kCentral, kCentral + 4); at != zip.end();
+         at = std::search(at + 4, zip.end(), kCentral, kCentral + 4))
+        central.push_back(static_cast<size_t>(at - zip.begin()));
+    return central;
+}
+
 // In the local header and the central directory alike, as a forger would.
 void DeclareSize(std::vector<uint8_t>& zip, uint32_t size) {
     PutU32(zip, 22, size);
@@ -288,13 +298,8 @@ TEST(ZipArchiveTest, EntriesThatShareBytesAreNotRead) {
                                                {"c", Bytes("c"), Compression::Stored}};
         MakeZip(dir / "z.zip", entries);
         auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
-        const char kCentral[] = "PK\x01\x02";
-        std::vector<size_t> central;
-        for (auto at = zip.begin(); central.size() < entries.size(); at += 4) {
-            at = std::search(at, zip.end(), kCentral, kCentral + 4);
-            ASSERT_NE(at, zip.end());
-            central.push_back(static_cast<size_t>(at - zip.begin()));
-        }
+        const std::vector<size_t> central = CentralEntries(zip);
+        ASSERT_EQ(central.size(), entries.size());
         forgery.apply(zip, central);
         ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
 
@@ -308,6 +313,37 @@ TEST(ZipArchiveTest, EntriesThatShareBytesAreNotRead) {
                 EXPECT_EQ(*bytes, e.bytes) << e.name;
             }
         }
+    }
+}
+
+// A forged directory can name two entries alike, or hide a NUL in a name that then shows as another
+// entry's: a name finds the first real entry of that name in archive order, in a small archive that is
+// looked through and in a large one that is sorted alike.
+TEST(ZipArchiveTest, ANameFindsItsFirstEntryInArchiveOrder) {
+    for (const int count : {5, 12}) {
+        SCOPED_TRACE(count);
+        TempFolder dir;
+        std::vector<ZipEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back({"e" + std::to_string(i % 10) + std::to_string(i / 10), Bytes(std::to_string(i)),
+                               Compression::Stored});
+        MakeZip(dir / "z.zip", entries);
+        auto zip = FileSystem::ReadBytes(dir / "z.zip").value();
+        const std::vector<size_t> central = CentralEntries(zip);
+        ASSERT_EQ(central.size(), entries.size());
+        std::vector<size_t> names;
+        for (const size_t at : central) names.push_back(at + 46);
+        // Entry 0 becomes "e\0" + "3", shown as "e 3", ahead of entry 3 renamed "e 3"; entry 2 takes the
+        // name of the last entry.
+        std::memcpy(&zip[names[0]], "e\0" "3", 3);
+        std::memcpy(&zip[names[3]], "e 3", 3);
+        std::memcpy(&zip[names[2]], entries.back().name.data(), 3);
+        ASSERT_TRUE(FileSystem::Write(dir / "z.zip", zip));
+
+        auto archive = ZipArchive::Open(dir / "z.zip");
+        ASSERT_TRUE(archive) << archive.error();
+        EXPECT_EQ((*archive)->Read("e 3").value(), Bytes("3"));
+        EXPECT_EQ((*archive)->Read(entries.back().name).value(), Bytes("2"));
     }
 }
 
