@@ -349,8 +349,6 @@ private:
 
     // A key's time; `before` is the previous key's (negative for the first).
     float Time(const json& key, const std::string& where, float before) {
-        if (key.contains("time") && key["time"].is_number() && !std::isfinite(key["time"].get<double>()))
-            Refuse(where + ": the time is not finite");
         const float t = Number(key, "time", 0, where);
         if (t < 0) Refuse(where + ": the time " + Seconds(t) + " is negative");
         if (t > Limits::kLongestTime) Refuse(where + ": the time " + Seconds(t) + " is over 3600 s");
