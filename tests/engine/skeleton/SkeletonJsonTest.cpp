@@ -36,8 +36,8 @@ TEST(SkeletonJsonTest, AGoodFileReadsParentsFirstWithItsDefaults) {
     const Engine::RegionAttachment* eyes = data->DefaultSkin()->Find(2, "eyes_open");
     ASSERT_TRUE(eyes);
     EXPECT_FLOAT_EQ(eyes->width, 0.08f) << "a region's pixels at 100 a unit";
-    EXPECT_FLOAT_EQ(eyes->uv.y, 0.5f);
-    EXPECT_FLOAT_EQ(eyes->uv.height, 0.125f);
+    EXPECT_FLOAT_EQ(eyes->uv.y, 32.5f / 64) << "half a texel inside on a smooth page";
+    EXPECT_FLOAT_EQ(eyes->uv.height, 7.0f / 64);
     EXPECT_FLOAT_EQ(data->FindAnimation("walk")->duration, 1);
     EXPECT_EQ(data->FindAnimation("walk")->events.front().name, "start") << "events in time order";
     ASSERT_EQ(data->Materials().size(), 1u);
