@@ -369,15 +369,25 @@ private:
             Refuse("over " + std::to_string(Limits::kFileKeys) + " keys in the file");
     }
 
-    std::vector<BoneKey> ReadBoneKeys(const json& keys, BoneProperty property, float fallback, const std::string& where) {
+    // A timeline's keys in time order; `readValue` reads what a key holds besides its time.
+    template <class Key, class ReadValue>
+    std::vector<Key> ReadKeys(const json& keys, const std::string& where, ReadValue readValue) {
         CountKeys(keys, where);
-        std::vector<BoneKey> out;
+        std::vector<Key> out;
         out.reserve(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) {
             const std::string at = where + ", key " + std::to_string(i);
             const json& k = Entry(keys[i], at);
-            BoneKey key;
+            Key key;
             key.time = Time(k, at, out.empty() ? -1 : out.back().time);
+            readValue(k, at, key);
+            out.push_back(std::move(key));
+        }
+        return out;
+    }
+
+    std::vector<BoneKey> ReadBoneKeys(const json& keys, BoneProperty property, float fallback, const std::string& where) {
+        return ReadKeys<BoneKey>(keys, where, [&](const json& k, const std::string& at, BoneKey& key) {
             if (property == BoneProperty::Rotate) {
                 key.x = Number(k, "angle", fallback, at);
             } else {
@@ -387,24 +397,13 @@ private:
             const std::string curve = String(k, "curve", "linear", at);
             if (curve == "stepped") key.curve = KeyCurve::Stepped;
             else if (curve != "linear") Refuse(at + ": unknown curve " + Quoted(curve));
-            out.push_back(key);
-        }
-        return out;
+        });
     }
 
     std::vector<AttachmentKey> ReadAttachmentKeys(const json& keys, const std::string& where) {
-        CountKeys(keys, where);
-        std::vector<AttachmentKey> out;
-        out.reserve(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const std::string at = where + ", key " + std::to_string(i);
-            const json& k = Entry(keys[i], at);
-            AttachmentKey key;
-            key.time = Time(k, at, out.empty() ? -1 : out.back().time);
+        return ReadKeys<AttachmentKey>(keys, where, [](const json& k, const std::string& at, AttachmentKey& key) {
             if (!k.contains("name") || !k["name"].is_null()) key.name = String(k, "name", "", at);
-            out.push_back(std::move(key));
-        }
-        return out;
+        });
     }
 
     // Pages are textures to load; far more than a character needs is refused before any load.
