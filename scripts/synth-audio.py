@@ -140,6 +140,16 @@ def cancel():
     return track
 
 
+def footsteps(rng, smooth, level):
+    # A looping walk: two steps a loop, each a short thud of low-passed noise; the walking state sets the
+    # pitch, so the steps follow the pace.
+    track = silence(0.8)
+    for at in (0.0, 0.4):
+        step = noise(0.09, level, smooth, rng)
+        mix_into(track, [s * math.exp(-40 * i / RATE) for i, s in enumerate(step)], at)
+    return track
+
+
 def write(path, samples):
     path.parent.mkdir(parents=True, exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
@@ -164,6 +174,10 @@ def main():
     write(audio / "Sound" / "page.wav", page(rng))
     write(audio / "Sound" / "popup.wav", popup())
     write(audio / "Sound" / "cancel.wav", cancel())
+    # Soft soles, boots and hard shoes.
+    write(audio / "Sound" / "steps_soft.wav", footsteps(rng, 0.9, 1.6))
+    write(audio / "Sound" / "steps_boots.wav", footsteps(rng, 0.8, 1.4))
+    write(audio / "Sound" / "steps_shoes.wav", footsteps(rng, 0.6, 1.0))
 
 
 if __name__ == "__main__":

@@ -238,6 +238,9 @@ enum class ERoleId : int32_t {
     同学B = 52,
     同学C = 53,
 };
+inline const Engine::ClassInfo& ReflectEnum(ERoleId) {
+    return GameEnumClass<ERoleId>("ERoleId");
+}
 std::string NameOf(ERoleId id);
 
 enum class ENpcId : int32_t {
@@ -254,6 +257,9 @@ enum class ENpcId : int32_t {
     男学生3 = 1010,
     鸟 = 1101,
 };
+inline const Engine::ClassInfo& ReflectEnum(ENpcId) {
+    return GameEnumClass<ENpcId>("ENpcId");
+}
 std::string NameOf(ENpcId id);
 
 enum class EVehicleId : int32_t {

@@ -42,6 +42,9 @@
 #include "ui/focus/UIInteractivePopupNode.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
+#include "ui/tabs/UITabChild.h"
+#include "ui/tabs/UITabNoChild.h"
+#include "ui/tabs/UITabWithChild.h"
 #include "ui/text/CanvasWord.h"
 #include "ui/text/DialogText.h"
 #include "ui/text/EveryWord.h"
@@ -54,9 +57,6 @@
 #include "ui/text/screen/ScreenCanvasText.h"
 #include "ui/text/screen/ScreenWidgetBox.h"
 #include "ui/text/screen/ScreenWidgetText.h"
-#include "ui/tabs/UITabChild.h"
-#include "ui/tabs/UITabNoChild.h"
-#include "ui/tabs/UITabWithChild.h"
 #include "ui/widgets/UIHandheldScale.h"
 #include "ui/widgets/adapters/AdapterRectTransform.h"
 #include "ui/widgets/adapters/AdapterTip.h"
@@ -71,8 +71,6 @@
 #include "ui/widgets/buttons/UITextureButton.h"
 #include "ui/widgets/buttons/UIZephButton.h"
 #include "ui/widgets/describe/UIDescribe.h"
-#include "ui/widgets/popups/UILabelPopup.h"
-#include "ui/widgets/popups/UIZephPopup.h"
 #include "ui/widgets/localization/LocalizationAtlasMono.h"
 #include "ui/widgets/localization/LocalizationGuideText.h"
 #include "ui/widgets/localization/LocalizationKeyMapText.h"
@@ -80,11 +78,16 @@
 #include "ui/widgets/localization/LocalizationNoteGirlText.h"
 #include "ui/widgets/localization/LocalizationTextureMono.h"
 #include "ui/widgets/localization/ZephLabelMono.h"
+#include "ui/widgets/popups/UILabelPopup.h"
+#include "ui/widgets/popups/UIZephPopup.h"
 #include "world/AdapterAudioVolume.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
+#include "world/characters/NPC.h"
 #include "world/characters/Passerby.h"
+#include "world/characters/Role.h"
+#include "world/characters/RoleBottom.h"
 #include "world/characters/models/ModelAnimaSkin.h"
 #include "world/characters/models/ModelPuppet2D.h"
 #include "world/characters/models/ModelRig2D.h"
@@ -176,8 +179,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ObjectCharacter>();
     components.Register<CardCharacter>();
     components.Register<RoleCharacter>();
+    components.Register<Role>();
     components.Register<ControllableRole>();
+    components.Register<NPC>();
     components.Register<Passerby>();
+    components.Register<RoleBottom>();
     components.Register<Bus>();
     components.Register<ModelPuppet2D>();
     components.Register<ModelRig2D>();

@@ -7,14 +7,28 @@
 #include "core/util/ZephHelper.h"
 #include "data/bundles/ResourceMgr.h"
 #include "diagnostics/LogOutService.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UIFieldTypes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
+#include "story/maps/SceneTriggerEvent.h"
+#include "world/AudioSystem.h"
 
 namespace Zeph {
 
 namespace {
 constexpr std::string_view kRoleParent = "Templates\\Characters\\RoleParent.template";
+
+// The first two characters asking for a numbered layer get layers 1 and 2, the rest share layer 0.
+std::string NumberedLayer(const std::string& layer) {
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    const int32_t count = maps ? maps->characterCount : 0;
+    return layer + (count == 0 ? "1" : count == 1 ? "2" : "0");
+}
 }  // namespace
 
 const Engine::ClassInfo& Character::StaticClass() {
@@ -26,6 +40,7 @@ const Engine::ClassInfo& Character::StaticClass() {
                                  .Field<&Character::sortingLayer>("sortingLayer")
                                  .Field<&Character::sortOrderOffset>("sortOrderOffset")
                                  .Field<&Character::characterTag>("characterTag")
+                                 .Field<&Character::bgmId>("bgmId")
                                  .Field<&Character::characterId>("CharacterId")
                                  .Field<&Character::characterName>("CharacterName")
                                  .Build();
@@ -36,8 +51,13 @@ void Character::OnCreated() {
     SetParam();
     GetSceneObject().SetTag(characterTag);
     if (hasModel) InitRoot();
-    if (!defaultSortingLayer.empty()) sortingLayer = defaultSortingLayer;
+    sortingLayer = defaultSortingLayer.empty() ? NumberedLayer(sortingLayer) : defaultSortingLayer;
     SetFocus(false);
+    // The black home is drawn at a scale the light effect must not take.
+    if (MapMgr::nowMapId == EGameMap::纯黑家)
+        if (Engine::Transform* light = GetTransform().Find("光效"))
+            light->SetLocalScale(Engine::Vector3::One());
+    if (auto* trigger = GetSceneObject().GetComponent<SceneTriggerEvent>()) trigger->mapId = MapMgr::nowMapId;
     OnAwake();
 }
 
@@ -48,21 +68,25 @@ void Character::InitRoot() {
             modelParent = &root->GetTransform();
     if (!modelParent) return;
     modelHead = ZephHelper::FindChildNode(modelParent.Get(), "Head");
-    if (modelHead) modelHead->SetLocalPosition(headPos);
+    if (!modelHead) return;
+    modelHead->SetLocalPosition(headPos);
+    if (auto* chart = modelHead->GetSceneObject().GetComponent<Engine::SpriteRenderer>())
+        chart->SetEnabled(ZephConfig::chartEnable);
 }
 
 void Character::OnFirstFrame() {
+    if (bgmId != 0 && AudioSystem::haveInstance())
+        bgmAudio = AudioSystem::Get().PlayClipByVolumePercent(bgmId, 1, true, EAudioType::音效, -1);
     Log("创建");
     OnStart();
 }
 
 void Character::OnStart() {
     rootSortingOrder = static_cast<int32_t>(GetTransform().Position().z * -100.0f);
+    if (modelHead)
+        if (auto* canvas = modelHead->GetSceneObject().GetComponent<Engine::Canvas>())
+            canvas->SetSortingLayerName(sortingLayer);
     isStart = true;
-}
-
-void Character::HandleDestroy() {
-    Kestrel::Game::Notify("CV_PORTRAIT_DESTROY", CharacterId());
 }
 
 std::string Character::GetPuppet2DPath() const {
@@ -71,6 +95,16 @@ std::string Character::GetPuppet2DPath() const {
 
 std::string Character::GetRig2DPath() const {
     return "Animation\\" + CharacterName() + "\\rig2D.template";
+}
+
+void Character::OffsetHead(float x, float y, float z) {
+    if (modelHead) modelHead->SetLocalPosition(headPos + Engine::Vector3{x, y, z});
+}
+
+void Character::HandleDestroy() {
+    if (Engine::AudioSource* sound = bgmAudio.Get())
+        GetSceneObject().GetWorld().Destroy(sound->GetSceneObject());
+    Kestrel::Game::Notify("CV_PORTRAIT_DESTROY", CharacterId());
 }
 
 void Character::SetScale(float scale) {

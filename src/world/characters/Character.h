@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Enums.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override { OnUpdate(); }
     void OnDestroyed() override { HandleDestroy(); }
+    void OnTriggerEnter(Engine::Collider& other) override { HandleTriggerEnter(other); }
+    void OnTriggerExit(Engine::Collider& other) override { HandleTriggerExit(other); }
 
     virtual void PlayMotion(EMotion /*motion*/, float /*speed*/) {}
     // +1 shows the art unmirrored (facing smaller x), -1 mirrored.
@@ -32,11 +35,14 @@ public:
     virtual void OnUpdate() {}
     virtual int32_t CharacterId() const { return characterId; }
     virtual std::string CharacterName() const { return characterName; }
-    // Model templates, by the character's name.
+    // Where the character's bone-sprite and skeletal models are stored, by its name.
     virtual std::string GetPuppet2DPath() const;
     virtual std::string GetRig2DPath() const;
     // Re-applies the lighting look of the map, weather and lamp.
     virtual void UpdateSkin() {}
+    virtual void HandleTriggerEnter(Engine::Collider& /*other*/) {}
+    virtual void HandleTriggerExit(Engine::Collider& /*other*/) {}
+    // Also ends the sound the character carries.
     virtual void HandleDestroy();
     // Shows or hides the paper-cut silhouette; true when this character handled it.
     virtual bool SetFocus(bool /*flag*/) { return false; }
@@ -48,11 +54,14 @@ public:
     // Where the map puts a character at these coordinates: raised to the map's standing line unless it
     // draws as a leading role, and at the map's depth.
     Engine::Vector3 GetFixedPos(float x, float y, float z) const;
+    // The head moves by the offset from where the character keeps it; nothing without a head.
+    void OffsetHead(float x, float y, float z);
     void Log(const std::string& text) const;
     void LogDebug(const std::string& text) const;
 
     Engine::Ref<Engine::Transform> modelParent;  // the child "Model"
     Engine::Ref<Engine::Transform> modelHead;    // "Head" inside the model: anchor of bubbles and emotes
+    Engine::Ref<Engine::Transform> modelBottom;  // the ground shadow "Bottom" of roles
     bool isStart = false;
     bool hasModel = true;  // creation gives it a model root when its template has none
     float motionTime = 0;  // seconds a scripted motion holds before the role returns to its state
@@ -64,6 +73,8 @@ public:
     int32_t rootSortingOrder = 0;
     int32_t sortOrderOffset = 0;
     std::string characterTag = "Untagged";
+    uint32_t bgmId = 0;  // a sound the character carries while it lives, looping; 0 for none
+    Engine::Ref<Engine::AudioSource> bgmAudio;
     int32_t characterId = 0;
     std::string characterName;
 

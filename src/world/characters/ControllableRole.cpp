@@ -36,12 +36,12 @@ void Face(const Engine::Ref<Engine::BoxCollider>& box, const Engine::Vector3& ce
 
 const Engine::ClassInfo& ControllableRole::StaticClass() {
     static const auto info =
-        Engine::ComponentClass<ControllableRole>("Zeph.ControllableRole").Base<RoleCharacter>().Build();
+        Engine::ComponentClass<ControllableRole>("Zeph.ControllableRole").Base<Role>().Build();
     return *info;
 }
 
 void ControllableRole::OnAwake() {
-    RoleCharacter::OnAwake();
+    Role::OnAwake();
     clickBoxCollider = DetectBox(GetTransform(), "DetectRangeClick");
     triggerBoxCollider = DetectBox(GetTransform(), "DetectRangeTrigger");
     Reach(clickBoxCollider, allowControl);
@@ -49,19 +49,19 @@ void ControllableRole::OnAwake() {
 }
 
 void ControllableRole::ChangeDirection(float x) {
-    RoleCharacter::ChangeDirection(x);
+    Role::ChangeDirection(x);
     Face(clickBoxCollider, clickBoxCenter, directionX);
     Face(triggerBoxCollider, triggerBoxCenter, directionX);
 }
 
 void ControllableRole::SetControl(bool flag) {
-    RoleCharacter::SetControl(flag);
+    Role::SetControl(flag);
     Reach(clickBoxCollider, flag);
     Reach(triggerBoxCollider, flag);
 }
 
 void ControllableRole::OnUpdate() {
-    RoleCharacter::OnUpdate();
+    Role::OnUpdate();
     if (!allowControl || !ZephConfig::IsPlayerControllable) return;
     if (ZephConfig::hideMenu) ZephConfig::hideMenu = false;
     if (InputService::GetKeyMapInputDown(EKeyMapFunction::交互)) TriggerCurrentEvent();

@@ -5,11 +5,11 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
-#include "world/characters/RoleCharacter.h"
+#include "world/characters/Role.h"
 
 namespace Zeph {
 
-class ControllableRole final : public RoleCharacter {
+class ControllableRole final : public Role {
 public:
     void OnAwake() override;
     void OnUpdate() override;

@@ -5,7 +5,7 @@
 namespace Zeph {
 
 const Engine::ClassInfo& Passerby::StaticClass() {
-    static const auto info = Engine::ComponentClass<Passerby>("Zeph.Passerby").Base<RoleCharacter>().Build();
+    static const auto info = Engine::ComponentClass<Passerby>("Zeph.Passerby").Base<NPC>().Build();
     return *info;
 }
 

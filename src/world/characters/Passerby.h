@@ -2,11 +2,11 @@
 // A passer-by of the ambient crowd; map snapshots leave passers-by out, and several of the same id may
 // walk a map at once.
 
-#include "world/characters/RoleCharacter.h"
+#include "world/characters/NPC.h"
 
 namespace Zeph {
 
-class Passerby final : public RoleCharacter {
+class Passerby final : public NPC {
 public:
     void SetParam() override;
 

@@ -7,12 +7,15 @@
 #include "core/util/ZephHelper.h"
 #include "data/bundles/ResourceMgr.h"
 #include "data/resources/GoCacheService.h"
+#include "data/saves/SaveService.h"
+#include "data/saves/SystemSave.h"
 #include "data/tables/TableRecords.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIFieldTypes.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/operations/CharacterOperation.h"
@@ -29,7 +32,7 @@ namespace Zeph {
 namespace {
 
 constexpr std::string_view kSilhouette = "剪纸背影";
-
+constexpr std::string_view kBottomTemplate = "Templates\\Characters\\RoleBottom.template";
 constexpr std::string_view kExpressTemplate = "Animation\\小表情\\puppet2d.template";
 constexpr float kExpressSeconds = 2;
 constexpr uint32_t kBubbleSound = 302;
@@ -42,9 +45,13 @@ bool FacesViewer(EIdleType type) {
     return v == 21 || v == 26 || v == 51 || v == 56 || v == 81;
 }
 
-// The two shadow figures have no portrait.
-bool HasPortrait(int32_t id) {
-    return ZephHelper::IsRole(id) && id != 0 && id != 21 && id != 23;
+bool InRange(int32_t motion, int32_t from, int32_t to) {
+    return motion >= from && motion <= to;
+}
+
+// Seated and squatting motions sit off the map's standing line.
+bool OffTheLine(int32_t motion) {
+    return InRange(motion, 201, 400) || InRange(motion, 451, 500) || InRange(motion, 531, 600);
 }
 
 }  // namespace
@@ -53,6 +60,13 @@ const Engine::ClassInfo& RoleCharacter::StaticClass() {
     static const auto info = Engine::ComponentClass<RoleCharacter>("Zeph.RoleCharacter")
                                  .Base<Character>()
                                  .Field<&RoleCharacter::defaultIdleType>("defaultIdleType")
+                                 .Field<&RoleCharacter::allowStopWhenWalk>("allowStopWhenWalk")
+                                 .Field<&RoleCharacter::hasShadow>("hasShadow")
+                                 .Field<&RoleCharacter::shadowScale45>("shadowScale45")
+                                 .Field<&RoleCharacter::shadowScale90>("shadowScale90")
+                                 .Field<&RoleCharacter::shadowScale180>("shadowScale180")
+                                 .Field<&RoleCharacter::shadowScale0>("shadowScale0")
+                                 .Field<&RoleCharacter::shadowPos>("shadowPos")
                                  .Build();
     return *info;
 }
@@ -85,8 +99,23 @@ Engine::SceneObject* RoleCharacter::LoadModel(const std::string& path) {
 
 void RoleCharacter::OnStart() {
     Character::OnStart();
+    if (defaultSortingLayer.empty())
+        if (MapMgr* maps = GameFacade::GetMapMgr()) ++maps->characterCount;
     StartIdle(EIdleType::None);
-    if (HasPortrait(CharacterId())) Kestrel::Game::Notify("CV_PORTRAIT_CREATE", CharacterId());
+    // Met once, listed for good: the settings save is written at the next chance.
+    SaveService& saves = SaveService::Instance();
+    if (saves.systemSave) {
+        saves.systemSave->AddRoleOpened(CharacterId());
+        saves.saveSystemFlag = true;
+    }
+}
+
+void RoleCharacter::InitBottom() {
+    Engine::SceneObject* bottom = ResourceMgr::GetSceneObject(kBottomTemplate, &GetTransform(), "Bottom");
+    if (!bottom) return;
+    modelBottom = &bottom->GetTransform();
+    roleBottom = bottom->GetComponent<RoleBottom>();
+    if (roleBottom) roleBottom->Init(*this);
 }
 
 void RoleCharacter::OnUpdate() {
@@ -200,10 +229,33 @@ Engine::Routine RoleCharacter::IEMoving(Walk walk) {
     walkingOperation = walk.operation;
     ForceBackwards = walk.backwards;
     speedHorizontal = walk.speed;
-    co_await Engine::WaitForSeconds{walk.seconds};
+    if (!allowStopWhenWalk) {
+        co_await Engine::WaitForSeconds{walk.seconds};
+    } else {
+        moveFlag = true;
+        for (float elapsed = 0; moveFlag && elapsed <= walk.seconds; elapsed += Engine::Time::DeltaTime())
+            co_await Engine::NextFrame{};
+    }
     speedHorizontal = 0;
     walkingOperation.reset();
     if (walk.backwards) ForceBackwards = false;
+}
+
+void RoleCharacter::BackToDefaultState() {
+    StartRoutine(IEBackToDefaultState());
+}
+
+Engine::Routine RoleCharacter::IEBackToDefaultState() {
+    if (motionTime > 0) co_await Engine::WaitForSeconds{motionTime};
+    SetState(roleState, {});
+}
+
+bool RoleCharacter::CheckResetPos(int32_t currentMotion, int32_t newMotion) {
+    if (forbiddenResetPos) {
+        forbiddenResetPos = false;
+        return false;
+    }
+    return OffTheLine(currentMotion) && !InRange(newMotion, 201, 400);
 }
 
 void RoleCharacter::StartJumping(const Engine::Vector3& target) {
@@ -221,25 +273,6 @@ Engine::Routine RoleCharacter::IEJumping(Engine::Vector3 start, Engine::Vector3 
     }
     GetTransform().SetPosition(target);
     if (!forbiddenIdleAfterJumping) StartIdle(EIdleType::None);
-}
-
-void RoleCharacter::BackToDefaultState() {
-    StartRoutine(IEBackToDefaultState());
-}
-
-Engine::Routine RoleCharacter::IEBackToDefaultState() {
-    if (motionTime > 0) co_await Engine::WaitForSeconds{motionTime};
-    SetState(roleState, {});
-}
-
-bool RoleCharacter::CheckResetPos(int32_t currentMotion, int32_t newMotion) {
-    if (forbiddenResetPos) {
-        forbiddenResetPos = false;
-        return false;
-    }
-    const auto in = [](int32_t m, int32_t first, int32_t last) { return m >= first && m <= last; };
-    const bool lowered = in(currentMotion, 201, 400) || in(currentMotion, 451, 500) || in(currentMotion, 531, 600);
-    return lowered && !in(newMotion, 201, 400);
 }
 
 void RoleCharacter::SetControl(bool flag) {
@@ -316,8 +349,9 @@ void RoleCharacter::CreateExpress() {
     expressLookedFor_ = true;
     Engine::SceneObject* made = ResourceMgr::GetSceneObject(kExpressTemplate, modelHead.Get(), "小表情");
     if (!made) {
-        LogOutService::Instance().LogInfo(GetSceneObject().Name() + "的小表情模板缺失：" + std::string(kExpressTemplate),
-                                          Engine::LogType::Warning);
+        LogOutService::Instance().LogInfo(
+            GetSceneObject().Name() + "的小表情模板缺失：" + std::string(kExpressTemplate),
+            Engine::LogType::Warning);
         return;
     }
     Engine::Transform& t = made->GetTransform();

@@ -14,6 +14,7 @@
 #include "world/WorldEnums.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterEnums.h"
+#include "world/characters/RoleBottom.h"
 #include "world/characters/StateHandler.h"
 
 namespace Zeph {
@@ -40,12 +41,16 @@ public:
 
     // The state factory: idle, walking, backing, running.
     virtual std::unique_ptr<StateHandler> CreateHandler(ERoleState state);
+    // Every movement state leaves the role free for the story.
+    virtual bool IsFree() const { return static_cast<int32_t>(roleState) < 4; }
     virtual void SetControl(bool flag);
     // Straight to the target, ending idle unless forbiddenIdleAfterJumping.
     virtual void StartJumping(const Engine::Vector3& target);
-    // After motionTime, the current state's motion plays again.
+    // After motionTime (when set) the current state starts over, replaying its motion after a one-off.
     virtual void BackToDefaultState();
-    // Whether leaving a seated or squatting motion puts the role back on the map's line.
+    // Whether going from the current motion to the new one stands the role back on the map's line: true
+    // when it leaves a seated or squatting motion for anything but a seated one. A pending
+    // forbiddenResetPos answers false once instead.
     virtual bool CheckResetPos(int32_t currentMotion, int32_t newMotion);
 
     // Moves by the offset, turning toward where it goes.
@@ -57,6 +62,8 @@ public:
     bool IsMoving() const { return roleState != ERoleState::闲置; }
     // (Re)starts the walk the operation describes: its speed for its run time.
     void StartMoving(CharacterOperation& operation);
+    // Ends the scripted move early when the role allows it (allowStopWhenWalk).
+    void StopMoving() { moveFlag = false; }
     // 0 stops following.
     void SetFollow(int32_t characterId);
     // Unless forbiddenResetPos, the role goes back onto the map's default line.
@@ -83,6 +90,15 @@ public:
     bool forbiddenAI = false;
     Engine::Ref<ModelPuppet2D> modelPuppet2D;
     Engine::Ref<ModelRig2D> modelRig2D;
+    bool allowStopWhenWalk = false;
+    bool moveFlag = true;  // cleared to end a move that allowStopWhenWalk lets stop early
+    Engine::Ref<RoleBottom> roleBottom;
+    bool hasShadow = true;
+    Engine::Vector3 shadowScale45{0.8f, 0.8f, 0.8f};
+    Engine::Vector3 shadowScale90{1.2f, 1.2f, 1.2f};
+    Engine::Vector3 shadowScale180{0.8f, 0.8f, 0.8f};
+    Engine::Vector3 shadowScale0{0.8f, 0.8f, 0.8f};
+    Engine::Vector3 shadowPos;
     std::shared_ptr<CharacterOperation> walkingOperation;
     Engine::Ref<RoleCharacter> autoFaceRole;
     Engine::Ref<RoleCharacter> followRole;
@@ -92,6 +108,10 @@ public:
 
     static const Engine::ClassInfo& StaticClass();
 
+protected:
+    // The ground shadow under the role, from its shared template.
+    void InitBottom();
+
 private:
     struct Walk {
         std::shared_ptr<CharacterOperation> operation;
@@ -100,9 +120,9 @@ private:
         float seconds = 0;
     };
     Engine::Routine IEMoving(Walk walk);
+    Engine::Routine IEBackToDefaultState();
     Engine::Routine IEJumping(Engine::Vector3 start, Engine::Vector3 target);
     Engine::Routine IEExpress(float clipTime, float height, float scale);
-    Engine::Routine IEBackToDefaultState();
     void CreateExpress();
     // A live copy of the model template under the model root, its scale kept; null when none loads.
     Engine::SceneObject* LoadModel(const std::string& path);

@@ -8,6 +8,16 @@ namespace {
 constexpr int32_t kBackingWalk = 181;
 }  // namespace
 
+void StateBacking::OnStart() {
+    StateHandler::OnStart();
+    DisplayShadow(kShadowSide);
+}
+
+void StateBacking::OnStop() {
+    StateHandler::OnStop();
+    DisplayShadow(kNoShadow);
+}
+
 void StateBacking::OnMotion() {
     roleCharacter.PlayMotion(static_cast<EMotion>(kBackingWalk), 1);
 }

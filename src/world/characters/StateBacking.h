@@ -9,6 +9,8 @@ class StateBacking final : public StateHandler {
 public:
     explicit StateBacking(RoleCharacter& role) : StateHandler(role, ERoleState::倒退) {}
 
+    void OnStart() override;
+    void OnStop() override;
     void OnMotion() override;
     void MyUpdate() override;
 };

@@ -1,6 +1,8 @@
 #include "world/characters/StateHandler.h"
 
 #include "core/startup/ZephConfig.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
@@ -13,6 +15,24 @@ void StateHandler::OnStart() {
     roleCharacter.Log("切换到" + NameOf(currentState));
 }
 
+void StateHandler::OnStop() {
+    DestroySound();
+    effectSound.Reset();
+}
+
+void StateHandler::OnDestroy() {
+    DestroySound();
+}
+
+void StateHandler::DestroySound() {
+    if (Engine::AudioSource* sound = effectSound.Get())
+        sound->GetSceneObject().GetWorld().Destroy(sound->GetSceneObject());
+}
+
+void StateHandler::DisplayShadow(int angle) {
+    if (RoleBottom* bottom = roleCharacter.roleBottom.Get()) bottom->DisplayShadow(angle);
+}
+
 bool StateHandler::AtBorder(float speedX) const {
     const MapMgr* maps = GameFacade::GetMapMgr();
     const Engine::Vector2 range = maps ? maps->GetMapRange() : Engine::Vector2();
@@ -22,6 +42,7 @@ bool StateHandler::AtBorder(float speedX) const {
 }
 
 void StateHandler::HandleMove(float speedX, bool hasBorder) {
+    if (Engine::AudioSource* sound = effectSound.Get(); sound && !sound->IsPlaying()) sound->UnPause();
     // A stopped move does not turn the role either.
     const float factor = hasBorder && AtBorder(speedX) ? 0.0f : 1.0f;
     roleCharacter.Move({factor * Engine::Time::DeltaTime() * speedX, 0, 0});

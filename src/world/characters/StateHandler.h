@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 #include "world/characters/CharacterEnums.h"
 
 namespace Zeph {
@@ -23,8 +25,9 @@ public:
 
     virtual void OnStart();
     virtual void OnMotion() {}
-    virtual void OnStop() {}
-    virtual void OnDestroy() {}
+    // Ends the footstep sound.
+    virtual void OnStop();
+    virtual void OnDestroy();
     virtual void MyUpdate() {}
 
     // Moves the role along x by this frame's share of speedX; with a border, not on past the ends of the
@@ -34,13 +37,23 @@ public:
     void Idle();
     // Switches the role to walking or backing, logging the change.
     void SwitchTo(ERoleState state);
+    // The ground shadow of that facing angle; kNoShadow hides it. Nothing for a role without one.
+    void DisplayShadow(int angle);
+    static constexpr int kShadowSide = 90;  // walking shows the role from the side
+    static constexpr int kNoShadow = -1;
 
     RoleCharacter& roleCharacter;
+    Engine::Ref<Engine::AudioSource> effectSound;  // looping footsteps, paused while the role stands
     ERoleState currentState;
     ERoleState lastState = ERoleState::闲置;
     float timeCount = 0;
+    float standardSoundPitch = 1;  // the footsteps' pitch at the fastest walking motion
+    float nowSoundPitch = 1;
     // Receives the data SetState was given.
     std::function<void(const StateData&)> OnParam;
+
+protected:
+    void DestroySound();
 
 private:
     // The role stands past an end of the walkable range and the move would take it further.

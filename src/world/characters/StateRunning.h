@@ -1,5 +1,6 @@
 #pragma once
-// Running. No rule enters it (walking covers the run key); a role put into it goes on by its speed.
+// Running. No rule enters it (walking covers the run key); a role put into it stands in its running
+// motion while the player pushes, and goes on by its scripted speed.
 
 #include "world/characters/StateHandler.h"
 
@@ -9,6 +10,8 @@ class StateRunning final : public StateHandler {
 public:
     explicit StateRunning(RoleCharacter& role);
 
+    void OnStart() override;
+    void OnStop() override;
     void OnMotion() override;
     void MyUpdate() override;
 };

@@ -2,6 +2,7 @@
 // A booted story hub with a bare map root to put characters under, the portrait notifications heard,
 // and ways to create the sample package's characters as the story does.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,17 @@ protected:
         op->isRestoreSave = true;
         auto* made = dynamic_cast<T*>(op->Create());
         engine->Step();
+        return made;
+    }
+    // A character made in code under the map, its fields set before its creation steps run; not yet
+    // started.
+    template <class T>
+    T& Make(const std::string& name, const std::function<void(T&)>& preset = nullptr) {
+        Engine::SceneObject& object = engine->GetWorld().CreateObject(name, maps->nowMapTrans.Get());
+        object.SetActive(false);
+        T& made = object.AddComponent<T>();
+        if (preset) preset(made);
+        object.SetActive(true);
         return made;
     }
     // Steps until the role's scripted walk has ended.

@@ -84,6 +84,47 @@ TEST_F(RoleCharacterTest, AWalkStopsTheTimerAndEndsIdleUnlessForbidden) {
     EXPECT_GT(maelis->GetTransform().Position().x, 0.99f);
 }
 
+TEST_F(RoleCharacterTest, LeavingASeatedOrSquattingMotionStandsTheRoleBackOnTheLine) {
+    struct Case {
+        int32_t from, to;
+        bool reset;
+    };
+    const Case cases[] = {
+        {301, 161, true},  {301, 201, false}, {301, 400, false}, {201, 1, true},    {451, 161, true},
+        {500, 501, true},  {531, 1, true},    {600, 101, true},  {401, 161, false}, {501, 161, false},
+        {161, 301, false}, {450, 1, false},   {530, 1, false},   {601, 1, false},
+    };
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(maelis->CheckResetPos(c.from, c.to), c.reset) << c.from << " -> " << c.to;
+
+    maelis->forbiddenResetPos = true;
+    EXPECT_FALSE(maelis->CheckResetPos(301, 161)) << "suppressed once";
+    EXPECT_FALSE(maelis->forbiddenResetPos);
+    EXPECT_TRUE(maelis->CheckResetPos(301, 161));
+}
+
+TEST_F(RoleCharacterTest, OnlyARoleAllowedToStopEndsItsWalkEarly) {
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        auto* maelis = Create<RoleCharacter>(2);
+        ASSERT_NE(maelis, nullptr);
+        maelis->allowStopWhenWalk = allowed;
+        auto walk = Op(ECharacterOperation::走路, 2);
+        walk->moveSpeed = 1;
+        walk->RunTime = 1;
+        maelis->StartMoving(*walk);
+        engine->Step(10);
+        maelis->StopMoving();
+        engine->Step(2);
+        EXPECT_EQ(maelis->speedHorizontal, allowed ? 0 : 1);
+        engine->Step(60);
+        EXPECT_EQ(maelis->speedHorizontal, 0) << "every walk ends after its time";
+        engine->GetWorld().DestroyImmediate(maelis->GetSceneObject());
+    }
+}
+
 TEST_F(RoleCharacterTest, ThePlayerReachesOutOnlyUnderControlAndInFront) {
     auto* player = Create<ControllableRole>(1);
     ASSERT_NE(player, nullptr);
@@ -180,8 +221,9 @@ TEST_F(RoleCharacterTest, AnEmoteShowsItsPictureOverTheHeadAndGoesTwoSecondsLate
 
 // A role of a package without the emote's template: the emote is looked for once and reported once.
 TEST(RoleEmoteWithoutTemplateTest, TheMissingTemplateIsReportedOnceAndNothingShows) {
-    EngineTest::GameEngine engine;
+    // Outlives the engine, which still logs as it shuts down.
     std::vector<Engine::LogEntry> log;
+    EngineTest::GameEngine engine;
     engine->GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) { log.push_back(e); });
     Engine::SceneObject& object = engine->GetWorld().CreateObject("Maelis");
     Engine::SceneObject& model = engine->GetWorld().CreateObject("Model", &object.GetTransform());

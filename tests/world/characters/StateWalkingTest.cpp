@@ -1,4 +1,4 @@
-// The player walking the sample home with the keyboard: only within the map's walkable range, and at
+// The player walking the sample maps with the keyboard: only within the map's walkable range, and at
 // twice the pace while the accelerate key is held, unless someone trails the player.
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ namespace {
 constexpr int32_t kPlayer = 1;
 constexpr int kHeld = 30;
 
-class StateWalkingTest : public MapFixture {
+class StateWalkingTest : public MapFixture, public testing::WithParamInterface<EGameMap> {
 protected:
     StateWalkingTest() {
         StartGame();
-        Enter(EGameMap::家);
+        Enter(GetParam());
         UntilValid(10);
     }
     // The player, under control, in the middle of the range.
@@ -34,7 +34,7 @@ protected:
         op->characterId = kPlayer;
         op->name = "测试";
         op->isRestoreSave = true;
-        // Where the home's preset stands the player: on the map's plane, just in front of it.
+        // Where the maps' presets stand the player: on the map's plane, just in front of it.
         op->initPosition = SVector3(0, 0.2f, ZephConfig::mapZ - 0.11f);
         auto* player = dynamic_cast<ControllableRole*>(op->Create());
         if (!player) throw std::runtime_error("no player");
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(StateWalkingTest, AtAnEndOfTheRangePushingOnMovesNothingAndDoesNotTurnThePlayer) {
+TEST_P(StateWalkingTest, AtAnEndOfTheRangePushingOnMovesNothingAndDoesNotTurnThePlayer) {
     struct Case {
         const char* end;
         Engine::KeyCode on;
@@ -75,7 +75,7 @@ TEST_F(StateWalkingTest, AtAnEndOfTheRangePushingOnMovesNothingAndDoesNotTurnThe
     };
     ControllableRole& player = Player();
     const Engine::Vector2 range = maps->GetMapRange();
-    ASSERT_LT(range.x, range.y) << "the home has its two borders";
+    ASSERT_LT(range.x, range.y) << "the map has its two borders";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
         const float edge = c.facing < 0 ? range.x + Margin(player) - 0.01f : range.y - Margin(player) + 0.01f;
@@ -83,13 +83,14 @@ TEST_F(StateWalkingTest, AtAnEndOfTheRangePushingOnMovesNothingAndDoesNotTurnThe
         player.ChangeDirection(c.facing);
         Hold({c.on}, kHeld);
         EXPECT_FLOAT_EQ(X(player), edge);
-        EXPECT_EQ(player.directionX, c.facing);
+        EXPECT_EQ(player.modelParent->LocalScale().x, c.facing) << "the model has not turned";
         Hold({c.back}, 1);
         EXPECT_GT(std::fabs(X(player) - edge), 0.01f) << "the way back is open at once";
+        EXPECT_EQ(player.modelParent->LocalScale().x, c.facing);
     }
 }
 
-TEST_F(StateWalkingTest, TheAccelerateKeyDoublesThePaceOfAPlayerWithoutAFollower) {
+TEST_P(StateWalkingTest, TheAccelerateKeyDoublesThePaceOfAPlayerWithoutAFollower) {
     struct Case {
         const char* what;
         bool accelerate;
@@ -121,6 +122,12 @@ TEST_F(StateWalkingTest, TheAccelerateKeyDoublesThePaceOfAPlayerWithoutAFollower
                         walking->GetSpeed() * (c.rate > 1 ? StateWalking::kRunningMotionRate : 1.0f));
     }
 }
+
+// The first map of the story and the home.
+INSTANTIATE_TEST_SUITE_P(SampleMaps, StateWalkingTest, testing::Values(EGameMap::主街道, EGameMap::家),
+                         [](const testing::TestParamInfo<EGameMap>& info) {
+                             return info.param == EGameMap::主街道 ? "MainStreet" : "Home";
+                         });
 
 }  // namespace
 }  // namespace MapTest

@@ -6,6 +6,9 @@
 // Canvases draw above every UI root's widgets and below the screen transitions, in ascending sorting
 // order (ties in the order the world finds them). Canvas texts outside an active canvas are not drawn.
 
+#include <string>
+#include <utility>
+
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawList.h"
@@ -20,6 +23,9 @@ public:
 
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The sorting layer a canvas placed in the world (over a character's head) draws in.
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
 
     FontCache& Fonts() { return fonts_; }
     // Lays out and draws now, as the end of every frame does.
@@ -30,6 +36,7 @@ public:
 
 private:
     int sortingOrder_ = 0;
+    std::string sortingLayerName_ = "Default";
     FontCache fonts_;
     DrawList drawList_;
 };
