@@ -229,7 +229,7 @@ POSTURES = {
     "squat_90": {"rotate": {"thigh_f": -120, "thigh_b": -115, "shin_f": 140, "shin_b": 135, "foot_f": -20,
                             "foot_b": -20, "torso": 20, "head": -15, "upper_arm_f": -45, "upper_arm_b": -35,
                             "lower_arm_f": -25, "lower_arm_b": -25},
-                 "move": {"hip": (8, 27.25), "torso": (8, 27.25)}},
+                 "move": {"hip": (8, 26.9), "torso": (8, 26.9)}},
 }
 
 
@@ -332,7 +332,8 @@ def idle(blink=False, duration=2.0):
 
 def stride(duration, swing, knee, bob, arm, lean, reverse=False):
     """A looping gait from the side: at the start the front leg reaches forward and the back one trails;
-    each knee bends while its leg swings through; the hips are lowest as a foot lands."""
+    each knee bends while its leg swings through; the hips drop as a foot lands, by as much as the
+    spread legs fall short of their standing length, so the feet stay on the ground."""
     c = Clip()
     at = (lambda p: 1 - p) if reverse else (lambda p: p)
 
@@ -349,7 +350,7 @@ def stride(duration, swing, knee, bob, arm, lean, reverse=False):
         c.sampled("thigh_" + side, "rotate", t_fn, duration)
         c.sampled("shin_" + side, "rotate", s_fn, duration)
         c.sampled("foot_" + side, "rotate", lambda p, t=t_fn, s=s_fn: -(t(p) + s(p)) * 0.7, duration)
-    c.sampled("hip", "translate", lambda p: (0, bob * (1 - math.cos(4 * math.pi * at(p))) / 2), duration)
+    c.sampled("hip", "translate", lambda p: (0, -bob * (1 + math.cos(4 * math.pi * at(p))) / 2), duration)
     c.sampled("upper_arm_f", "rotate", lambda p: arm * math.cos(2 * math.pi * at(p)), duration)
     c.sampled("upper_arm_b", "rotate", lambda p: -arm * math.cos(2 * math.pi * at(p)), duration)
     bend = -10 - arm * 0.8
