@@ -71,7 +71,7 @@ def head_side(look):
     return c
 
 
-def eyes_quarter(closed=False, colour=EYES):
+def eyes_quarter(colour=EYES):
     c = Canvas(4, 1)
     c.put(0, 0, colour)
     c.put(3, 0, colour)
@@ -142,7 +142,7 @@ def regions(look):
         "arm_side": limb(2, 5, look.arm), "hand_side": limb(2, 6, look.arm, look.skin, 2),
         "arm_side_back": limb(2, 5, shade(look.arm, back)),
         "hand_side_back": limb(2, 6, shade(look.arm, back), shade(look.skin, back), 2),
-        "thigh": limb(3, 5, look.skin if look.skirt else look.legs), "thigh_back": limb(3, 5, shade(leg, back)),
+        "thigh": limb(3, 5, leg), "thigh_back": limb(3, 5, shade(leg, back)),
         "lap": limb(3, 2, look.legs),
         "shin": limb(3, 5, leg), "shin_back": limb(3, 5, shade(leg, back)),
         "shoe_q": limb(3, 3, SHOES), "shoe_q_back": limb(3, 3, shade(SHOES, -10)),
@@ -464,6 +464,17 @@ def pack(parts, width=48):
     return atlas, placed
 
 
+def used_regions(character):
+    """The regions the character's skeletons show, the shut eyes and the shadow under the feet."""
+    names = {"shadow"}
+    for _, view, posture, _ in character["skeletons"]:
+        for slot, _, region, _, _ in slots(view, character["look"], seated_quarter=posture == "sit_45"):
+            names.add(region)
+            if slot == "eyes":
+                names.add(region + "_shut")
+    return names
+
+
 def skeleton_file(character, view, posture, clips, atlas_path, placed, parts):
     look = character["look"]
     bones = bones_of(view, posture)
@@ -526,7 +537,8 @@ def main():
         folder = f"Animation/{character['folder']}/{character['name']}"
         out = os.path.join(ROOT, folder)
         os.makedirs(out, exist_ok=True)
-        parts = regions(character["look"])
+        used = used_regions(character)
+        parts = {name: c for name, c in regions(character["look"]).items() if name in used}
         atlas, placed = pack(parts)
         atlas_path = f"{folder}/{character['name']}.png"
         with open(os.path.join(ROOT, atlas_path), "wb") as f:
