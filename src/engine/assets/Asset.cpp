@@ -12,7 +12,7 @@ std::string_view Asset::Name() const {
 
 const char* AssetKindName(AssetKind kind) {
     static constexpr const char* kNames[] = {"Template",  "Scene",     "Texture",       "Sprite",   "Atlas", "Font",
-                                             "BitmapFont", "AudioClip", "AnimationClip", "Material", "Text"};
+                                             "BitmapFont", "AudioClip", "AnimationClip", "Material", "Text", "Skeleton"};
     return kNames[static_cast<size_t>(kind)];
 }
 

@@ -21,6 +21,7 @@ enum class AssetKind {
     AnimationClip,
     Material,
     Text,
+    Skeleton,
 };
 
 const char* AssetKindName(AssetKind kind);

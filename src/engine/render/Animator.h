@@ -1,25 +1,63 @@
 #pragma once
-// Chooses an object's animation state by integer parameters. Drawing the states is the backend's; the
-// headless player keeps the parameters only.
+// Chooses an object's animation state by integer parameters. A state names a parameter value and the
+// animation it plays: when a parameter is set to a value a state names, every SkeletonAnimation below
+// the animator's object (inactive ones too) that has the animation plays it on track 0, advanced at the
+// animator's speed, on physics steps in the AnimatePhysics mode. Without states the animator keeps the
+// parameters only.
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace Engine {
 
+enum class AnimatorUpdateMode : int32_t { Normal = 0, AnimatePhysics = 1 };
+const ClassInfo& ReflectEnum(AnimatorUpdateMode);
+
+struct AnimatorState {
+    std::string parameter;
+    int32_t value = 0;
+    std::string animation;
+    bool loop = true;
+    static const ClassInfo& StaticClass();
+};
+
 class Animator final : public Component {
 public:
-    void SetInteger(const std::string& name, int32_t value) { integers_[name] = value; }
+    // Template fields: states, speed, updateMode.
+    static const ClassInfo& StaticClass();
+
+    void SetInteger(const std::string& name, int32_t value);
     // 0 for a parameter never set.
     int32_t GetInteger(const std::string& name) const;
     // Back to the initial state: every parameter forgotten.
     void Rebind() { integers_.clear(); }
 
+    // Skeleton events of the skeletons this animator drives (a clip's events naming a method).
+    void AddEventListener(std::function<void(const SkeletonEvent&)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
+    // Hands an event of a driven skeleton to the listeners.
+    void RelayEvent(const SkeletonEvent& event);
+
+    std::vector<AnimatorState> states;
+    float speed = 1;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
 private:
+    void Play(const AnimatorState& state);
+
     std::unordered_map<std::string, int32_t> integers_;
+    std::vector<std::function<void(const SkeletonEvent&)>> listeners_;
+    std::set<std::pair<std::string, int32_t>> warned_;  // parameter values already reported as unknown
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // What a renderer draws with: a shader by name, the colour it tints with, and the shader's named
 // parameters. A parameter never set reads as zero, black or null, as an unset shader property does.
+// A copy is a new material with the same shader and parameters.
 
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ public:
     }
 
     Color color = Color::White();
+    std::string name;
 
 private:
     template <class T>

@@ -23,18 +23,27 @@ const ClassInfo& SpriteRenderer::StaticClass() {
                                  .Field<&SpriteRenderer::flipX>("flipX")
                                  .Field<&SpriteRenderer::flipY>("flipY")
                                  .Field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
+                                 .Field<&SpriteRenderer::rect>("rect")
                                  .Build();
     return *info;
 }
 
 Vector2 SpriteRenderer::WorldSize() const {
     if (!sprite || pixelsPerUnit <= 0) return {};
+    if (rect.width > 0 && rect.height > 0) return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};
     return {sprite->Width() / pixelsPerUnit, sprite->Height() / pixelsPerUnit};
+}
+
+Rect SpriteRenderer::TextureRect() const {
+    if (!sprite || sprite->Width() <= 0 || sprite->Height() <= 0 || rect.width <= 0 || rect.height <= 0)
+        return {0, 0, 1, 1};
+    const auto w = static_cast<float>(sprite->Width()), h = static_cast<float>(sprite->Height());
+    return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
 void RegisterRendering(ComponentRegistry& components) {
     components.Register<SpriteRenderer>();
-    components.Register<Animator>("Animator");
+    components.Register<Animator>();
 }
 
 }  // namespace Engine

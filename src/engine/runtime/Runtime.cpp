@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/UIToolkit.h"
 #include "engine/tween/TweenToolkit.h"
 
@@ -59,6 +60,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     RegisterTweens(components_);
     RegisterPhysics(components_);
     RegisterRendering(components_);
+    RegisterSkeletons(components_, assets_);
 }
 
 Runtime::~Runtime() {

@@ -99,8 +99,9 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
         corners[i] = p.at;
     }
     // A flip runs the picture's coordinates the other way across the same corners.
-    const Rect uv{renderer.flipX ? 1.0f : 0.0f, renderer.flipY ? 1.0f : 0.0f, renderer.flipX ? -1.0f : 1.0f,
-                  renderer.flipY ? -1.0f : 1.0f};
+    const Rect shown = renderer.TextureRect();
+    const Rect uv{renderer.flipX ? shown.x + shown.width : shown.x, renderer.flipY ? shown.y + shown.height : shown.y,
+                  renderer.flipX ? -shown.width : shown.width, renderer.flipY ? -shown.height : shown.height};
     const Material* material = renderer.material.get();
     queue_.SetState(WithLook({}, material, textures_));
     queue_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
