@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Enums.h"
@@ -34,8 +35,12 @@ public:
                  float speedRate);
     // Null when the character or the motion has no row.
     const RigAnimaInfo* GetInfo(int32_t characterId, EMotion motion) const;
+    // Null when the character has no rows.
+    std::shared_ptr<RigConfig> GetConfig(int32_t characterId) const;
+    // The target then shares the source's rows, later ones included; nothing without a source.
+    void CopyInfo(int32_t fromId, int32_t toId);
 
-    std::map<int32_t, RigConfig> dic;
+    std::map<int32_t, std::shared_ptr<RigConfig>> dic;
 };
 
 }  // namespace Zeph
