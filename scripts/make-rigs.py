@@ -369,6 +369,64 @@ def run():
     return stride(0.6, 42, 95, 0.3, 45, 12)
 
 
+# The near arm of the three-quarter view, from the shoulder to the middle of the hand, in world units.
+SHOULDER_Q = (-1.1, 4.2)
+UPPER_ARM, FOREARM = 0.9, 0.9
+
+
+def reach(target):
+    """The near arm's (upper, lower) rotations that put its hand on a point, the elbow out to the side
+    (a point beyond reach gets the arm stretched towards it)."""
+    dx, dy = target[0] - SHOULDER_Q[0], target[1] - SHOULDER_Q[1]
+    d = min(math.hypot(dx, dy), UPPER_ARM + FOREARM - 1e-3)
+    towards = math.atan2(dx, -dy)  # a hanging limb turned by this angle points at the target
+    spread = math.acos((UPPER_ARM ** 2 + d * d - FOREARM ** 2) / (2 * UPPER_ARM * d))
+    best = None
+    for upper in (towards + spread, towards - spread):
+        elbow = (SHOULDER_Q[0] + UPPER_ARM * math.sin(upper), SHOULDER_Q[1] - UPPER_ARM * math.cos(upper))
+        lower = math.atan2(SHOULDER_Q[0] + dx - elbow[0], -(SHOULDER_Q[1] + dy - elbow[1])) - upper
+        if best is None or elbow[0] < best[0]:
+            best = (elbow[0], upper, lower)
+
+    def degrees(a):
+        return (math.degrees(a) + 180) % 360 - 180
+    return degrees(best[1]), degrees(best[2])
+
+
+def gesture(targets, head=()):
+    """The near hand moved through (time, point) keys, None for hanging at rest, along straight paths
+    between them; head (time, angle) keys."""
+    rest = (SHOULDER_Q[0], SHOULDER_Q[1] - UPPER_ARM - FOREARM)
+    path = []
+    for (t0, p0), (t1, p1) in zip(targets, targets[1:]):
+        a, b = p0 or rest, p1 or rest
+        steps = 4 if a != b else 1
+        path += [(t0 + (t1 - t0) * i / steps, (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps))
+                 for i in range(steps)]
+    path.append((targets[-1][0], targets[-1][1] or rest))
+    arm = [(t, (0, 0) if p == rest else reach(p)) for t, p in path]
+    c = Clip()
+    c.keys("upper_arm_f", "rotate", [{"time": r3(t), "angle": r3(a[0])} for t, a in arm])
+    c.keys("lower_arm_f", "rotate", [{"time": r3(t), "angle": r3(a[1])} for t, a in arm])
+    if head:
+        c.keys("head", "rotate", [{"time": t, "angle": a} for t, a in head])
+    return c
+
+
+TEMPLE, CHIN, CROWN, CROWN_BACK = (-0.75, 5.5), (-0.35, 4.75), (-0.95, 5.75), (-0.8, 5.85)
+
+
+def quarter_gestures():
+    """A hand to the aching temple, then held there; a hand to the chin, then held there; a scratch of
+    the head. Each taking-up ends in the pose its held form loops in."""
+    return [("stand_45_headache", gesture([(0, None), (0.6, TEMPLE), (1.0, TEMPLE)], [(0, 0), (0.6, -6), (1.0, -6)])),
+            ("stand_45_headache2", gesture([(0, TEMPLE), (2.0, TEMPLE)], [(0, -6), (1.0, -2), (2.0, -6)])),
+            ("stand_45_thinking", gesture([(0, None), (0.8, CHIN), (1.0, CHIN)], [(0, 0), (0.8, 4), (1.0, 4)])),
+            ("stand_45_thinking2", gesture([(0, CHIN), (2.0, CHIN)], [(0, 4), (1.0, 6), (2.0, 4)])),
+            ("stand_45_scratch_head", gesture([(0, CROWN), (0.15, CROWN_BACK), (0.3, CROWN), (0.45, CROWN_BACK),
+                                               (0.6, CROWN)], [(0, 3), (0.6, 3)]))]
+
+
 def turn():
     """Squeezed to an edge and back in a third of a second, then the role takes up its state again."""
     c = Clip()
@@ -395,7 +453,7 @@ MOVES_90 = [(161, "walk", True), (181, "walk_back", True), (141, "run", True), (
 CHARACTERS = [
     {"name": "Brannoc", "folder": "Role",
      "look": Look((60, 80, 130), (240, 205, 175), (60, 40, 30), (40, 50, 90), skirt=True, long_hair=True),
-     "skeletons": [("adult_45_stand", "quarter", "stand", idles("stand_45_idle")),
+     "skeletons": [("adult_45_stand", "quarter", "stand", idles("stand_45_idle") + quarter_gestures()),
                    ("stand", "side", "stand", side_moves("idle_90")),
                    ("sit", "side", "sit_90", idles("sit_normal")),
                    ("sit_45", "quarter", "sit_45", idles("sit_45_idle"))],
