@@ -153,38 +153,41 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float sec
     const float end = start + seconds;
     entry->trackTime = end;
     const float duration = animation.duration;
-    // Events in [from, to), or [from, to] when the loop ends at `to`.
-    const auto fire = [&](float from, float to, bool throughEnd) {
+    // Events in (from, to]: each on the update whose time reaches it. At the very start, an event at
+    // the start time fires too.
+    const auto fire = [&](float from, float to, bool withFrom) {
         for (const SkeletonEvent& event : animation.events)
-            if (event.time >= from && (event.time < to || (throughEnd && event.time <= to)))
+            if ((event.time > from || (withFrom && event.time == from)) && event.time <= to)
                 fired_.push_back({entry, &event});
     };
     const auto complete = [&] { fired_.push_back({entry, nullptr}); };
+    const bool atStart = start == 0;
     if (!entry->loop || duration <= 0) {
         if (entry->ended_) return;
         if (end >= duration) {
-            fire(start, duration, true);
+            fire(start, duration, atStart);
             complete();
             entry->ended_ = true;
         } else {
-            fire(start, end, false);
+            fire(start, end, atStart);
         }
         return;
     }
     const double firstLoop = std::floor(start / duration), lastLoop = std::floor(end / duration);
     const float local = std::max(0.0f, static_cast<float>(start - firstLoop * duration));
     if (lastLoop == firstLoop) {
-        fire(local, static_cast<float>(end - firstLoop * duration), false);
+        fire(local, static_cast<float>(end - firstLoop * duration), atStart);
         return;
     }
-    fire(local, duration, true);
+    fire(local, duration, atStart);
     complete();
+    // Each loop begins at 0, which the loop before it does not include.
     const double loops = std::min(lastLoop - firstLoop - 1, static_cast<double>(kMaxLoopsPerUpdate));
     for (double i = 0; i < loops; ++i) {
         fire(0, duration, true);
         complete();
     }
-    fire(0, std::max(0.0f, static_cast<float>(end - lastLoop * duration)), false);
+    fire(0, std::max(0.0f, static_cast<float>(end - lastLoop * duration)), true);
 }
 
 void AnimationState::Dispatch() {

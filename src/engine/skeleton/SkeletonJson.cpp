@@ -271,7 +271,11 @@ private:
         a.pixels = region->second.pixels;
         if (const Texture* t = out_.pages[static_cast<size_t>(a.page)].texture.get(); t && t->Width() > 0 && t->Height() > 0) {
             const auto w = static_cast<float>(t->Width()), h = static_cast<float>(t->Height());
-            a.uv = {a.pixels.x / w, a.pixels.y / h, a.pixels.width / w, a.pixels.height / h};
+            // Smoothly sampled pages are read half a texel inside the region, so a neighbour on the
+            // page does not bleed into its edge.
+            const float inset = t->Filter() == FilterMode::Bilinear && a.pixels.width >= 1 && a.pixels.height >= 1 ? 0.5f : 0.0f;
+            a.uv = {(a.pixels.x + inset) / w, (a.pixels.y + inset) / h, (a.pixels.width - 2 * inset) / w,
+                    (a.pixels.height - 2 * inset) / h};
         }
         a.x = Number(e, "x", 0, where);
         a.y = Number(e, "y", 0, where);
@@ -349,8 +353,6 @@ private:
 
     // A key's time; `before` is the previous key's (negative for the first).
     float Time(const json& key, const std::string& where, float before) {
-        if (key.contains("time") && key["time"].is_number() && !std::isfinite(key["time"].get<double>()))
-            Refuse(where + ": the time is not finite");
         const float t = Number(key, "time", 0, where);
         if (t < 0) Refuse(where + ": the time " + Seconds(t) + " is negative");
         if (t > Limits::kLongestTime) Refuse(where + ": the time " + Seconds(t) + " is over 3600 s");

@@ -48,3 +48,21 @@ TEST(SpriteRendererTest, ATemplateSetsThePictureColourFlipsAndSorting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteRendererTest, ARectShowsPartOfTheTextureAtItsOwnSize) {
+    Engine::SpriteRenderer renderer;
+    renderer.sprite = std::make_shared<Engine::Texture>("atlas.png", std::vector<uint8_t>{}, 200, 100);
+    EXPECT_EQ(renderer.WorldSize(), Engine::Vector2(2, 1)) << "no rect: the whole texture";
+    EXPECT_EQ(renderer.TextureRect().width, 1);
+    renderer.rect = {50, 25, 100, 50};
+    EXPECT_EQ(renderer.WorldSize(), Engine::Vector2(1, 0.5f));
+    const Engine::Rect uv = renderer.TextureRect();
+    EXPECT_FLOAT_EQ(uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(uv.y, 0.25f) << "from the top";
+    EXPECT_FLOAT_EQ(uv.width, 0.5f);
+    EXPECT_FLOAT_EQ(uv.height, 0.5f);
+}
+
+}  // namespace

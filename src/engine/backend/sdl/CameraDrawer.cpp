@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace Engine {
 
@@ -38,8 +39,8 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
     auto renderers = world.FindObjectsOfType<Renderer>();
     std::erase_if(renderers, [&](const Renderer* r) {
         const int layer = r->GetSceneObject().Layer();
-        const bool drawable =
-            dynamic_cast<const SpriteRenderer*>(r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
+        const bool drawable = dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const SkeletonRenderer*>(r) ||
+                              (dynamic_cast<const MeshRenderer*>(r) && r->material);
         return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
     });
     // Layer names are looked up once per renderer, not once per comparison.
@@ -53,6 +54,8 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         const Renderer* renderer = entry.renderer;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
             QueueSprite(camera, *sprite);
+        else if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(renderer))
+            QueueSkeleton(camera, *skeleton);
         else
             QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
     }
@@ -105,6 +108,26 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
     const Material* material = renderer.material.get();
     queue_.SetState(WithLook({}, material, textures_));
     queue_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
+}
+
+void CameraDrawer::QueueSkeleton(const Camera& camera, const SkeletonRenderer& renderer) {
+    skeletonQuads_.clear();
+    renderer.AppendQuads(skeletonQuads_);
+    for (const SkeletonQuad& quad : skeletonQuads_) {
+        // A page whose picture cannot be drawn leaves its slots out rather than white.
+        const GLuint texture = quad.material ? textures_.Get(quad.material->GetTexture("_MainTex")) : 0;
+        if (!texture) continue;
+        DrawCorners corners;
+        bool inFront = true;
+        for (size_t i = 0; i < quad.corners.size() && inFront; ++i) {
+            const ClipPoint p = ToClip(camera, quad.corners[i]);
+            inFront = p.inFront;
+            corners[i] = p.at;
+        }
+        if (!inFront) continue;
+        queue_.SetState(WithLook({}, quad.material, textures_));
+        queue_.Quad(texture, corners, quad.uv, quad.color * quad.material->color);
+    }
 }
 
 void CameraDrawer::QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels) {

@@ -1,5 +1,5 @@
 #pragma once
-// Queues what one camera sees on the quad queue: the mesh and sprite renderers on its layers, by
+// Queues what one camera sees on the quad queue: the mesh, sprite and skeleton renderers on its layers, by
 // sorting layer, then sorting order (higher on top), each with its material's look. Every corner goes
 // through the camera's own view mapping, so the drawing agrees with its picking. Debug lines go through
 // the same mapping as quads a couple of pixels wide.
@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DebugLines.h"
 #include "engine/runtime/Platform.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ class Camera;
 class MeshRenderer;
 class Renderer;
 class SpriteRenderer;
+class SkeletonRenderer;
 class World;
 
 class CameraDrawer {
@@ -31,6 +33,7 @@ public:
 private:
     void QueueMesh(const Camera& camera, const MeshRenderer& renderer);
     void QueueSprite(const Camera& camera, const SpriteRenderer& renderer);
+    void QueueSkeleton(const Camera& camera, const SkeletonRenderer& renderer);
 
     struct Sorted {
         int layer;
@@ -42,6 +45,7 @@ private:
     std::vector<Vector2> clip_;
     std::vector<bool> inFront_;
     std::vector<Sorted> sorted_;
+    std::vector<SkeletonQuad> skeletonQuads_;
 };
 
 }  // namespace Engine
