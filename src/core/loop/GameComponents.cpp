@@ -85,6 +85,9 @@
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
 #include "world/characters/Passerby.h"
+#include "world/characters/models/ModelAnimaSkin.h"
+#include "world/characters/models/ModelPuppet2D.h"
+#include "world/characters/models/ModelRig2D.h"
 #include "world/characters/portrait/CommonExpressPortrait.h"
 #include "world/characters/portrait/ModelExpressPortrait.h"
 #include "world/effects/ParticleSize.h"
@@ -176,6 +179,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ControllableRole>();
     components.Register<Passerby>();
     components.Register<Bus>();
+    components.Register<ModelPuppet2D>();
+    components.Register<ModelRig2D>();
+    components.Register<ModelMutiplePart>();
+    components.Register<ModelAnimaSkin>();
     components.Register<AdapterAudioVolume>();
     components.Register<Map>();
     components.Register<MapObjMono>();

@@ -65,6 +65,14 @@ void Character::HandleDestroy() {
     Kestrel::Game::Notify("CV_PORTRAIT_DESTROY", CharacterId());
 }
 
+std::string Character::GetPuppet2DPath() const {
+    return "Animation\\" + CharacterName() + "\\puppet2D.template";
+}
+
+std::string Character::GetRig2DPath() const {
+    return "Animation\\" + CharacterName() + "\\rig2D.template";
+}
+
 void Character::SetScale(float scale) {
     characterScale = scale;
     GetTransform().SetLocalScale({scale, scale, scale});

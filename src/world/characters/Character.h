@@ -32,6 +32,9 @@ public:
     virtual void OnUpdate() {}
     virtual int32_t CharacterId() const { return characterId; }
     virtual std::string CharacterName() const { return characterName; }
+    // Model templates, by the character's name.
+    virtual std::string GetPuppet2DPath() const;
+    virtual std::string GetRig2DPath() const;
     // Re-applies the lighting look of the map, weather and lamp.
     virtual void UpdateSkin() {}
     virtual void HandleDestroy();

@@ -21,12 +21,15 @@
 #include "world/characters/StateIdle.h"
 #include "world/characters/StateRunning.h"
 #include "world/characters/StateWalking.h"
+#include "world/characters/models/ModelPuppet2D.h"
+#include "world/characters/models/ModelRig2D.h"
 
 namespace Zeph {
 
 namespace {
 
 constexpr std::string_view kSilhouette = "剪纸背影";
+
 constexpr std::string_view kExpressTemplate = "Animation\\小表情\\puppet2d.template";
 constexpr float kExpressSeconds = 2;
 constexpr uint32_t kBubbleSound = 302;
@@ -52,6 +55,32 @@ const Engine::ClassInfo& RoleCharacter::StaticClass() {
                                  .Field<&RoleCharacter::defaultIdleType>("defaultIdleType")
                                  .Build();
     return *info;
+}
+
+void RoleCharacter::OnAwake() {
+    if (!modelPuppet2D && !GetPuppet2DPath().empty())
+        if (Engine::SceneObject* puppet = LoadModel(GetPuppet2DPath())) {
+            modelPuppet2D = puppet->GetComponent<ModelPuppet2D>();
+            if (ModelPuppet2D* model = modelPuppet2D.Get()) model->Init(*this);
+        }
+    if (!modelRig2D && !GetRig2DPath().empty())
+        if (Engine::SceneObject* rig = LoadModel(GetRig2DPath())) {
+            modelRig2D = &rig->GetOrAddComponent<ModelRig2D>();
+            modelRig2D->Init(*this);
+        }
+}
+
+Engine::SceneObject* RoleCharacter::LoadModel(const std::string& path) {
+    Engine::Transform* root = modelParent.Get();
+    if (!root) return nullptr;
+    const auto info = ResourceMgr::LoadSync(path);
+    Engine::SceneObject* model = info ? info->Instantiate(true) : nullptr;
+    if (!model) return nullptr;
+    Engine::Transform& t = model->GetTransform();
+    t.SetParent(root, false);
+    t.SetLocalPosition(Engine::Vector3::Zero());
+    t.SetLocalRotation(Engine::Quaternion::Identity());
+    return model;
 }
 
 void RoleCharacter::OnStart() {
@@ -122,8 +151,21 @@ void RoleCharacter::SetDefaultIdle(EIdleType idleType) {
     Log("设置闲置状态：" + NameOf(idleType));
 }
 
-void RoleCharacter::PlayMotion(EMotion motion, float /*speed*/) {
+void RoleCharacter::PlayMotion(EMotion motion, float speed) {
+    ModelPuppet2D* puppet = modelPuppet2D.Get();
+    ModelRig2D* rig = modelRig2D.Get();
+    if (puppet) puppet->HideModel(motion);
+    if (rig) rig->HideModel(motion);
+    if (CheckResetPos(static_cast<int32_t>(curMotion), static_cast<int32_t>(motion))) ResetPos();
     curMotion = motion;
+    if (rig && rig->PlayMotion(motion, speed)) {
+        rig->DisplayModel(true);
+        if (puppet) puppet->DisplayModel(false);
+    } else if (puppet) {
+        puppet->DisplayModel(true);
+        puppet->PlayMotion(motion, speed);
+        if (rig) rig->DisplayModel(false);
+    }
 }
 
 void RoleCharacter::ChangeDirection(float x) {
@@ -181,6 +223,25 @@ Engine::Routine RoleCharacter::IEJumping(Engine::Vector3 start, Engine::Vector3 
     if (!forbiddenIdleAfterJumping) StartIdle(EIdleType::None);
 }
 
+void RoleCharacter::BackToDefaultState() {
+    StartRoutine(IEBackToDefaultState());
+}
+
+Engine::Routine RoleCharacter::IEBackToDefaultState() {
+    if (motionTime > 0) co_await Engine::WaitForSeconds{motionTime};
+    SetState(roleState, {});
+}
+
+bool RoleCharacter::CheckResetPos(int32_t currentMotion, int32_t newMotion) {
+    if (forbiddenResetPos) {
+        forbiddenResetPos = false;
+        return false;
+    }
+    const auto in = [](int32_t m, int32_t first, int32_t last) { return m >= first && m <= last; };
+    const bool lowered = in(currentMotion, 201, 400) || in(currentMotion, 451, 500) || in(currentMotion, 531, 600);
+    return lowered && !in(newMotion, 201, 400);
+}
+
 void RoleCharacter::SetControl(bool flag) {
     allowControl = flag;
     if (flag)
@@ -205,6 +266,8 @@ void RoleCharacter::SetFollow(int32_t characterId) {
 void RoleCharacter::SetSortingLayer(const std::string& layer, bool keepPosition) {
     sortingLayer = layer;
     if (!keepPosition) ResetPos();
+    if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->RefreshSprite();
+    if (ModelRig2D* rig = modelRig2D.Get()) rig->RefreshSprite();
 }
 
 void RoleCharacter::ResetPos() {
@@ -216,8 +279,19 @@ void RoleCharacter::ResetPos() {
     operation->MoveCharacterToPos(this);
 }
 
-void RoleCharacter::SetSkin(ESkin /*skin*/) {
-    // The look belongs to the models; a role without models has nothing to light.
+void RoleCharacter::UpdateSkin() {
+    if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->ChangeSkin();
+    if (ModelRig2D* rig = modelRig2D.Get()) rig->ChangeSkin();
+}
+
+void RoleCharacter::SetSkin(ESkin skin) {
+    if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->SetSkin(skin);
+    if (ModelRig2D* rig = modelRig2D.Get()) rig->SetSkin(skin);
+}
+
+void RoleCharacter::SetMotionSpeed(float speed) {
+    if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->SetSpeed(speed);
+    if (ModelRig2D* rig = modelRig2D.Get()) rig->SetSpeed(speed);
 }
 
 bool RoleCharacter::SetFocus(bool flag) {

@@ -20,14 +20,20 @@ namespace Zeph {
 
 class CharacterOperation;
 class DialogTable;
+class ModelPuppet2D;
+class ModelRig2D;
 
 class RoleCharacter : public Character {
 public:
+    // On the skeletal model when its table has the motion, else on the bone-sprite model.
     void PlayMotion(EMotion motion, float speed) override;
     // Also mirrors the model, the other way while backing.
     void ChangeDirection(float x) override;
+    // Loads the bone-sprite model, then the skeletal one; the still picture stays unless one shows a skeleton.
+    void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void UpdateSkin() override;
     void HandleDestroy() override;
     bool SetFocus(bool flag) override;
     float GetCameraBindPosX() const override;
@@ -37,6 +43,10 @@ public:
     virtual void SetControl(bool flag);
     // Straight to the target, ending idle unless forbiddenIdleAfterJumping.
     virtual void StartJumping(const Engine::Vector3& target);
+    // After motionTime, the current state's motion plays again.
+    virtual void BackToDefaultState();
+    // Whether leaving a seated or squatting motion puts the role back on the map's line.
+    virtual bool CheckResetPos(int32_t currentMotion, int32_t newMotion);
 
     // Moves by the offset, turning toward where it goes.
     void Move(const Engine::Vector3& offset);
@@ -52,6 +62,7 @@ public:
     // Unless forbiddenResetPos, the role goes back onto the map's default line.
     void SetSortingLayer(const std::string& layer, bool forbiddenResetPos);
     void SetSkin(ESkin skin);
+    void SetMotionSpeed(float speed);
     void ShowExpress(ECharacterExpress express);
     void HideExpress();
     void ShowBubbleDialog(const DialogTable& row, int32_t taskId);
@@ -70,6 +81,8 @@ public:
     bool ForceBackwards = false;
     bool allowControl = false;
     bool forbiddenAI = false;
+    Engine::Ref<ModelPuppet2D> modelPuppet2D;
+    Engine::Ref<ModelRig2D> modelRig2D;
     std::shared_ptr<CharacterOperation> walkingOperation;
     Engine::Ref<RoleCharacter> autoFaceRole;
     Engine::Ref<RoleCharacter> followRole;
@@ -89,7 +102,10 @@ private:
     Engine::Routine IEMoving(Walk walk);
     Engine::Routine IEJumping(Engine::Vector3 start, Engine::Vector3 target);
     Engine::Routine IEExpress(float clipTime, float height, float scale);
+    Engine::Routine IEBackToDefaultState();
     void CreateExpress();
+    // A live copy of the model template under the model root, its scale kept; null when none loads.
+    Engine::SceneObject* LoadModel(const std::string& path);
 
     Engine::RoutineHandle moving_;
     Engine::RoutineHandle jumping_;
