@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,22 +90,8 @@ protected:
 
     Engine::SceneObject* Instantiate(const std::string& path) {
         auto asset = Runtime().GetAssets().Load<Engine::TemplateAsset>(path);
-        return Reported(asset ? Runtime().GetTemplates().Instantiate(*asset) : nullptr, path);
-    }
-
-    // The bone-sprite form as its animator and posture children make it: the model component on its root
-    // is the characters' code, tested there, and left out here.
-    Engine::SceneObject* InstantiateBoneSprites(const std::string& folder) {
-        auto tree = nlohmann::json::parse(std::ifstream(SampleAssets() / folder / "puppet2D.template"));
-        auto& components = tree["components"];
-        components.erase(std::remove_if(components.begin(), components.end(),
-                                        [](const nlohmann::json& c) { return c["class"] == "Zeph.ModelPuppet2D"; }),
-                         components.end());
-        return Reported(Runtime().GetTemplates().Instantiate(tree, nullptr, folder), folder);
-    }
-
-    Engine::SceneObject* Reported(Engine::SceneObject* made, const std::string& what) const {
-        EXPECT_NE(made, nullptr) << what << ": " << (problems.empty() ? "" : problems.back());
+        Engine::SceneObject* made = asset ? Runtime().GetTemplates().Instantiate(*asset) : nullptr;
+        EXPECT_NE(made, nullptr) << path << ": " << (problems.empty() ? "" : problems.back());
         return made;
     }
 
@@ -180,7 +165,7 @@ TEST_F(SampleRigTest, TheSkeletalFormHasEveryAnimationTheMotionTableNamesForItsS
 TEST_F(SampleRigTest, TheBoneSpriteFormPlaysEachMotionOnThePostureChildShownForIt) {
     for (const SampleCharacter& character : kCharacters) {
         for (const int32_t motion : character.boneSpriteMotions) {
-            Engine::SceneObject* model = InstantiateBoneSprites(character.folder);
+            Engine::SceneObject* model = Instantiate(character.folder + "/puppet2D.template");
             ASSERT_NE(model, nullptr);
             auto* animator = model->GetComponent<Engine::Animator>();
             ASSERT_NE(animator, nullptr) << character.folder;
@@ -209,7 +194,7 @@ TEST_F(SampleRigTest, TheBoneSpriteFormPlaysEachMotionOnThePostureChildShownForI
 
 TEST_F(SampleRigTest, TheTurnHandsTheRoleBackToItsStateOnce) {
     for (const SampleCharacter& character : kCharacters) {
-        Engine::SceneObject* model = InstantiateBoneSprites(character.folder);
+        Engine::SceneObject* model = Instantiate(character.folder + "/puppet2D.template");
         ASSERT_NE(model, nullptr);
         auto* animator = model->GetComponent<Engine::Animator>();
         int calls = 0;
