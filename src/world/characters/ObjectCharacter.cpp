@@ -125,9 +125,12 @@ void ObjectCharacter::UpdateSkin() {
         sprite->material = ZephConfig::puppet2DMaterials[skin];
 }
 
-void ObjectCharacter::PlayMotion(EMotion motion, float /*speed*/) {
+void ObjectCharacter::PlayMotion(EMotion motion, float speed) {
     Log("puppet2D动作：" + std::to_string(static_cast<int32_t>(motion)));
-    if (animator) animator->SetInteger("EMotion", static_cast<int32_t>(motion));
+    if (Engine::Animator* a = animator.Get()) {
+        a->SetInteger("EMotion", static_cast<int32_t>(motion));
+        a->speed = speed;
+    }
 }
 
 void ObjectCharacter::ChangeDirection(float x) {

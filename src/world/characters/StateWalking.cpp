@@ -87,7 +87,10 @@ float StateWalking::GetSpeed() const {
 }
 
 void StateWalking::SetMotionSpeed(float speed) {
-    motionSpeed = speed;
+    if (speed != motionSpeed) {
+        roleCharacter.SetMotionSpeed(speed);
+        motionSpeed = speed;
+    }
     Engine::AudioSource* sound = effectSound.Get();
     if (!sound) return;
     const float pitch = motionSpeed / maxMotionSpeed * standardSoundPitch;

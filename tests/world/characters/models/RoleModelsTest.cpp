@@ -62,21 +62,26 @@ TEST_F(RoleModelsTest, TheSkeletalModelPlaysWhatItsTableHasAndTheBoneSpriteModel
 }
 
 TEST_F(RoleModelsTest, TheStillPictureStaysUntilAModelDrawsASkeleton) {
+    // The sample's rigs load with her: her still picture gives way to them.
     auto* maelis = Create<RoleCharacter>(2);
     ASSERT_NE(maelis, nullptr);
-    EXPECT_EQ(maelis->modelRig2D, nullptr) << "the sample has no model for her yet";
-    EXPECT_TRUE(StillPictureShown(*maelis));
+    EXPECT_NE(maelis->modelRig2D, nullptr);
+    EXPECT_NE(maelis->modelPuppet2D, nullptr);
+    EXPECT_FALSE(StillPictureShown(*maelis));
 
-    ModelRig2D* refused = AttachRig(*maelis, {"adult_90_stand"}, kRefusedRig);
+    // The bus has no model in the sample: it keeps its picture, also under a model whose file is refused.
+    auto* bus = Create<RoleCharacter>(1501);
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(bus->modelRig2D, nullptr);
+    EXPECT_TRUE(StillPictureShown(*bus));
+    ModelRig2D* refused = AttachRig(*bus, {"adult_90_stand"}, kRefusedRig);
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->skeletonAnimationDic.empty()) << "a refused skeleton is no skeleton to play on";
-    EXPECT_TRUE(StillPictureShown(*maelis));
-    EXPECT_FALSE(refused->PlayMotion(static_cast<EMotion>(101), 1)) << "her idle falls through to the bone-sprite model";
+    EXPECT_TRUE(StillPictureShown(*bus));
+    EXPECT_FALSE(refused->PlayMotion(static_cast<EMotion>(101), 1));
 
-    auto* brannoc = Create<RoleCharacter>(1);
-    ASSERT_NE(brannoc, nullptr);
-    ASSERT_NE(AttachRig(*brannoc, {"adult_45_stand"}), nullptr);
-    EXPECT_FALSE(StillPictureShown(*brannoc));
+    ASSERT_NE(AttachRig(*bus, {"default"}), nullptr);
+    EXPECT_FALSE(StillPictureShown(*bus));
 }
 
 TEST_F(RoleModelsTest, UpdatingTheLookLightsBothModelsForTheHomeAtNightWithTheLampOn) {
