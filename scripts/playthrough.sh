@@ -23,8 +23,13 @@ shots=(
     2062:note         # the note's line at the door
     2300:next-day     # the next day's card
     2650:home-day-two # the next morning at home
+    2690:walk-a 2696:walk-b 2702:walk-c 2708:walk-d  # walking right, a few frames apart
+    2750:run-a 2754:run-b 2758:run-c 2762:run-d      # running right
+    2880:right-end-a 2900:right-end-b                # pushing against the room's right end
+    3260:left-end-a 3280:left-end-b                  # and against its left end
+    3380:idle                                        # standing idle after the walk
 )
 args=()
 for shot in "${shots[@]}"; do args+=(--screenshot-at "${shot%%:*}:$out/${shot#*:}.png"); done
-"$root/scripts/xvfb-game.sh" --keys "$root/scripts/playthrough.keys" --frames 2700 "${args[@]}"
+"$root/scripts/xvfb-game.sh" --keys "$root/scripts/playthrough.keys" --frames 3400 "${args[@]}"
 echo "$out"

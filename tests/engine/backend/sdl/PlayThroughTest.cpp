@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SdlFixture.h"
@@ -233,7 +235,9 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
                                  output);
     ASSERT_EQ(status, 0) << output;
     for (const char* shot : {"logo", "title", "opening", "street", "window-icon", "topic", "street-line",
-                             "stairs-icon", "home", "door-icon", "note", "next-day", "home-day-two"})
+                             "stairs-icon", "home", "door-icon", "note", "next-day", "home-day-two", "walk-a", "walk-b", "walk-c",
+                             "walk-d", "run-a", "run-b", "run-c", "run-d", "right-end-a", "right-end-b", "left-end-a",
+                             "left-end-b", "idle"})
         EXPECT_TRUE(std::filesystem::is_regular_file(out / (std::string(shot) + ".png"))) << shot;
 
     const std::string texture = std::string(source) + "/content/AB/Templates/UI/texture/";
@@ -292,6 +296,33 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
         ASSERT_TRUE(shown.surface && picture.surface) << shot;
         ExpectIconInside(shown, picture, shot);
     }
+
+    // The next morning at home. Walking and running, the feet are apart by another width from shot to
+    // shot: the limbs swing. Pushing against either end of the room she stays where she is, at the edge of
+    // the picture, where the camera stops too; then she stands idle.
+    const SDL_Color body = player.At(0.5f, 0.47f), shoes = player.At(0.3f, 0.98f);
+    const auto shot = [&](const char* name) { return Picture(out / (std::string(name) + ".png")); };
+    const auto strides = [&](std::initializer_list<const char*> names) {
+        std::set<int> widths;
+        for (const char* name : names) {
+            const Box feet = Find(shot(name), shoes);
+            if (feet.Found()) widths.insert(feet.right - feet.left);
+        }
+        return widths.size();
+    };
+    EXPECT_GE(strides({"walk-a", "walk-b", "walk-c", "walk-d"}), 2u) << "a walk cycle";
+    EXPECT_GE(strides({"run-a", "run-b", "run-c", "run-d"}), 2u) << "a run cycle";
+    for (const auto& [a, b, right] : {std::tuple{"right-end-a", "right-end-b", true}, {"left-end-a", "left-end-b", false}}) {
+        SCOPED_TRACE(a);
+        const Picture first = shot(a), second = shot(b);
+        ASSERT_TRUE(first.surface && second.surface);
+        const Box was = Find(first, body), is = Find(second, body);
+        ASSERT_TRUE(was.Found() && is.Found()) << "she is on screen";
+        EXPECT_NEAR(was.left, is.left, 2) << "she stays at the end";
+        EXPECT_NEAR(was.right, is.right, 2);
+        EXPECT_EQ(right ? is.right : is.left, right ? second.Width() - 1 : 0) << "at the picture's edge";
+    }
+    ExpectFigureFramed(shot("idle"), player, homePicture, 1.5f, 0.1f, "standing idle at home");
 }
 
 }  // namespace
