@@ -106,10 +106,14 @@ struct Picture {
     std::unique_ptr<SDL_Surface, Free> surface;
 };
 
-::testing::AssertionResult Near(SDL_Color shown, SDL_Color drawn) {
+// Pixel searches compare millions of pixels: a plain test, the assertion only for reporting.
+bool Close(SDL_Color shown, SDL_Color drawn) {
     const auto close = [](int a, int b) { return std::abs(a - b) <= 6; };
-    if (close(shown.r, drawn.r) && close(shown.g, drawn.g) && close(shown.b, drawn.b))
-        return ::testing::AssertionSuccess();
+    return close(shown.r, drawn.r) && close(shown.g, drawn.g) && close(shown.b, drawn.b);
+}
+
+::testing::AssertionResult Near(SDL_Color shown, SDL_Color drawn) {
+    if (Close(shown, drawn)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "shown " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b)
            << " where the picture has " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
@@ -119,8 +123,8 @@ struct Picture {
 ::testing::AssertionResult Holds(const Picture& picture, SDL_Color shown) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            if (Near(shown, picture.At((static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
-                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height()))))
+            if (Close(shown, picture.At((static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
+                                        (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height()))))
                 return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shown " << int(shown.r) << "," << int(shown.g) << ","
                                          << int(shown.b) << ", a colour the picture does not have";
@@ -146,7 +150,7 @@ Box Find(const Picture& shot, SDL_Color colour) {
     for (int y = 0; y < shot.Height(); ++y)
         for (int x = 0; x < shot.Width(); ++x) {
             const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
-            if (!Near({p[0], p[1], p[2], 255}, colour)) continue;
+            if (!Close({p[0], p[1], p[2], 255}, colour)) continue;
             box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
         }
     return box;
@@ -183,7 +187,7 @@ int Count(const Picture& shot, SDL_Color colour, int left, int top, int right, i
     for (int y = std::max(0, top); y < std::min(bottom, shot.Height()); ++y)
         for (int x = std::max(0, left); x < std::min(right, shot.Width()); ++x) {
             const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
-            if (Near({p[0], p[1], p[2], 255}, colour)) ++count;
+            if (Close({p[0], p[1], p[2], 255}, colour)) ++count;
         }
     return count;
 }
