@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "diagnostics/LogOutService.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +23,9 @@ void AdapterUITexture::OnCreated() {
     if (const Engine::UITexture* widget = uiTexture.Get()) {
         textureWidth = widget->Width();
         textureHeight = widget->Height();
+        if (!HasTextureSize())
+            LogOutService::Instance().LogInfo(GetSceneObject().Name() + "：贴图尺寸为零，不随屏幕调整",
+                                              Engine::LogType::Warning);
     }
     if (TakeScreenSize(lastScreenWidth, lastScreenHeight)) {
         originScreenWidth = lastScreenWidth;
@@ -37,7 +41,7 @@ void AdapterUITexture::OnAfterFrame() {
 
 void AdapterUITexture::SetSize(float newScreenWidth, float newScreenHeight) {
     Engine::UITexture* widget = uiTexture.Get();
-    if (!widget) return;
+    if (!widget || !HasTextureSize()) return;
     const int tw = textureWidth, th = textureHeight;
     const int hc = RoundToInt(static_cast<float>(tw) * newScreenHeight / newScreenWidth);
     const int wc = RoundToInt(static_cast<float>(th) * newScreenWidth / newScreenHeight);

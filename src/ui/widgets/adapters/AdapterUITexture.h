@@ -21,6 +21,9 @@ public:
     void OnAfterFrame() override;
 
     virtual void SetSize(float newScreenWidth, float newScreenHeight);
+    // A widget recorded without area has no shape to keep: it is left as it is rather than sized by a
+    // division by zero.
+    bool HasTextureSize() const { return textureWidth > 0 && textureHeight > 0; }
 
     bool inited = false;
     Engine::Ref<Engine::UITexture> uiTexture;

@@ -29,7 +29,8 @@ void AdapterUITextureCustom::SetFullScreen() {
 
 void AdapterUITextureCustom::SetSize(float newScreenWidth, float newScreenHeight) {
     Engine::UITexture* widget = uiTexture.Get();
-    if (!widget) return;
+    // Covering the screen takes the screen's shape, so only the picture's own shape needs an area.
+    if (!widget || (!fullScreen && !HasTextureSize())) return;
     const int fullW = ZephConfig::screenFullW, fullH = ZephConfig::screenFullH;
     const auto fh = static_cast<float>(fullH);
     // Above 1 the screen is relatively taller than the reference.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -138,6 +139,33 @@ TEST_F(AdapterUITextureTest, SetToCoverTheFullScreenTheWidgetTakesTheScreensShap
     engine.Step();
     EXPECT_EQ(widget.Width(), 1920);
     EXPECT_EQ(widget.Height(), 1440);
+}
+
+TEST_F(AdapterUITextureTest, AWidgetWithoutAreaIsLeftAsItIsExceptToCoverTheScreen) {
+    engine.Platform().SetScreenSize({2400, 1080});
+    for (const Kind kind : {Kind::Plain, Kind::Custom, Kind::CustomFullScreen}) {
+        for (const auto& [w, h] : {std::pair{0, 1080}, std::pair{1920, 0}}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << ": " << w << " x " << h);
+            Engine::SceneObject& object = engine.GetWorld().CreateObject("picture");
+            auto& widget = object.AddComponent<Engine::UITexture>();
+            widget.SetDimensions(w, h);
+            AdapterUITexture* adapter = kind == Kind::Plain ? &object.AddComponent<AdapterUITexture>()
+                                                            : &object.AddComponent<AdapterUITextureCustom>();
+            if (kind == Kind::CustomFullScreen) {
+                static_cast<AdapterUITextureCustom*>(adapter)->SetFullScreen();
+                EXPECT_EQ(widget.Width(), 2400);
+                EXPECT_EQ(widget.Height(), 1080);
+                continue;
+            }
+            EXPECT_EQ(widget.Width(), w);
+            EXPECT_EQ(widget.Height(), h);
+            engine.Platform().SetScreenSize({1680, 720});
+            engine.Step();
+            engine.Platform().SetScreenSize({2400, 1080});
+            EXPECT_EQ(widget.Width(), w);
+            EXPECT_EQ(widget.Height(), h);
+        }
+    }
 }
 
 TEST_F(AdapterUITextureTest, TemplatesBuildTheVariantsWithTheirFields) {
