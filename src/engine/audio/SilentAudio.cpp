@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PlayedPitch.h"
 
 namespace Engine {
 
@@ -41,7 +42,7 @@ void SilentAudio::Seek(VoiceId voice, double position) {
 void SilentAudio::Advance(double seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (!v.paused) v.position += seconds * std::fabs(v.params.pitch);
+        if (!v.paused) v.position += seconds * PlayedPitch(v.params.pitch);
         if (v.position >= v.length) {
             if (v.params.loop && v.length > 0) {
                 v.position = std::fmod(v.position, v.length);

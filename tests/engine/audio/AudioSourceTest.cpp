@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/assets/FolderSource.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -119,6 +121,36 @@ TEST(AudioSourceTest, SilentSourcesAdvanceWithTheRealClockAndEnd) {
     EXPECT_DOUBLE_EQ(source.Time(), 0.25);
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(SilentAudioTest, APitchedVoiceMovesThroughItsClipAtThePlayedSpeed) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float pitch;
+        double after;  // clip seconds after half a second
+    } cases[] = {{1, 0.5},   {2, 1.0},   {0.5f, 0.25}, {10, 2.0},   {0.1f, 0.125},
+                 {0, 0.5},   {-2, 0.5},  {kNaN, 0.5},  {kInfinity, 0.5}};
+    const auto clip = Clip(10);
+    for (const auto& c : cases) {
+        Engine::SilentAudio audio;
+        const Engine::VoiceId voice = audio.Play(*clip, Engine::VoiceParams{1, c.pitch, false}, 0);
+        audio.Advance(0.5);
+        EXPECT_DOUBLE_EQ(audio.Position(voice), c.after) << "pitch " << c.pitch;
+    }
+}
+
+TEST(SilentAudioTest, APitchedVoiceEndsOrComesRoundWithItsClip) {
+    const auto clip = Clip(1);
+    Engine::SilentAudio audio;
+    const Engine::VoiceId once = audio.Play(*clip, Engine::VoiceParams{1, 2, false}, 0);
+    const Engine::VoiceId looped = audio.Play(*clip, Engine::VoiceParams{1, 2, true}, 0);
+    audio.Advance(0.4);
+    EXPECT_TRUE(audio.IsPlaying(once));
+    audio.Advance(0.2);
+    EXPECT_FALSE(audio.IsPlaying(once)) << "a clip of a second at twice its speed lasts half a second";
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    EXPECT_NEAR(audio.Position(looped), 0.2, 1e-9);
 }
 
 TEST(AudioSourceTest, TemplatesSetTheSourceAndItsClipByPath) {
