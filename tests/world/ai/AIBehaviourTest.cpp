@@ -33,6 +33,27 @@ public:
     int thoughts = 0;
 };
 
+// A kind of role that thinks for itself.
+class ThinkingRole final : public RoleCharacter {
+public:
+    void InitAI() override { aiPolicy = std::make_unique<CountingPolicy>(*this); }
+};
+
+TEST_F(AIBehaviourTest, TheFirstFrameGivesTheRoleItsPolicyUnlessTheStoryForbidsIt) {
+    for (const bool forbidden : {false, true}) {
+        SCOPED_TRACE(forbidden);
+        auto& role = Make<ThinkingRole>("思考者", [&](ThinkingRole& r) { r.forbiddenAI = forbidden; });
+        EXPECT_EQ(role.aiPolicy, nullptr) << "not before its first frame";
+        engine->Step();
+        EXPECT_EQ(role.aiPolicy != nullptr, !forbidden);
+        EXPECT_EQ(role.aiState, forbidden ? EAIState::None : EAIState::静止);
+        engine->Step(40);
+        if (auto* policy = dynamic_cast<CountingPolicy*>(role.aiPolicy.get())) {
+            EXPECT_EQ(policy->thoughts, 1) << "41 frames of 1/60 s";
+        }
+    }
+}
+
 TEST_F(AIBehaviourTest, APolicyThinksOnlyAfterMoreThanHalfASecond) {
     struct Case {
         float frame;
