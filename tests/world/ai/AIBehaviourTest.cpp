@@ -76,6 +76,21 @@ TEST_F(AIBehaviourTest, APolicyThinksOnlyAfterMoreThanHalfASecond) {
     }
 }
 
+TEST_F(AIBehaviourTest, TheCountDownRunsInGameTimeOnceAndEndsWithItsPolicy) {
+    auto* maelis = Create<RoleCharacter>(2);
+    ASSERT_NE(maelis, nullptr);
+    auto& policy = Think<CountingPolicy>(*maelis);
+    policy.SetTimeInterval(1);
+    engine->Step(3, 0.25f);
+    policy.SetTimeInterval(1);
+    EXPECT_NEAR(SecondsUntil([&] { return policy.timeInterval == 0; }, 2, 0.25f), 1, 1e-4)
+        << "a new count-down takes the old one's place, at the same pace";
+    policy.SetTimeInterval(5);
+    Think<CountingPolicy>(*maelis);
+    engine->Step(30);  // the replaced policy's count-down is gone with it
+    EXPECT_EQ(maelis->aiPolicy->timeInterval, 0);
+}
+
 TEST_F(AIBehaviourTest, SwitchingKeepsOneBehaviourPerStateAndRefusesAnUnknownOne) {
     auto* maelis = Create<RoleCharacter>(2);
     ASSERT_NE(maelis, nullptr);
