@@ -1,7 +1,8 @@
 // A frame of ambient roles: half follow a leader far off (a policy thinking, the follow step and the
-// walking state every frame), half are cats on their strolls and rests (a walk routine, the stroll's and
-// the rest's clocks). At 60 frames a second the policies think on one frame in thirty; with 0.6 s frames
-// every policy thinks on every frame. The cost must grow with the number of roles: 0.5 ms at 500.
+// walking state every frame), half are cats, which stroll and sit once and then stand static for good, as
+// the game's cats do, their policies still ticking. At 60 frames a second the policies think on one frame
+// in thirty; with 0.6 s frames every policy thinks on every frame. The cost must grow with the number of
+// roles: 0.5 ms at 500.
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,14 @@ void BM_AIFrame(benchmark::State& state, float frameTime) {
     }
     engine.Step(2);  // the followers' first thoughts and steps
     for (auto _ : state) engine.Step();
+    // What the measured frames were made of at the end.
+    int walking = 0, following = 0;
+    for (RoleCharacter* role : world.FindObjectsOfType<RoleCharacter>()) {
+        walking += role->IsMoving();
+        following += role->aiState == EAIState::跟随;
+    }
+    state.counters["walking"] = walking;
+    state.counters["following"] = following;
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
 }
