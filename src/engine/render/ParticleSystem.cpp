@@ -151,17 +151,17 @@ void ParticleSystem::Step(float dt) {
     float left = dt;
     while (left > 0 && playing_) {
         const float part = std::min(left, duration - time_);
-        int64_t births = 0;
+        left -= part;
         if (emissionEnabled) {
+            // A burst is born all at once at its time.
+            for (const ParticleBurst& burst : bursts)
+                if (burst.time >= time_ && burst.time < time_ + part)
+                    Emit(burst.count, left + time_ + part - burst.time, 0);
             owed_ += static_cast<double>(emissionRate) * part;
             const double whole = std::floor(owed_);
             owed_ -= whole;
-            births = static_cast<int64_t>(std::min(whole, static_cast<double>(kMaxParticlesCap)));
-            for (const ParticleBurst& burst : bursts)
-                if (burst.time >= time_ && burst.time < time_ + part) births += burst.count;
+            Emit(static_cast<int32_t>(std::min(whole, static_cast<double>(kMaxParticlesCap))), left, part);
         }
-        left -= part;
-        Emit(static_cast<int32_t>(std::min<int64_t>(births, kMaxParticlesCap)), left, part);
         time_ += part;
         if (time_ >= duration) {
             time_ = 0;
