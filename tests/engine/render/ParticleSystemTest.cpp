@@ -164,6 +164,34 @@ TEST(ParticleSystemTest, WorldSpaceParticlesStayBehindWhenTheObjectMovesLocalOne
     }
 }
 
+TEST(ParticleSystemTest, AStretchedParticleLiesAlongItsFlight) {
+    for (const float turn : {0.0f, -90.0f, 135.0f}) {
+        Engine::HeadlessEngine engine{kFrame, EngineTest::Quiet()};
+        ParticleSystem& system = Emitter(engine, [&](ParticleSystem& s) {
+            s.emissionRate = 0;
+            s.bursts = {{0, 1}};
+            s.angle = 0;
+            s.startSpeed = 2;
+            s.startSize = 0.5f;
+            s.simulationSpace = Engine::ParticleSpace::World;
+            s.GetTransform().SetLocalEulerAngles({0, 0, turn});
+        });
+        auto& renderer = system.GetSceneObject().AddComponent<Engine::ParticleSystemRenderer>();
+        renderer.renderMode = Engine::ParticleRenderMode::Stretch;
+        renderer.lengthScale = 4;
+        engine.Step();
+        std::vector<Engine::ParticleQuad> quads;
+        renderer.AppendQuads(quads);
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& c = quads[0].corners;
+        const Engine::Vector3 flight = system.Particles()[0].velocity.Normalized();
+        const Engine::Vector3 length = c[1] - c[0], width = c[3] - c[0];
+        EXPECT_NEAR(length.Magnitude(), 2, 1e-4f) << turn << ": the size times the length scale";
+        EXPECT_NEAR(Engine::Vector3::Dot(length.Normalized(), flight), 1, 1e-4f) << turn << ": its top ahead";
+        EXPECT_NEAR(width.Magnitude(), 0.5f, 1e-4f) << turn << ": the size across";
+    }
+}
+
 TEST(ParticleSystemTest, ShapesBearParticlesWhereAndHeadingWhereTheySay) {
     struct Case {
         Engine::ParticleShape shape;
