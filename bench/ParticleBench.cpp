@@ -1,8 +1,9 @@
 // A rain of n live particles: each frame the system advances a sixtieth of a second (births, deaths,
 // gravity) and its particles are queued as quads through the camera, the CPU side of drawing them; the
 // cost grows linearly with the particles. BM_WindowFrame draws the same frame in a window under a virtual
-// display (xvfb-run): its CPU column is the main thread's submit, its time column includes Mesa's
-// software rasterising, waited for at glFinish. Target: 2,000 live particles inside a frame whose submit
+// display (xvfb-run): its CPU column is the main thread's submit (Mesa's own GL thread, on by default,
+// does the driver's vertex work beside it), its time column includes the software rasterising, waited
+// for at glFinish. Target: 2,000 live particles inside a frame whose submit
 // stays within 2 ms together with the characters and post effects measured elsewhere.
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,7 @@ void BM_WindowFrame(benchmark::State& state) {
     Rain rain(static_cast<int>(state.range(0)));
     const Engine::DebugLines lines;
     for (auto _ : state) {
+        screen.renderer->Batcher().ResetCounters();
         rain.system->Simulate(kFrame);
         screen.renderer->Draw(rain.engine.GetWorld(), lines, kScreen);
         glFinish();
