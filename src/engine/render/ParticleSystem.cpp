@@ -139,6 +139,8 @@ void ParticleSystem::CheckFields() {
     startColor = c.Channels(*this, "startColor", startColor);
     gravityModifier = c.Range(*this, "gravityModifier", gravityModifier, -kMaxGravity, kMaxGravity);
     angle = c.Range(*this, "angle", angle, 0.0f, 180.0f);
+    shape = static_cast<ParticleShape>(c.Count(*this, "shape", static_cast<int32_t>(shape), 0, 2));
+    simulationSpace = static_cast<ParticleSpace>(c.Count(*this, "simulationSpace", static_cast<int32_t>(simulationSpace), 0, 1));
     boxSize = {c.Range(*this, "boxSize", boxSize.x, 0.0f, kMaxBox), c.Range(*this, "boxSize", boxSize.y, 0.0f, kMaxBox)};
     for (ParticleBurst& burst : bursts) {
         burst.time = c.Range(*this, "bursts", burst.time, 0.0f, kMaxSeconds);

@@ -35,7 +35,7 @@ void ParticleSystemRenderer::AppendQuads(std::vector<ParticleQuad>& out) const {
     const auto* system = GetSceneObject().GetComponent<ParticleSystem>();
     if (!system || system->Particles().empty()) return;
     const Matrix4x4 toWorld = system->SimulationToWorld();
-    const bool stretch = renderMode == ParticleRenderMode::Stretch;
+    const bool stretch = check_.Count(*this, "renderMode", static_cast<int32_t>(renderMode), 0, 1) == 1;
     const float length = stretch ? check_.Range(*this, "lengthScale", lengthScale, 0.0f, kMaxLengthScale) : 1;
     out.reserve(out.size() + system->Particles().size());
     for (const Particle& p : system->Particles()) {

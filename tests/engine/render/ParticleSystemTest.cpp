@@ -196,6 +196,27 @@ TEST(ParticleSystemTest, AStretchedParticleLiesAlongItsFlight) {
     }
 }
 
+TEST(ParticleSystemTest, ABadRenderModeOrLengthIsClampedAndLoggedOnce) {
+    Engine::HeadlessEngine engine{kFrame, EngineTest::Quiet()};
+    std::vector<std::string> warnings;
+    engine.GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) {
+        if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+    });
+    ParticleSystem& system = Emitter(engine, [](ParticleSystem& s) { s.startSpeed = 1; });
+    auto& renderer = system.GetSceneObject().AddComponent<Engine::ParticleSystemRenderer>();
+    renderer.renderMode = static_cast<Engine::ParticleRenderMode>(5);
+    renderer.lengthScale = std::numeric_limits<float>::quiet_NaN();
+    engine.Step(2);
+    std::vector<Engine::ParticleQuad> quads;
+    for (int i = 0; i < 3; ++i) renderer.AppendQuads(quads);
+    ASSERT_FALSE(quads.empty());
+    for (const Engine::ParticleQuad& q : quads)
+        for (const Engine::Vector3& corner : q.corners) ASSERT_TRUE(std::isfinite(corner.y)) << "drawn stretched to nothing";
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("ParticleSystemRenderer on \"Emitter\": renderMode 5"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("lengthScale nan is out of range, 0 is used"), std::string::npos) << warnings[1];
+}
+
 TEST(ParticleSystemTest, ShapesBearParticlesWhereAndHeadingWhereTheySay) {
     struct Case {
         Engine::ParticleShape shape;
@@ -375,6 +396,8 @@ TEST(ParticleSystemTest, SettingsOutOfRangeAreClampedAndLoggedOncePerComponentAn
          [](auto& s) { return static_cast<float>(s.bursts[0].count); }, 0},
         {"sizeOverLifetime", [&](ParticleSystem& s) { s.sizeOverLifetime = {{nan, 1}}; },
          [](auto& s) { return s.sizeOverLifetime[0].time; }, 0},
+        {"shape", [](ParticleSystem& s) { s.shape = static_cast<Engine::ParticleShape>(7); },
+         [](auto& s) { return static_cast<float>(s.shape); }, 2},
     };
     for (const Case& c : cases) {
         Engine::HeadlessEngine engine{kFrame, EngineTest::Quiet()};
