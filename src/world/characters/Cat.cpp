@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "world/ai/CatAIPolicy.h"
 #include "world/characters/IdleVariation.h"
 #include "world/characters/models/ModelRig2D.h"
 
@@ -53,6 +54,10 @@ void Cat::OnStart() {
         rig->AddEvent([self = Engine::Ref<Cat>(this)](Engine::TrackEntry& entry, const Engine::SkeletonEvent& event) {
             if (Cat* cat = self.Get()) cat->HandleRigEvent(entry, event);
         });
+}
+
+void Cat::InitAI() {
+    aiPolicy = std::make_unique<CatAIPolicy>(*this);
 }
 
 void Cat::StartJumping(const Engine::Vector3& target) {
