@@ -37,7 +37,8 @@ void Bird::SetParam() {
 void Bird::OnAwake() {
     NPC::OnAwake();
     if (!BehindWindow()) return;
-    if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->GetSceneObject().SetLayer(Engine::Layers::kDefault);
+    if (ModelPuppet2D* puppet = modelPuppet2D.Get())
+        puppet->GetSceneObject().SetLayer(Engine::Layers::kDefault);
 }
 
 void Bird::BackToDefaultState() {

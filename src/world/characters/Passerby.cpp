@@ -85,7 +85,8 @@ void Passerby::InitAI() {
 void Passerby::HandleTriggerEnter(Engine::Collider& other) {
     if (aiState == EAIState::停留) return;
     const Engine::SceneObject& met = other.GetSceneObject();
-    if (met.Name() == "吉他" || (met.Name() == "猫" && IsSchoolgirl(npcId) && Tempted())) SetAI(EAIState::停留);
+    if (met.Name() == "吉他" || (met.Name() == "猫" && IsSchoolgirl(npcId) && Tempted()))
+        SetAI(EAIState::停留);
     if (met.Tag() == "Stores" && Tempted()) SetAI(EAIState::停留);
     if (met.Tag() == "Passerby")
         if (Passerby* mate = met.GetComponent<Passerby>(); mate && allowAiTalk && mate->allowAiTalk) {
