@@ -1,5 +1,7 @@
 #pragma once
-// The bird of the street maps: it perches, pecks and flies between the perches its manager lists.
+// A bird of a flock: it perches, pecks and flies between the perches its manager lists, draws without a
+// shadow (indoors behind the window on the default layer) and starts up when the player or the bus comes
+// near.
 
 #include "engine/scene/Ref.h"
 #include "world/ai/BirdManager.h"
@@ -7,9 +9,19 @@
 
 namespace Zeph {
 
-class Bird : public NPC {
+class Bird final : public NPC {
 public:
+    void SetParam() override;
+    void OnAwake() override;
+    // Straight back to motion 0.
+    void BackToDefaultState() override;
+    void InitAI() override;
+    // The player character or the bus coming near makes it hold still; its policy decides what follows.
+    void HandleTriggerEnter(Engine::Collider& other) override;
+
     Engine::Ref<BirdManager> birdManager;  // the map's manager that placed it
+
+    static const Engine::ClassInfo& StaticClass();
 };
 
 }  // namespace Zeph
