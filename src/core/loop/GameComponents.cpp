@@ -81,6 +81,7 @@
 #include "ui/widgets/popups/UILabelPopup.h"
 #include "ui/widgets/popups/UIZephPopup.h"
 #include "world/AdapterAudioVolume.h"
+#include "world/ai/BirdManager.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/ControllableRole.h"
@@ -216,6 +217,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ModelMutiplePart>();
     components.Register<ModelAnimaSkin>();
     components.Register<AdapterAudioVolume>();
+    components.Register<BirdManager>();
     components.Register<Map>();
     components.Register<MapObjMono>();
     components.Register<MapCycle>();

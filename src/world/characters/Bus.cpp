@@ -3,15 +3,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
-#include "story/tasks/TrackMgr.h"
 #include "world/AdapterAudioVolume.h"
+#include "world/ai/BusAIPolicy.h"
 
 namespace Zeph {
 
 namespace {
-constexpr float kAcceptDelay = 2;
 constexpr uint32_t kEngineSound = 108;
 }  // namespace
 
@@ -40,16 +38,8 @@ void Bus::OnStart() {
         GetSceneObject().GetOrAddComponent<AdapterAudioVolume>().Init(sound);
 }
 
-void Bus::DriveOff() {
-    StartRoutine(IEAcceptNext());
-}
-
-Engine::Routine Bus::IEAcceptNext() {
-    co_await Engine::WaitForSeconds{kAcceptDelay};
-    const int32_t tid = nextTID;
-    nextTID = 0;
-    if (tid <= 0) co_return;
-    if (TrackMgr* tracker = GameFacade::GetTrackMgr()) tracker->Accept(tid);
+void Bus::InitAI() {
+    aiPolicy = std::make_unique<BusAIPolicy>(*this);
 }
 
 }  // namespace Zeph

@@ -1,7 +1,7 @@
 #pragma once
-// The bus (entity 1501): it carries the story on to the task it was created with once it has driven off.
-// It draws in front on the main street and among the scenery elsewhere, and its engine sound fades with
-// the player's distance.
+// The bus (entity 1501): it carries the story on to the task it was created with once it has driven off
+// from its stop; its AI does the driving. It draws in front on the main street and among the scenery
+// elsewhere, and its engine sound fades with the player's distance.
 
 #include <cstdint>
 
@@ -15,17 +15,12 @@ public:
 
     void SetParam() override;
     void OnStart() override;
+    void InitAI() override;
 
-    // Accepts nextTID 2 s later, once; 0 or less accepts nothing.
-    void DriveOff();
-
-    int32_t nextTID = 0;
+    int32_t nextTID = 0;  // the task accepted as the bus leaves its stop; 0 or less: none
     bool isRunning = false;
 
     static const Engine::ClassInfo& StaticClass();
-
-private:
-    Engine::Routine IEAcceptNext();
 };
 
 }  // namespace Zeph

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "world/ai/VehicleAIPolicy.h"
 #include "world/characters/models/ModelPuppet2D.h"
 
 namespace Zeph {
@@ -24,6 +25,10 @@ void Vehicle::SetParam() {
 void Vehicle::PlayMotion(EMotion motion, float speed) {
     Log("切换动作：" + std::to_string(static_cast<int32_t>(motion)));
     if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->PlayMotion(motion, speed);
+}
+
+void Vehicle::InitAI() {
+    aiPolicy = std::make_unique<VehicleAIPolicy>(*this);
 }
 
 }  // namespace Zeph

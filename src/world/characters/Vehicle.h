@@ -19,6 +19,7 @@ public:
     std::string GetPuppet2DPath() const override { return "Animation\\Vehicle\\" + CharacterName() + ".template"; }
     // No skeletal model.
     std::string GetRig2DPath() const override { return {}; }
+    void InitAI() override;
 
     EVehicleId vehicleId = EVehicleId::None;
 
