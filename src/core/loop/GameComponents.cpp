@@ -101,6 +101,7 @@
 #include "world/effects/MapShadow.h"
 #include "world/effects/MultiArrayAnimation.h"
 #include "world/effects/ParticleSize.h"
+#include "world/effects/ParticleSortingOrder.h"
 #include "world/effects/SpriteAlphaAnimation.h"
 #include "world/effects/SpriteAlphaRoleAnimation.h"
 #include "world/effects/SpriteArrayAnimation.h"
@@ -127,6 +128,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<MapShadow>();
     components.Register<MultiArrayAnimation>();
     components.Register<ParticleSize>();
+    components.Register<ParticleSortingOrder>();
     components.Register<SpriteAlphaAnimation>();
     components.Register<SpriteAlphaRoleAnimation>();
     components.Register<SpriteArrayAnimation>();

@@ -24,6 +24,7 @@ void Vehicle::SetParam() {
 
 void Vehicle::PlayMotion(EMotion motion, float speed) {
     Log("切换动作：" + std::to_string(static_cast<int32_t>(motion)));
+    curMotion = motion;
     if (ModelPuppet2D* puppet = modelPuppet2D.Get()) puppet->PlayMotion(motion, speed);
 }
 

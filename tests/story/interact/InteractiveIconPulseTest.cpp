@@ -36,7 +36,9 @@ TEST_F(InteractiveIconPulseTest, OnlyTheFocusedIconPulses) {
         }
         return shown;
     };
-    EXPECT_EQ(shownOver(60).size(), 8u) << "a second shows every picture";
+    const auto pulsed = shownOver(60);
+    for (const auto& frame : pulse->spriteArr)
+        EXPECT_TRUE(pulsed.count(frame->Path())) << frame->Path() << ": a second shows every picture";
 
     PlayerEventListener::SetCurrentEvent(nullptr);
     EXPECT_TRUE(pulse->stop);

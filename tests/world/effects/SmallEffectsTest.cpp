@@ -5,10 +5,13 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "world/effects/EffectsFixture.h"
 #include "world/effects/FollowTransform.h"
 #include "world/effects/MapShadow.h"
 #include "world/effects/ParticleSize.h"
+#include "world/effects/ParticleSortingOrder.h"
 #include "world/effects/TextureSortingOrder.h"
 
 namespace EffectsTest {
@@ -82,6 +85,26 @@ TEST_F(SmallEffectsTest, AParticleEffectResizesOnlyToANewPositiveScale) {
     EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, 2);
     size.Init(3);
     EXPECT_FLOAT_EQ(particles.startSize, 3) << "by the ratio to the last scale";
+}
+
+TEST_F(SmallEffectsTest, AnEffectsParticleRenderersKeepTheirOrderAmongThemselvesWhenItIsMoved) {
+    Engine::SceneObject& effect = engine->GetWorld().CreateObject("effect");
+    effect.SetActive(false);
+    const int32_t own[] = {0, 2, -1};
+    std::vector<Engine::ParticleSystemRenderer*> renderers;
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject& part = engine->GetWorld().CreateObject("part", &effect.GetTransform());
+        part.SetActive(i != 2);
+        renderers.push_back(&part.AddComponent<Engine::ParticleSystemRenderer>());
+        renderers.back()->sortingOrder = own[i];
+    }
+    auto& order = effect.AddComponent<ParticleSortingOrder>();
+    order.sorting = 10;
+    effect.SetActive(true);
+    EXPECT_EQ(order.selfnum, (std::vector<int32_t>{0, 2, -1})) << "inactive ones too, in the order found";
+    EXPECT_EQ(renderers[1]->sortingOrder, 12) << "set when switched on";
+    order.Set(-5);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(renderers[i]->sortingOrder, -5 + own[i]) << i;
 }
 
 }  // namespace
