@@ -7,8 +7,12 @@
 namespace Engine {
 
 namespace {
-// Texels between taps for a radius as large as its factor.
-constexpr float kStepPerFactor = 4;
+// The spread, as a share of the picture's height, for a radius as large as its factor: the same look at
+// any screen size.
+constexpr float kSpreadPerFactor = 1.0f / 45;
+// Taps further apart than this show as blocks, so a wider spread blurs a smaller copy instead.
+constexpr float kMaxStep = 1.5f;
+constexpr int kMaxHalvings = 4;
 constexpr int kIterations = 2;
 }  // namespace
 
@@ -19,9 +23,11 @@ void MovieBlurFilter::KeepInRange() {
 
 void MovieBlurFilter::OnRenderImage(RenderTexture& source, RenderTexture* destination) {
     KeepInRange();
-    const int shift = fast ? 1 : 0;
-    auto blurred = BlurredCopy(source, source.Width() >> shift, source.Height() >> shift,
-                               radius / factor * kStepPerFactor, kIterations);
+    const float spread = radius / factor * kSpreadPerFactor * static_cast<float>(source.Height());
+    int halvings = fast ? 1 : 0;
+    while (halvings < kMaxHalvings && spread / static_cast<float>(1 << halvings) > kMaxStep) ++halvings;
+    auto blurred = BlurredCopy(source, source.Width() >> halvings, source.Height() >> halvings,
+                               spread / static_cast<float>(1 << halvings), kIterations);
     Graphics::Blit(blurred.get(), destination);
     RenderTexture::ReleaseTemporary(blurred);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The out-of-focus blur of a film camera: `radius` over `factor` gives the spread; the fast filter
-// blurs at half the size, wider and cheaper. A radius of 0 leaves the picture sharp.
+// The out-of-focus blur of a film camera: `radius` over `factor` gives the spread (a radius as large as
+// its factor spreads a 45th of the picture's height); wide spreads blur a smaller copy, and the fast filter
+// starts at half the size, cheaper. A radius of 0 leaves the picture sharp (soft at half size with the fast
+// filter).
 
 #include "engine/render/ImageEffect.h"
 

@@ -136,7 +136,8 @@ void FrameRenderer::DrawCamera(World& world, Camera& camera, const Material* rep
         glClear(GL_COLOR_BUFFER_BIT);
         glClearColor(0, 0, 0, 1);
     }
-    cameras_.Queue(world, camera, replacement, tag);
+    // A camera that only carries filters sees no layer; its renderers need not be sorted out.
+    if (camera.CullingMask() != 0) cameras_.Queue(world, camera, replacement, tag);
     batcher_->Flush(queue_, into.size);
     if (drawn) RunEffects(effects, std::move(drawn));
     output_ = frame;
