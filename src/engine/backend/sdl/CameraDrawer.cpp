@@ -35,12 +35,15 @@ ClipPoint ToClip(const Camera& camera, const Vector3& world) {
 
 }  // namespace
 
-void CameraDrawer::Queue(World& world, const Camera& camera) {
+void CameraDrawer::Queue(World& world, const Camera& camera, const Material* replacement,
+                         std::string_view tag) {
     auto renderers = world.FindObjectsOfType<Renderer>();
     std::erase_if(renderers, [&](const Renderer* r) {
+        if (!tag.empty() && r->GetSceneObject().Tag() != tag) return true;
         const int layer = r->GetSceneObject().Layer();
-        const bool drawable = dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const SkeletonRenderer*>(r) ||
-                              ParticleDrawer::Draws(*r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
+        const bool drawable = dynamic_cast<const SpriteRenderer*>(r) ||
+                              dynamic_cast<const SkeletonRenderer*>(r) || ParticleDrawer::Draws(*r) ||
+                              (dynamic_cast<const MeshRenderer*>(r) && r->material);
         return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
     });
     // Layer names are looked up once per renderer, not once per comparison.
@@ -50,6 +53,7 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
     });
+    replacement_ = replacement;
     for (const Sorted& entry : sorted_) {
         const Renderer* renderer = entry.renderer;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
@@ -57,16 +61,17 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         else if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(renderer))
             QueueSkeleton(camera, *skeleton);
         else if (ParticleDrawer::Draws(*renderer))
-            particles_.Queue(queue_, textures_, camera, *renderer);
+            particles_.Queue(queue_, textures_, camera, *renderer, LookOf(renderer->material.get()));
         else
             QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
     }
+    replacement_ = nullptr;
 }
 
 void CameraDrawer::QueueMesh(const Camera& camera, const MeshRenderer& renderer) {
     const MeshFilter* filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
-    queue_.SetState(WithLook({}, renderer.material.get(), textures_));  // corners in clip space
+    queue_.SetState(WithLook({}, LookOf(renderer.material.get()), textures_));  // corners in clip space
     const Mesh& mesh = *filter->mesh;
     const Transform& transform = renderer.GetTransform();
     clip_.clear();
@@ -105,10 +110,11 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
     }
     // A flip runs the picture's coordinates the other way across the same corners.
     const Rect shown = renderer.TextureRect();
-    const Rect uv{renderer.flipX ? shown.x + shown.width : shown.x, renderer.flipY ? shown.y + shown.height : shown.y,
+    const Rect uv{renderer.flipX ? shown.x + shown.width : shown.x,
+                  renderer.flipY ? shown.y + shown.height : shown.y,
                   renderer.flipX ? -shown.width : shown.width, renderer.flipY ? -shown.height : shown.height};
     const Material* material = renderer.material.get();
-    queue_.SetState(WithLook({}, material, textures_));
+    queue_.SetState(WithLook({}, LookOf(material), textures_));
     queue_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
 }
 
@@ -127,7 +133,7 @@ void CameraDrawer::QueueSkeleton(const Camera& camera, const SkeletonRenderer& r
             corners[i] = p.at;
         }
         if (!inFront) continue;
-        queue_.SetState(WithLook({}, quad.material, textures_));
+        queue_.SetState(WithLook({}, LookOf(quad.material), textures_));
         queue_.Quad(texture, corners, quad.uv, quad.color * quad.material->color);
     }
 }

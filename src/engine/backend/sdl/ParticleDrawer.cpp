@@ -18,7 +18,10 @@ namespace {
 class ViewMapping {
 public:
     explicit ViewMapping(const Camera& camera)
-        : camera_(camera), affine_(camera.Orthographic()), near_(camera.NearClipPlane()), far_(camera.FarClipPlane()) {
+        : camera_(camera),
+          affine_(camera.Orthographic()),
+          near_(camera.NearClipPlane()),
+          far_(camera.FarClipPlane()) {
         if (!affine_) return;
         base_ = camera.GetTransform().Position();
         at_ = camera.WorldToViewportPoint(base_);
@@ -28,7 +31,8 @@ public:
     }
     std::optional<Vector2> operator()(const Vector3& world) const {
         const Vector3 d = world - base_;
-        const Vector3 view = affine_ ? at_ + x_ * d.x + y_ * d.y + z_ * d.z : camera_.WorldToViewportPoint(world);
+        const Vector3 view =
+            affine_ ? at_ + x_ * d.x + y_ * d.y + z_ * d.z : camera_.WorldToViewportPoint(world);
         if (view.z < near_ || view.z > far_) return std::nullopt;
         return Vector2{view.x * 2.0f - 1.0f, view.y * 2.0f - 1.0f};
     }
@@ -43,10 +47,12 @@ private:
 }  // namespace
 
 bool ParticleDrawer::Draws(const Renderer& renderer) {
-    return dynamic_cast<const ParticleSystemRenderer*>(&renderer) || dynamic_cast<const TrailRenderer*>(&renderer);
+    return dynamic_cast<const ParticleSystemRenderer*>(&renderer) ||
+           dynamic_cast<const TrailRenderer*>(&renderer);
 }
 
-void ParticleDrawer::Queue(QuadQueue& queue, GlTextures& textures, const Camera& camera, const Renderer& renderer) {
+void ParticleDrawer::Queue(QuadQueue& queue, GlTextures& textures, const Camera& camera,
+                           const Renderer& renderer, const Material* look) {
     quads_.clear();
     std::shared_ptr<Texture> picture;
     if (const auto* particles = dynamic_cast<const ParticleSystemRenderer*>(&renderer)) {
@@ -67,7 +73,7 @@ void ParticleDrawer::Queue(QuadQueue& queue, GlTextures& textures, const Camera&
     }
     const Color tint = material ? material->color : Color::White();
     const ViewMapping toClip(camera);
-    queue.SetState(WithLook({}, material, textures));  // corners in clip space
+    queue.SetState(WithLook({}, look, textures));  // corners in clip space
     for (const ParticleQuad& quad : quads_) {
         DrawCorners corners;
         bool inFront = true;

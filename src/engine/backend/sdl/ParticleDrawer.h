@@ -12,13 +12,16 @@
 namespace Engine {
 
 class Camera;
+class Material;
 class Renderer;
 
 class ParticleDrawer {
 public:
     // Whether `renderer` is one this drawer draws.
     static bool Draws(const Renderer& renderer);
-    void Queue(QuadQueue& queue, GlTextures& textures, const Camera& camera, const Renderer& renderer);
+    // `look`: the material whose look the quads take (the renderer's own, or a camera's replacement).
+    void Queue(QuadQueue& queue, GlTextures& textures, const Camera& camera, const Renderer& renderer,
+               const Material* look);
 
 private:
     std::vector<ParticleQuad> quads_;

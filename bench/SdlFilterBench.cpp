@@ -1,0 +1,135 @@
+// Camera filters in the window, under a virtual display (xvfb-run): a 1920 x 1080 frame of 200 squares
+// seen by a view camera, with the role camera's grading, bloom and lens rain over it, beside the same
+// frame without filters. The cpu_submit_ms counter is the main thread's time to queue and send the
+// frame's draws; gpu_finish_ms is the wait that follows at glFinish while Mesa's software renderer
+// rasterises them (the driver runs GL commands on a thread of its own).
+
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/BloomFilter.h"
+#include "engine/render/ColorGradingFilter.h"
+#include "engine/render/LensRainFilter.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+constexpr Engine::Resolution kScreen{1920, 1080};
+constexpr int kSquares = 200;
+
+struct Screen {
+    Screen() {
+        Engine::SdlOptions options;
+        options.window.size = kScreen;
+        auto made = Engine::SdlPlatform::Create(options);
+        if (!made) return;
+        platform = made.value().get();
+        Engine::RuntimeOptions quiet;
+        quiet.echoLog = false;
+        runtime = std::make_unique<Engine::Runtime>(std::move(made.value()), quiet);
+        Build();
+    }
+    Engine::Camera& NewCamera(const std::string& name, float depth, int32_t mask) {
+        auto& camera = runtime->GetWorld().CreateObject(name).AddComponent<Engine::Camera>();
+        camera.GetTransform().SetLocalPosition({0, 0, -10});
+        camera.SetOrthographic(true);
+        camera.SetDepth(depth);
+        camera.SetCullingMask(mask);
+        return camera;
+    }
+    void Build() {
+        NewCamera("View", 0, 1);
+        filters = &NewCamera("RoleCamera", 1, 0).GetSceneObject();
+        auto mesh = std::make_shared<Engine::Mesh>();
+        mesh->vertices = {{-0.4f, -0.4f, 0}, {-0.4f, 0.4f, 0}, {0.4f, 0.4f, 0}, {0.4f, -0.4f, 0}};
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < kSquares; ++i) {
+            Engine::SceneObject& o = runtime->GetWorld().CreateObject("Square");
+            o.GetTransform().SetLocalPosition(
+                {-8.5f + static_cast<float>(i % 20) * 0.9f, -4.5f + static_cast<float>(i / 20) * 1.0f, 0});
+            o.AddComponent<Engine::MeshFilter>().mesh = mesh;
+            auto& renderer = o.AddComponent<Engine::MeshRenderer>();
+            renderer.material = std::make_shared<Engine::Material>(Engine::Material::kDefaultUIShader);
+            renderer.material->color = {static_cast<float>(i % 7) / 6.0f, static_cast<float>(i % 5) / 4.0f,
+                                        0.8f};
+        }
+    }
+    void SetFilters(bool on) {
+        if (!on) {
+            for (auto* effect : filters->GetComponents<Engine::ImageEffect>())
+                runtime->GetWorld().DestroyImmediate(*effect);
+            return;
+        }
+        auto& grading = filters->AddComponent<Engine::ColorGradingFilter>();
+        grading.brightness = 1.05f;
+        grading.contrast = 1.1f;
+        filters->AddComponent<Engine::BloomFilter>();
+        auto& rain = filters->AddComponent<Engine::LensRainFilter>();
+        rain.fade = 0.54f;
+        rain.intensity = 0.6f;
+        rain.size = 1.3f;
+    }
+
+    Engine::SdlPlatform* platform = nullptr;
+    std::unique_ptr<Engine::Runtime> runtime;
+    Engine::SceneObject* filters = nullptr;
+};
+
+Screen& TheScreen() {
+    static Screen screen;
+    return screen;
+}
+
+void DrawFrames(benchmark::State& state, bool filtered) {
+    Screen& screen = TheScreen();
+    if (!screen.runtime) {
+        state.SkipWithError("needs a display (xvfb-run)");
+        return;
+    }
+    screen.SetFilters(filtered);
+    Engine::FrameRenderer& renderer = screen.platform->Renderer();
+    auto& world = screen.runtime->GetWorld();
+    auto& lines = screen.runtime->GetDebugLines();
+    renderer.Draw(world, lines, kScreen);  // programs and off-screen textures are made once
+    glFinish();
+    using Clock = std::chrono::steady_clock;
+    double submit = 0, finish = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        renderer.Draw(world, lines, kScreen);
+        const auto sent = Clock::now();
+        glFinish();
+        const auto done = Clock::now();
+        submit += std::chrono::duration<double, std::milli>(sent - start).count();
+        finish += std::chrono::duration<double, std::milli>(done - sent).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["cpu_submit_ms"] = submit / frames;
+    state.counters["gpu_finish_ms"] = finish / frames;
+    screen.SetFilters(false);
+}
+
+void BM_FrameWithoutFilters(benchmark::State& state) {
+    DrawFrames(state, false);
+}
+BENCHMARK(BM_FrameWithoutFilters)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithGradingBloomAndRain(benchmark::State& state) {
+    DrawFrames(state, true);
+}
+BENCHMARK(BM_FrameWithGradingBloomAndRain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
