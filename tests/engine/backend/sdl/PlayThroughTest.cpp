@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -119,12 +120,23 @@ bool Close(SDL_Color shown, SDL_Color drawn) {
            << " where the picture has " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
 }
 
-// Whether the picture has a pixel of the colour anywhere.
+// A colour of the world as the scene camera shows it by day: its grading stretches the contrast by 1.1
+// about the middle grey. The UI drawn over the world keeps its colours.
+SDL_Color Graded(SDL_Color drawn) {
+    const auto grade = [](uint8_t v) {
+        const float c = (static_cast<float>(v) / 255.0f - 0.5f) * 1.1f + 0.5f;
+        return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    return {grade(drawn.r), grade(drawn.g), grade(drawn.b), drawn.a};
+}
+
+// Whether the world's picture, as the camera shows it, has a pixel of the colour anywhere.
 ::testing::AssertionResult Holds(const Picture& picture, SDL_Color shown) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            if (Close(shown, picture.At((static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
-                                        (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height()))))
+            if (Close(shown, Graded(picture.At(
+                                 (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
+                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height())))))
                 return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shown " << int(shown.r) << "," << int(shown.g) << ","
                                          << int(shown.b) << ", a colour the picture does not have";
@@ -145,39 +157,54 @@ struct Box {
     bool Found() const { return right >= 0; }
 };
 
-Box Find(const Picture& shot, SDL_Color colour) {
+// Within the part from (left, top) up to (right, bottom); the whole screenshot by default.
+Box Find(const Picture& shot, SDL_Color colour, int left = 0, int top = 0, int right = INT32_MAX,
+         int bottom = INT32_MAX) {
     Box box;
-    for (int y = 0; y < shot.Height(); ++y)
-        for (int x = 0; x < shot.Width(); ++x) {
-            const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
+    for (int y = std::max(0, top); y < std::min(bottom, shot.Height()); ++y)
+        for (int x = std::max(0, left); x < std::min(right, shot.Width()); ++x) {
+            const auto* p =
+                static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
             if (!Close({p[0], p[1], p[2], 255}, colour)) continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                   std::max(box.bottom, y)};
         }
     return box;
+}
+
+// The shoes' dark colour, graded, is common in the world: they are looked for under the body only.
+Box ShoesUnder(const Picture& shot, const Box& body, SDL_Color shoes) {
+    if (!body.Found()) return {};
+    const int across = body.right - body.left;
+    return Find(shot, shoes, body.left - across, body.top, body.right + across);
 }
 
 // The player's figure on a map's screenshot, found by the colours of its picture: its hair at the top, its
 // body and its shoes at the feet. A map's picture fills the 54 units the camera sees of its height; the
 // figure is 6.4 units tall at the map's scale, with its feet `feet` units above the camera's height.
-void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Picture& map, float scale, float feet,
-                        const std::string& where) {
+void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Picture& map, float scale,
+                        float feet, const std::string& where) {
     SCOPED_TRACE(where);
     const float height = static_cast<float>(shot.Height()), unit = height / 54.0f;
-    const Box hair = Find(shot, figure.At(0.5f, 0.02f)), body = Find(shot, figure.At(0.5f, 0.47f));
-    const Box shoes = Find(shot, figure.At(0.3f, 0.98f));
-    ASSERT_TRUE(hair.Found() && body.Found() && shoes.Found()) << "the player is on screen";
+    const Box hair = Find(shot, Graded(figure.At(0.5f, 0.02f))),
+              body = Find(shot, Graded(figure.At(0.5f, 0.47f)));
+    ASSERT_TRUE(hair.Found() && body.Found()) << "the player is on screen";
+    const Box shoes = ShoesUnder(shot, body, Graded(figure.At(0.3f, 0.98f)));
+    ASSERT_TRUE(shoes.Found()) << "the player's shoes are on screen";
     EXPECT_LT(hair.top, body.top);
     EXPECT_LT(body.bottom, shoes.top);
     EXPECT_GT(hair.top, 0) << "the head is inside the picture";
     EXPECT_GT(std::min(hair.left, body.left), 0);
     EXPECT_LT(std::max(hair.right, body.right), shot.Width() - 1);
-    EXPECT_NEAR(static_cast<float>(shoes.bottom + 1), height / 2 - feet * unit, 0.005f * height) << "the feet";
+    EXPECT_NEAR(static_cast<float>(shoes.bottom + 1), height / 2 - feet * unit, 0.005f * height)
+        << "the feet";
     EXPECT_NEAR(static_cast<float>(shoes.bottom + 1 - hair.top), 6.4f * scale * unit, 0.01f * height)
         << "the figure's height";
     // What the player stands on is the map's own ground, just below the shoes.
     const float below = static_cast<float>(shoes.bottom) + 0.01f * height;
-    EXPECT_TRUE(Holds(map, shot.At(static_cast<float>(shoes.left + shoes.right) / 2 / static_cast<float>(shot.Width()),
-                                   below / height)))
+    EXPECT_TRUE(Holds(
+        map, shot.At(static_cast<float>(shoes.left + shoes.right) / 2 / static_cast<float>(shot.Width()),
+                     below / height)))
         << "under the feet";
 }
 
@@ -186,18 +213,22 @@ int Count(const Picture& shot, SDL_Color colour, int left, int top, int right, i
     int count = 0;
     for (int y = std::max(0, top); y < std::min(bottom, shot.Height()); ++y)
         for (int x = std::max(0, left); x < std::min(right, shot.Width()); ++x) {
-            const auto* p = static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
+            const auto* p =
+                static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
             if (Close({p[0], p[1], p[2], 255}, colour)) ++count;
         }
     return count;
 }
 
 // An interaction icon on a screenshot, found by the colour of its picture's middle, which no map picture
-// has: it is shown, and whole inside the window, with its name printed just above it: white letters in the
-// icons' dark blue outline.
-void ExpectIconInside(const Picture& shot, const Picture& icon, const std::string& where) {
+// has (a focused marker pulses: any of its frames may be showing): it is shown, and whole inside the window,
+// with its name printed just above it: white letters in the icons' dark blue outline. The icons stand in
+// the world, graded with it; their names are the UI's.
+void ExpectIconInside(const Picture& shot, const std::vector<Picture>& frames, const std::string& where) {
     SCOPED_TRACE(where);
-    const Box box = Find(shot, icon.At(0.5f, 0.5f));
+    Box box;
+    for (const Picture& frame : frames)
+        if (!box.Found()) box = Find(shot, Graded(frame.At(0.5f, 0.5f)));
     ASSERT_TRUE(box.Found()) << "the icon is shown";
     EXPECT_GT(box.left, 0);
     EXPECT_GT(box.top, 0);
@@ -205,7 +236,8 @@ void ExpectIconInside(const Picture& shot, const Picture& icon, const std::strin
     EXPECT_LT(box.bottom, shot.Height() - 1);
     EXPECT_LT(box.right - box.left, shot.Width() / 10) << "one icon, not a patch of the map";
 
-    const int middle = (box.left + box.right) / 2, across = shot.Width() * 8 / 100, up = shot.Height() * 8 / 100;
+    const int middle = (box.left + box.right) / 2, across = shot.Width() * 8 / 100,
+              up = shot.Height() * 8 / 100;
     EXPECT_GE(box.top - up, 0) << "room for the name inside the picture";
     const auto above = [&](SDL_Color colour) {
         return Count(shot, colour, middle - across, box.top - up, middle + across, box.top);
@@ -238,10 +270,12 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
                                      "/scripts/playthrough.sh' '" + out.Path().string() + "'",
                                  output);
     ASSERT_EQ(status, 0) << output;
-    for (const char* shot : {"logo", "title", "opening", "street", "window-icon", "topic", "street-line",
-                             "stairs-icon", "home", "door-icon", "note", "next-day", "home-day-two", "walk-a", "walk-b", "walk-c",
-                             "walk-d", "run-a", "run-b", "run-c", "run-d", "right-end-a", "right-end-b", "left-end-a",
-                             "left-end-b", "idle"})
+    for (const char* shot :
+         {"logo",         "title",       "opening", "street",      "window-icon", "topic",
+          "street-line",  "stairs-icon", "home",    "door-icon",   "note",        "next-day",
+          "home-day-two", "walk-a",      "walk-b",  "walk-c",      "walk-d",      "run-a",
+          "run-b",        "run-c",       "run-d",   "right-end-a", "right-end-b", "left-end-a",
+          "left-end-b",   "idle"})
         EXPECT_TRUE(std::filesystem::is_regular_file(out / (std::string(shot) + ".png"))) << shot;
 
     const std::string texture = std::string(source) + "/content/AB/Templates/UI/texture/";
@@ -282,41 +316,49 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const Picture player(std::string(source) + "/content/AB/Templates/Characters/Role/Brannoc.png");
     const Picture street(out / "street.png"), streetPicture(maps + "主街道.png");
     const Picture home(out / "home.png"), homePicture(maps + "家.png");
-    ASSERT_TRUE(player.surface && street.surface && streetPicture.surface && home.surface && homePicture.surface);
+    ASSERT_TRUE(player.surface && street.surface && streetPicture.surface && home.surface &&
+                homePicture.surface);
     // The sky at the top and the near pavement at the bottom: the street fills the window's height.
     for (const auto& [u, v] : {std::pair{0.5f, 0.001f}, {0.5f, 0.999f}, {0.02f, 0.5f}, {0.98f, 0.5f}})
         EXPECT_TRUE(Holds(streetPicture, street.At(u, v))) << "street point " << u << "," << v;
     ExpectFigureFramed(street, player, streetPicture, 1.2f, 0.1f, "on the street");
-    const Box onStreet = Find(street, player.At(0.5f, 0.47f));
-    EXPECT_NEAR(static_cast<float>(onStreet.left + onStreet.right) / 2, static_cast<float>(street.Width()) / 2,
-                0.05f * static_cast<float>(street.Width()))
+    const Box onStreet = Find(street, Graded(player.At(0.5f, 0.47f)));
+    EXPECT_NEAR(static_cast<float>(onStreet.left + onStreet.right) / 2,
+                static_cast<float>(street.Width()) / 2, 0.05f * static_cast<float>(street.Width()))
         << "the camera follows the player";
     ExpectFigureFramed(home, player, homePicture, 1.5f, 0.1f, "at home");
 
     const std::string icons = std::string(source) + "/content/AB/Templates/UI/Interactive/";
-    for (const auto& [shot, icon] : {std::pair{"window-icon", "物件_主线"}, {"stairs-icon", "物件"},
-                                     {"door-icon", "门牌_选中"}}) {
-        const Picture shown(out / (std::string(shot) + ".png")), picture(icons + icon + ".png");
-        ASSERT_TRUE(shown.surface && picture.surface) << shot;
-        ExpectIconInside(shown, picture, shot);
+    for (const auto& [shot, icon] :
+         {std::pair{"window-icon", "物件_主线"}, {"stairs-icon", "物件"}, {"door-icon", "门牌_选中"}}) {
+        const Picture shown(out / (std::string(shot) + ".png"));
+        std::vector<Picture> frames;
+        frames.emplace_back(icons + icon + ".png");
+        for (int k = 1; std::filesystem::is_regular_file(icons + icon + "_" + std::to_string(k) + ".png");
+             ++k)
+            frames.emplace_back(icons + icon + "_" + std::to_string(k) + ".png");
+        ASSERT_TRUE(shown.surface && frames.front().surface) << shot;
+        ExpectIconInside(shown, frames, shot);
     }
 
     // The next morning at home. Walking and running, the feet are apart by another width from shot to
     // shot: the limbs swing. Pushing against either end of the room she stays where she is, at the edge of
     // the picture, where the camera stops too; then she stands idle.
-    const SDL_Color body = player.At(0.5f, 0.47f), shoes = player.At(0.3f, 0.98f);
+    const SDL_Color body = Graded(player.At(0.5f, 0.47f)), shoes = Graded(player.At(0.3f, 0.98f));
     const auto shot = [&](const char* name) { return Picture(out / (std::string(name) + ".png")); };
     const auto strides = [&](std::initializer_list<const char*> names) {
         std::set<int> widths;
         for (const char* name : names) {
-            const Box feet = Find(shot(name), shoes);
+            const Picture picture = shot(name);
+            const Box feet = ShoesUnder(picture, Find(picture, body), shoes);
             if (feet.Found()) widths.insert(feet.right - feet.left);
         }
         return widths.size();
     };
     EXPECT_GE(strides({"walk-a", "walk-b", "walk-c", "walk-d"}), 2u) << "a walk cycle";
     EXPECT_GE(strides({"run-a", "run-b", "run-c", "run-d"}), 2u) << "a run cycle";
-    for (const auto& [a, b, right] : {std::tuple{"right-end-a", "right-end-b", true}, {"left-end-a", "left-end-b", false}}) {
+    for (const auto& [a, b, right] :
+         {std::tuple{"right-end-a", "right-end-b", true}, {"left-end-a", "left-end-b", false}}) {
         SCOPED_TRACE(a);
         const Picture first = shot(a), second = shot(b);
         ASSERT_TRUE(first.surface && second.surface);
