@@ -26,8 +26,8 @@ SHOES = (46, 40, 40)
 # ---------------------------------------------------------------------------------------------- looks
 
 class Look:
-    def __init__(self, body, skin, hair, legs, skirt=False, apron=None, long_hair=False):
-        self.body, self.skin, self.hair, self.legs = body, skin, hair, legs
+    def __init__(self, body, skin, hair, legs, skirt=False, apron=None, long_hair=False, shoes=SHOES):
+        self.body, self.skin, self.hair, self.legs, self.shoes = body, skin, hair, legs, shoes
         self.arm = shade(body, -30)
         self.skirt, self.apron, self.long_hair = skirt, apron, long_hair
         self.lid = shade(skin, -45)
@@ -145,8 +145,8 @@ def regions(look):
         "thigh": limb(3, 5, leg), "thigh_back": limb(3, 5, shade(leg, back)),
         "lap": limb(3, 2, look.legs),
         "shin": limb(3, 5, leg), "shin_back": limb(3, 5, shade(leg, back)),
-        "shoe_q": limb(3, 3, SHOES), "shoe_q_back": limb(3, 3, shade(SHOES, -10)),
-        "shoe_side": foot_side(SHOES), "shoe_side_back": foot_side(shade(SHOES, -10)),
+        "shoe_q": limb(3, 3, look.shoes), "shoe_q_back": limb(3, 3, shade(look.shoes, -10)),
+        "shoe_side": foot_side(look.shoes), "shoe_side_back": foot_side(shade(look.shoes, -10)),
         "shadow": shadow(),
     }
     if look.skirt:
@@ -499,6 +499,14 @@ CHARACTERS = [
                    ("stand_90", "side", "stand", side_moves("idle_90"))],
      "rig": ["default"],
      "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
+    # The juice-shop keeper stands behind his counter all day: one posture, and no motion-table rows, so
+    # the bone-sprite form plays his idle, which blinks once a loop.
+    {"name": "饮品店老板", "folder": "Role",
+     "look": Look((230, 230, 226), (236, 200, 168), (50, 40, 36), (70, 70, 80), apron=(120, 170, 90),
+                  shoes=(110, 70, 40)),
+     "skeletons": [("default", "quarter", "stand", idles("idle"))],
+     "rig": ["default"],
+     "postures": [("站姿45", "default", [(1, "idle_blink", True)])]},
 ]
 
 
