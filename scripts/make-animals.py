@@ -20,7 +20,7 @@ import json
 import math
 import os
 
-from canvas import Canvas, shade
+from canvas import Canvas, pack, shade
 
 PX = 5
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB")
@@ -32,6 +32,8 @@ GINGER_DARK = (170, 84, 22)
 CAT_WHITE = (250, 244, 232)
 CAT_EYE = (40, 120, 60)
 CAT_LID = shade(GINGER, -45)
+BIRD_BODY, BIRD_BREAST, BIRD_WING = (92, 120, 196), (238, 206, 74), (54, 76, 150)
+BUS_PAINT, BUS_GLASS, TYRE = (230, 160, 40), (200, 230, 250), (30, 30, 30)
 
 
 def filled(w, h, colour):
@@ -83,22 +85,17 @@ def cat_body_sitting():
     return c
 
 
-def cat_body_side():
-    c = Canvas(10, 4)
-    c.rect(0, 0, 10, 4, GINGER)
-    for x in (3, 6, 8):
-        c.put(x, 0, GINGER_DARK)
-    c.rect(0, 3, 4, 4, CAT_WHITE)
-    return c
-
-
-def cat_body_lying():
-    c = Canvas(11, 4)
-    c.rect(0, 1, 11, 4, GINGER)
-    c.rect(1, 0, 10, 1, GINGER)
-    for x in (4, 7, 9):
-        c.put(x, 1, GINGER_DARK)
-    c.rect(0, 3, 3, 4, CAT_WHITE)  # the tucked paws
+def cat_flank(width, arched, stripes, paws):
+    """The body from the side, facing -x: standing straight-backed, or lying with its back arched; a few
+    stripes along the back and white on the chest (the tucked paws when lying)."""
+    c = Canvas(width, 4)
+    top = 1 if arched else 0
+    c.rect(0, top, width, 4, GINGER)
+    if arched:
+        c.rect(1, 0, width - 1, 1, GINGER)
+    for x in stripes:
+        c.put(x, top, GINGER_DARK)
+    c.rect(0, 3, paws, 4, CAT_WHITE)
     return c
 
 
@@ -106,15 +103,10 @@ def cat_parts():
     return {
         "head_front": cat_head_front(), "eyes_front": cat_eyes(CAT_EYE), "eyes_front_shut": cat_eyes(CAT_LID),
         "head_side": cat_head_side(), "eye_side": filled(1, 1, CAT_EYE), "eye_side_shut": filled(1, 1, CAT_LID),
-        "body_sit": cat_body_sitting(), "body_side": cat_body_side(), "body_lie": cat_body_lying(),
+        "body_sit": cat_body_sitting(), "body_side": cat_flank(10, False, (3, 6, 8), 4), "body_lie": cat_flank(11, True, (4, 7, 9), 3),
         "tail": filled(1, 6, GINGER_DARK), "leg": filled(1, 3, GINGER), "leg_back": filled(1, 3, GINGER_DARK),
         "shadow": shadow(14),
     }
-
-
-BIRD_BODY = (92, 120, 196)
-BIRD_BREAST = (238, 206, 74)
-BIRD_WING = (54, 76, 150)
 
 
 def bird_parts():
@@ -130,11 +122,6 @@ def bird_parts():
     wing.put(2, 1, BIRD_WING)
     return {"bird_body": body, "bird_head": head, "beak": beak, "wing": wing,
             "bird_tail": filled(2, 1, BIRD_WING), "bird_leg": filled(1, 1, (120, 90, 60))}
-
-
-BUS_PAINT = (230, 160, 40)
-BUS_GLASS = (200, 230, 250)
-TYRE = (30, 30, 30)
 
 
 def bus_body():
@@ -213,10 +200,11 @@ class Rig:
         return {"bones": self.bone_json(), "slots": slots, "skins": {"default": skin}, "pages": [page],
                 "animations": animations}
 
-    def picture(self, parts, width):
+    def picture(self, parts, width, dx=0):
+        """The setup pose as a still picture, moved right by dx pixels where parts reach left of the frame."""
         c = Canvas(width, self.height)
         for _, _, region, left, top, *_ in self.slots:
-            c.paste(parts[region], left, top)
+            c.paste(parts[region], left + dx, top)
         return c
 
 
@@ -343,22 +331,6 @@ def bus_animations():
 
 # ------------------------------------------------------------------------------------------------ output
 
-def pack(parts, width=64):
-    order = sorted(parts, key=lambda n: (-parts[n].height, n))
-    placed, x, y, shelf = {}, 1, 1, 0
-    for name in order:
-        c = parts[name]
-        if x + c.width + 1 > width:
-            x, y, shelf = 1, y + shelf + 1, 0
-        placed[name] = (x, y, c.width, c.height)
-        x += c.width + 1
-        shelf = max(shelf, c.height)
-    atlas = Canvas(width, y + shelf + 1)
-    for name, (px, py, _, _) in placed.items():
-        atlas.paste(parts[name], px, py)
-    return atlas, placed
-
-
 def write(path, data, pretty=False):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -393,7 +365,7 @@ def states(motions):
 def cat():
     folder = "Animation/Role/猫"
     parts = cat_parts()
-    atlas, placed = pack(parts)
+    atlas, placed = pack(parts, 64)
     atlas_path = f"{folder}/猫.png"
     write_png(atlas_path, atlas)
     front, lying, side = cat_animations()
@@ -419,42 +391,30 @@ def cat():
     write_png("Templates/Characters/Role/猫.png", CAT_FRONT.picture(parts, 9))
 
 
-def bird():
-    folder = "Animation/NPC/鸟"
-    parts = bird_parts()
-    atlas, placed = pack(parts, 16)
-    atlas_path = f"{folder}/鸟.png"
+def root_model(folder, name, skeleton, parts, width, rig, animations, motions):
+    """A bone-sprite model whose skeleton sits on the model's root: its atlas and skeleton, named `name`,
+    and the template at `folder`/`skeleton`."""
+    atlas, placed = pack(parts, width)
+    atlas_path = f"{folder}/{name}.png"
     write_png(atlas_path, atlas)
-    write(f"{folder}/bird.skel", BIRD.file(parts, placed, atlas_path, bird_animations()))
-    write(f"{folder}/puppet2D.template", {
-        "name": "puppet2D",
+    write(f"{folder}/{name}.skel", rig.file(parts, placed, atlas_path, animations))
+    write(f"{folder}/{skeleton}.template", {
+        "name": skeleton,
         "components": [{"class": "Zeph.ModelPuppet2D"},
-                       {"class": "Animator", "fields": {"states": states(
-                           [(0, "stand", True), (1, "fly", True), (2, "peck", True), (3, "peck2", True)])}},
-                       skeleton_component(f"{folder}/bird.skel", True)]}, True)
-    write_png("Templates/Characters/Npc/鸟.png", shifted(BIRD, parts, 7, 1))
+                       {"class": "Animator", "fields": {"states": states(motions)}},
+                       skeleton_component(f"{folder}/{name}.skel", True)]}, True)
 
 
-def shifted(rig, parts, width, dx):
-    """The still picture of a rig whose parts reach left of its frame, moved right by dx pixels."""
-    c = Canvas(width, rig.height)
-    for _, _, region, left, top, *_ in rig.slots:
-        c.paste(parts[region], left + dx, top)
-    return c
+def bird():
+    parts = bird_parts()
+    root_model("Animation/NPC/鸟", "鸟", "puppet2D", parts, 16, BIRD, bird_animations(),
+               [(0, "stand", True), (1, "fly", True), (2, "peck", True), (3, "peck2", True)])
+    write_png("Templates/Characters/Npc/鸟.png", BIRD.picture(parts, 7, 1))
 
 
 def bus():
-    folder = "Animation/Vehicle"
-    parts = {"bus_body": bus_body(), "wheel": wheel()}
-    atlas, placed = pack(parts, 144)
-    atlas_path = f"{folder}/公交车.png"
-    write_png(atlas_path, atlas)
-    write(f"{folder}/公交车.skel", BUS.file(parts, placed, atlas_path, bus_animations()))
-    write(f"{folder}/公交车.template", {
-        "name": "公交车",
-        "components": [{"class": "Zeph.ModelPuppet2D"},
-                       {"class": "Animator", "fields": {"states": states([(0, "stand", True), (1, "drive", True)])}},
-                       skeleton_component(f"{folder}/公交车.skel", True)]}, True)
+    root_model("Animation/Vehicle", "公交车", "公交车", {"bus_body": bus_body(), "wheel": wheel()}, 144, BUS,
+               bus_animations(), [(0, "stand", True), (1, "drive", True)])
 
 
 def main():

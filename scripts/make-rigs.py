@@ -14,7 +14,7 @@ import json
 import math
 import os
 
-from canvas import Canvas, shade
+from canvas import Canvas, pack, shade
 
 PX = 5  # pixels to a world unit
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB")
@@ -512,24 +512,6 @@ CHARACTERS = [
 
 # ------------------------------------------------------------------------------------------------ output
 
-def pack(parts, width=48):
-    """Shelf packing with a clear pixel round every region: (atlas canvas, {name: (x, y, w, h)})."""
-    order = sorted(parts, key=lambda n: (-parts[n].height, n))
-    placed, x, y, shelf = {}, 1, 1, 0
-    for name in order:
-        c = parts[name]
-        if x + c.width + 1 > width:
-            x, y, shelf = 1, y + shelf + 1, 0
-        placed[name] = (x, y, c.width, c.height)
-        x += c.width + 1
-        shelf = max(shelf, c.height)
-    height = y + shelf + 1
-    atlas = Canvas(width, height)
-    for name, (px, py, _, _) in placed.items():
-        atlas.paste(parts[name], px, py)
-    return atlas, placed
-
-
 def used_regions(character):
     """The regions the character's skeletons show, the shut eyes and the shadow under the feet."""
     names = {"shadow"}
@@ -605,7 +587,7 @@ def main():
         os.makedirs(out, exist_ok=True)
         used = used_regions(character)
         parts = {name: c for name, c in regions(character["look"]).items() if name in used}
-        atlas, placed = pack(parts)
+        atlas, placed = pack(parts, 48)
         atlas_path = f"{folder}/{character['name']}.png"
         with open(os.path.join(ROOT, atlas_path), "wb") as f:
             f.write(atlas.png())
