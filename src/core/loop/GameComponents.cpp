@@ -81,13 +81,22 @@
 #include "ui/widgets/popups/UILabelPopup.h"
 #include "ui/widgets/popups/UIZephPopup.h"
 #include "world/AdapterAudioVolume.h"
+#include "world/characters/Bird.h"
+#include "world/characters/Brannoc.h"
 #include "world/characters/Bus.h"
 #include "world/characters/CardCharacter.h"
+#include "world/characters/Cat.h"
 #include "world/characters/ControllableRole.h"
+#include "world/characters/Idrel.h"
+#include "world/characters/Lioren.h"
+#include "world/characters/Maelis.h"
 #include "world/characters/NPC.h"
+#include "world/characters/Nurse.h"
+#include "world/characters/Oskarn.h"
 #include "world/characters/Passerby.h"
 #include "world/characters/Role.h"
 #include "world/characters/RoleBottom.h"
+#include "world/characters/Teodra.h"
 #include "world/characters/models/ModelAnimaSkin.h"
 #include "world/characters/models/ModelPuppet2D.h"
 #include "world/characters/models/ModelRig2D.h"
@@ -183,6 +192,15 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ControllableRole>();
     components.Register<NPC>();
     components.Register<Passerby>();
+    components.Register<Bird>();
+    components.Register<Brannoc>();
+    components.Register<Cat>();
+    components.Register<Idrel>();
+    components.Register<Lioren>();
+    components.Register<Maelis>();
+    components.Register<Nurse>();
+    components.Register<Oskarn>();
+    components.Register<Teodra>();
     components.Register<RoleBottom>();
     components.Register<Bus>();
     components.Register<ModelPuppet2D>();

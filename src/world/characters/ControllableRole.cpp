@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/startup/ZephConfig.h"
+#include "data/bundles/ResourceMgr.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -19,13 +21,12 @@ namespace Zeph {
 
 namespace {
 
-Engine::BoxCollider* DetectBox(Engine::Transform& role, const char* name) {
-    Engine::Transform* range = role.Find(name);
-    return range ? range->GetSceneObject().GetComponent<Engine::BoxCollider>() : nullptr;
-}
+constexpr std::string_view kTipExplore = "Templates\\UI\\TipExplore.template";
+constexpr float kTipScale = 0.006f;
+constexpr float kTipSeconds = 0.5f;
 
-void Reach(const Engine::Ref<Engine::BoxCollider>& box, bool flag) {
-    if (box) box->GetSceneObject().SetActive(flag);
+void Reach(const Engine::Ref<Engine::Transform>& range, bool flag) {
+    if (range) range->GetSceneObject().SetActive(flag);
 }
 
 void Face(const Engine::Ref<Engine::BoxCollider>& box, const Engine::Vector3& center, float directionX) {
@@ -42,10 +43,37 @@ const Engine::ClassInfo& ControllableRole::StaticClass() {
 
 void ControllableRole::OnAwake() {
     Role::OnAwake();
-    clickBoxCollider = DetectBox(GetTransform(), "DetectRangeClick");
-    triggerBoxCollider = DetectBox(GetTransform(), "DetectRangeTrigger");
-    Reach(clickBoxCollider, allowControl);
-    Reach(triggerBoxCollider, allowControl);
+    clickBoxCollider = &CreateDetectRange("DetectRangeClick", {4, 10, 20}, clickBoxCenter);
+    detectRangeClick = &clickBoxCollider->GetTransform();
+    triggerBoxCollider = &CreateDetectRange("DetectRangeTrigger", {2, 10, 20}, triggerBoxCenter);
+    detectRangeTrigger = &triggerBoxCollider->GetTransform();
+    // A role starts without control, so without reach.
+    Reach(detectRangeClick, allowControl);
+    Reach(detectRangeTrigger, allowControl);
+    CreateTipExplore();
+}
+
+Engine::BoxCollider& ControllableRole::CreateDetectRange(const char* name, Engine::Vector3 size,
+                                                         Engine::Vector3 center) {
+    Engine::SceneObject& range = GetSceneObject().GetWorld().CreateObject(name, &GetTransform());
+    range.SetTag(name);
+    // Kept out of pointer picking: a click goes to what is under the pointer, not to the player's reach.
+    range.SetLayer(Engine::Layers::kIgnoreRaycast);
+    range.GetTransform().SetLocalScale(Engine::Vector3::One());
+    range.GetTransform().SetLocalPosition(Engine::Vector3::Zero());
+    auto& box = range.AddComponent<Engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize(size);
+    box.SetCenter(center);
+    return box;
+}
+
+void ControllableRole::CreateTipExplore() {
+    if (!modelParent) return;
+    Engine::SceneObject* tip = ResourceMgr::GetSceneObject(kTipExplore, modelParent.Get(), "TipExplore", false);
+    if (!tip) return;
+    tip->GetTransform().SetLocalScale(Engine::Vector3::One() * kTipScale);
+    tipExplore = tip;
 }
 
 void ControllableRole::ChangeDirection(float x) {
@@ -56,8 +84,10 @@ void ControllableRole::ChangeDirection(float x) {
 
 void ControllableRole::SetControl(bool flag) {
     Role::SetControl(flag);
-    Reach(clickBoxCollider, flag);
-    Reach(triggerBoxCollider, flag);
+    Reach(detectRangeClick, flag);
+    Reach(detectRangeTrigger, flag);
+    // Character 1 keeps its own layer.
+    if (CharacterId() != 1) SetSortingLayer("LeadingRole1", false);
 }
 
 void ControllableRole::OnUpdate() {
@@ -81,6 +111,16 @@ void ControllableRole::CheckInteractiveEvent() {
          GetSceneObject().GetWorld().GetPhysics().BoxCastAll({eye.x, eye.y, at.z}, half, {1, 0, 0}, 0))
         if (auto* trigger = hit.collider->GetSceneObject().GetComponent<SceneTriggerEvent>())
             trigger->CreateInteractiveIcon(false);
+    if (showingTip_.IsRunning()) StopRoutine(showingTip_);
+    showingTip_ = StartRoutine(ShowTipExplore());
+}
+
+Engine::Routine ControllableRole::ShowTipExplore() {
+    if (!tipExplore || !modelHead) co_return;
+    tipExplore->GetTransform().SetPosition(modelHead->Position() + Engine::Vector3{0, 0.5f, 0});
+    tipExplore->SetActive(true);
+    co_await Engine::WaitForSeconds{kTipSeconds};
+    if (Engine::SceneObject* tip = tipExplore.Get()) tip->SetActive(false);
 }
 
 void ControllableRole::TriggerCurrentEvent() {

@@ -11,6 +11,11 @@ const Engine::ClassInfo& NPC::StaticClass() {
     return *info;
 }
 
+void NPC::SetParam() {
+    hasShadow = true;
+    defaultSortingLayer = "Role0";
+}
+
 void NPC::OnAwake() {
     RoleCharacter::OnAwake();
     InitBottom();

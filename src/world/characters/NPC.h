@@ -9,6 +9,8 @@ namespace Zeph {
 
 class NPC : public RoleCharacter {
 public:
+    // Extras stand on "Role0" with a shadow.
+    void SetParam() override;
     void OnAwake() override;
     int32_t CharacterId() const override { return static_cast<int32_t>(npcId); }
     std::string CharacterName() const override { return NameOf(npcId); }

@@ -1,8 +1,55 @@
 #include "world/characters/Passerby.h"
 
+#include <utility>
+
 #include "engine/scene/ComponentRegistry.h"
+#include "story/maps/MapMgr.h"
+#include "story/movies/operations/CharacterOperation.h"
+#include "world/characters/IdleVariation.h"
 
 namespace Zeph {
+
+namespace {
+
+// Ids the crowd does not know keep the head their template gives.
+Engine::Vector3 HeadOf(ENpcId id, Engine::Vector3 preset) {
+    switch (id) {
+        case ENpcId::男学生1:
+        case ENpcId::男学生2:
+        case ENpcId::大妈:
+        case ENpcId::男学生3:
+            return {0, 5.1f, 0};
+        case ENpcId::女学生1:
+        case ENpcId::女学生2:
+        case ENpcId::女学生3:
+            return {0, 5.0f, 0};
+        case ENpcId::大叔:
+            return {0, 5.3f, 0};
+        case ENpcId::老头:
+            return {-0.5f, 4.8f, 0};
+        case ENpcId::老太:
+            return {0, 4.9f, 0};
+        default:
+            return preset;
+    }
+}
+
+const char* LayerOn(EGameMap map) {
+    switch (map) {
+        case EGameMap::主街道:
+            return "Role3";
+        case EGameMap::街道:
+        case EGameMap::街道循环:
+            return "Default";
+        case EGameMap::街角:
+        case EGameMap::步行街:
+            return "Role0";
+        default:
+            return "Role1";
+    }
+}
+
+}  // namespace
 
 const Engine::ClassInfo& Passerby::StaticClass() {
     static const auto info = Engine::ComponentClass<Passerby>("Zeph.Passerby").Base<NPC>().Build();
@@ -10,9 +57,19 @@ const Engine::ClassInfo& Passerby::StaticClass() {
 }
 
 void Passerby::SetParam() {
-    defaultSortingLayer = "Role1";
+    NPC::SetParam();
     characterTag = "Passerby";
     defaultIdleType = EIdleType::站姿180闲置;
+    allowStopWhenWalk = true;
+    allowAiTalk = GameRandom().Range(0, 10) >= 6;
+    headPos = HeadOf(npcId, headPos);
+    defaultSortingLayer = LayerOn(MapMgr::nowMapId);
+}
+
+void Passerby::SetAIParam(std::shared_ptr<CharacterOperation> operation, bool moving) {
+    characterOperation = std::move(operation);
+    allowMoving = moving;
+    if (characterOperation) characterOperation->eCharacterOperation = ECharacterOperation::走路;
 }
 
 }  // namespace Zeph

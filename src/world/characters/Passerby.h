@@ -1,14 +1,25 @@
 #pragma once
 // A passer-by of the ambient crowd; map snapshots leave passers-by out, and several of the same id may
-// walk a map at once.
+// walk a map at once. Four in ten like a chat: two of those who meet stop and talk.
+
+#include <memory>
 
 #include "world/characters/NPC.h"
 
 namespace Zeph {
 
+class CharacterOperation;
+
 class Passerby final : public NPC {
 public:
     void SetParam() override;
+
+    // The walk the crowd gives it; its moving behaviour starts it.
+    void SetAIParam(std::shared_ptr<CharacterOperation> operation, bool allowMoving);
+
+    bool allowAiTalk = false;
+    std::shared_ptr<CharacterOperation> characterOperation;
+    bool allowMoving = false;
 
     static const Engine::ClassInfo& StaticClass();
 };

@@ -3,6 +3,7 @@
 #include "core/loop/Game.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "story/maps/MapMgr.h"
 
 namespace Zeph {
 
@@ -21,6 +22,26 @@ const Engine::ClassInfo& Role::StaticClass() {
                                  .Field<&Role::roleId>("roleId")
                                  .Build();
     return *info;
+}
+
+void Role::SetParam() {
+    if (MapMgr::nowMapId == EGameMap::纯黑家 || MapMgr::nowMapId == EGameMap::碎片梦境) hasShadow = false;
+    defaultSortingLayer = "Role2";
+    switch (CharacterId()) {
+        case 7:
+            headPos = {0.1f, 5.0f, 0};
+            break;
+        case 10:
+            headPos = {0, 5.1f, 0};
+            break;
+        case 25:
+            headPos = {0, 5.3f, 0};
+            defaultSortingLayer = "ForeGround";
+            sortOrderOffset = 19;
+            break;
+        default:
+            break;
+    }
 }
 
 void Role::OnAwake() {

@@ -37,8 +37,8 @@ TEST_F(CharacterCreationTest, RolesAskingForANumberedLayerTakeOneAndTwoThenShare
     maps->characterCount = 0;
     std::vector<std::string> layers;
     for (int32_t id : {4, 8, 9, 10}) {
-        auto& role = Make<Role>("角色", [id](Role& r) {
-            r.roleId = static_cast<ERoleId>(id);
+        auto& role = Make<RoleCharacter>("角色", [id](RoleCharacter& r) {
+            r.characterId = id;
             r.defaultSortingLayer.clear();
         });
         layers.push_back(role.sortingLayer);
@@ -47,7 +47,7 @@ TEST_F(CharacterCreationTest, RolesAskingForANumberedLayerTakeOneAndTwoThenShare
     EXPECT_EQ(layers, (std::vector<std::string>{"Role1", "Role2", "Role0", "Role0"}));
     EXPECT_EQ(maps->characterCount, 4);
 
-    auto& fixed = Make<Role>("角色", [](Role& r) { r.roleId = ERoleId::Oskarn; });
+    auto& fixed = Make<RoleCharacter>("角色", [](RoleCharacter& r) { r.characterId = 4; });
     engine->Step();
     EXPECT_EQ(fixed.sortingLayer, "Default");
     EXPECT_EQ(maps->characterCount, 4) << "a role with a layer of its own is not counted";
@@ -79,8 +79,8 @@ TEST_F(CharacterCreationTest, TheHeadShowsItsChartOnlyWhenChartsAreOnAndItsCanva
     for (bool chart : {false, true}) {
         SCOPED_TRACE(chart);
         ZephConfig::chartEnable = chart;
-        auto& role = Make<Role>("角色", [](Role& r) {
-            r.roleId = ERoleId::Oskarn;
+        auto& role = Make<RoleCharacter>("角色", [](RoleCharacter& r) {
+            r.characterId = 4;
             r.defaultSortingLayer = "Role3";
             Engine::SceneObject& model =
                 r.GetSceneObject().GetWorld().CreateObject("Model", &r.GetTransform());
