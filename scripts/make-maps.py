@@ -256,7 +256,7 @@ def juice_shop():
     c.each(0, 16, 100, 18, lambda x, y, _: (50, 120, 60) if (x // 10) % 2 == 0 and x % 10 < 8 else None)
     c.rect(0, 18, 100, 58, (214, 206, 180))
     c.rect(6, 20, 94, 40, (96, 80, 66))  # the open front, dim inside
-    c.rect(8, 22, 30, 30, (60, 44, 36))  # the menu board
+    c.rect(8, 22, 30, 30, (40, 64, 52))  # the menu board
     for row in range(24, 30, 2):
         c.rect(10, row, 26, row + 1, (236, 232, 210))
     c.rect(60, 24, 90, 26, (130, 100, 70))  # a shelf of fruit

@@ -502,7 +502,7 @@ CHARACTERS = [
     # The juice-shop keeper stands behind his counter all day: one posture, and no motion-table rows, so
     # the bone-sprite form plays his idle, which blinks once a loop.
     {"name": "饮品店老板", "folder": "Role",
-     "look": Look((230, 230, 226), (236, 200, 168), (50, 40, 36), (70, 70, 80), apron=(120, 170, 90),
+     "look": Look((230, 230, 226), (236, 200, 168), (120, 116, 110), (70, 70, 80), apron=(120, 170, 90),
                   shoes=(110, 70, 40)),
      "skeletons": [("default", "quarter", "stand", idles("idle"))],
      "rig": ["default"],
