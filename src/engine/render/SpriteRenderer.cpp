@@ -1,6 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/ui/UIFieldTypes.h"
@@ -44,6 +47,9 @@ Rect SpriteRenderer::TextureRect() const {
 void RegisterRendering(ComponentRegistry& components) {
     components.Register<SpriteRenderer>();
     components.Register<Animator>();
+    components.Register<ParticleSystem>();
+    components.Register<ParticleSystemRenderer>();
+    components.Register<TrailRenderer>();
 }
 
 }  // namespace Engine

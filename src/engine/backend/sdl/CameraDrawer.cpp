@@ -40,7 +40,7 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
     std::erase_if(renderers, [&](const Renderer* r) {
         const int layer = r->GetSceneObject().Layer();
         const bool drawable = dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const SkeletonRenderer*>(r) ||
-                              (dynamic_cast<const MeshRenderer*>(r) && r->material);
+                              ParticleDrawer::Draws(*r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
         return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
     });
     // Layer names are looked up once per renderer, not once per comparison.
@@ -56,6 +56,11 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
             QueueSprite(camera, *sprite);
         else if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(renderer))
             QueueSkeleton(camera, *skeleton);
+        else if (ParticleDrawer::Draws(*renderer))
+            particles_.Queue(queue_, textures_, *renderer, [&](const Vector3& w) -> std::optional<Vector2> {
+                const ClipPoint p = ToClip(camera, w);
+                return p.inFront ? std::optional(p.at) : std::nullopt;
+            });
         else
             QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
     }

@@ -1,12 +1,13 @@
 #pragma once
-// Queues what one camera sees on the quad queue: the mesh, sprite and skeleton renderers on its layers, by
-// sorting layer, then sorting order (higher on top), each with its material's look. Every corner goes
-// through the camera's own view mapping, so the drawing agrees with its picking. Debug lines go through
-// the same mapping as quads a couple of pixels wide.
+// Queues what one camera sees on the quad queue: the mesh, sprite, skeleton, particle and trail renderers
+// on its layers, by sorting layer, then sorting order (higher on top), each with its material's look.
+// Every corner goes through the camera's own view mapping, so the drawing agrees with its picking. Debug
+// lines go through the same mapping as quads a couple of pixels wide.
 
 #include <vector>
 
 #include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/ParticleDrawer.h"
 #include "engine/backend/sdl/QuadQueue.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/DebugLines.h"
@@ -46,6 +47,7 @@ private:
     std::vector<bool> inFront_;
     std::vector<Sorted> sorted_;
     std::vector<SkeletonQuad> skeletonQuads_;
+    ParticleDrawer particles_;
 };
 
 }  // namespace Engine
