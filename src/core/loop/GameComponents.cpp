@@ -81,6 +81,7 @@
 #include "ui/widgets/popups/UILabelPopup.h"
 #include "ui/widgets/popups/UIZephPopup.h"
 #include "world/AdapterAudioVolume.h"
+#include "world/ai/BirdManager.h"
 #include "world/characters/Bird.h"
 #include "world/characters/Brannoc.h"
 #include "world/characters/Bus.h"
@@ -208,6 +209,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ModelMutiplePart>();
     components.Register<ModelAnimaSkin>();
     components.Register<AdapterAudioVolume>();
+    components.Register<BirdManager>();
     components.Register<Map>();
     components.Register<MapObjMono>();
     components.Register<MapCycle>();

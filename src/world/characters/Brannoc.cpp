@@ -18,9 +18,9 @@ constexpr int32_t kDeskMotion = 451;
 constexpr int32_t kWritingMotion = 452;
 
 constexpr IdleVariant kIdles[] = {
-    {"stand_45_idle", 2, true},         {"stand_45_idle_blink", 1, false}, {"stand_45_scratch_head", 1, false},
-    {"stand_45_headache", 4, false},    {"stand_45_thinking", 6, false},   {"sit_normal", 302, true},
-    {"sit_normal_blink", 301, false},   {"sit_prostrate", 362, true},      {"sit_prostrate_blink", 361, false},
+    {"stand_45_idle", 2, true},       {"stand_45_idle_blink", 1, false}, {"stand_45_scratch_head", 1, false},
+    {"stand_45_headache", 4, false},  {"stand_45_thinking", 6, false},   {"sit_normal", 302, true},
+    {"sit_normal_blink", 301, false}, {"sit_prostrate", 362, true},      {"sit_prostrate_blink", 361, false},
     {kWriting, kDeskMotion, false},
 };
 
@@ -93,7 +93,8 @@ void Brannoc::PlayWriting() {
     if (Engine::AudioSource* writing = audioWritting.Get())
         writing->UnPause();
     else if (AudioSystem::haveInstance())
-        audioWritting = AudioSystem::Get().PlayClipByVolumePercent(kWritingSound, 1, true, EAudioType::音效, -1);
+        audioWritting =
+            AudioSystem::Get().PlayClipByVolumePercent(kWritingSound, 1, true, EAudioType::音效, -1);
 }
 
 }  // namespace Zeph

@@ -13,6 +13,7 @@ public:
     void DriveOff();
 
     int32_t nextTID = 0;
+    bool isRunning = false;
 
     static const Engine::ClassInfo& StaticClass();
 

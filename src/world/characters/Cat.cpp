@@ -5,6 +5,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "world/ai/CatAIPolicy.h"
 #include "world/characters/IdleVariation.h"
 #include "world/characters/models/ModelRig2D.h"
 
@@ -17,8 +18,10 @@ constexpr int32_t kJumpUp = 104;
 // Jumps cross this many units a second.
 constexpr float kJumpSpeed = 20;
 
-constexpr IdleVariant kIdles[] = {{"idle2", 531, false},      {"idle3", 531, false},
-                                  {"take a look", 531, false}, {"idle_side_1", 303, true},
+constexpr IdleVariant kIdles[] = {{"idle2", 531, false},
+                                  {"idle3", 531, false},
+                                  {"take a look", 531, false},
+                                  {"idle_side_1", 303, true},
                                   {"idle_side_2", 301, false}};
 
 bool IsJump(int32_t motion) {
@@ -50,9 +53,14 @@ void Cat::SetParam() {
 void Cat::OnStart() {
     IdleVarying::OnStart();
     if (ModelRig2D* rig = modelRig2D.Get())
-        rig->AddEvent([self = Engine::Ref<Cat>(this)](Engine::TrackEntry& entry, const Engine::SkeletonEvent& event) {
-            if (Cat* cat = self.Get()) cat->HandleRigEvent(entry, event);
-        });
+        rig->AddEvent(
+            [self = Engine::Ref<Cat>(this)](Engine::TrackEntry& entry, const Engine::SkeletonEvent& event) {
+                if (Cat* cat = self.Get()) cat->HandleRigEvent(entry, event);
+            });
+}
+
+void Cat::InitAI() {
+    aiPolicy = std::make_unique<CatAIPolicy>(*this);
 }
 
 void Cat::StartJumping(const Engine::Vector3& target) {

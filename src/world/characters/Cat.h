@@ -13,6 +13,7 @@ class Cat final : public IdleVarying<Role> {
 public:
     void SetParam() override;
     void OnStart() override;
+    void InitAI() override;
     // Turns toward the target and plays the jump up or down; the move itself waits for the animation's
     // "jump" event.
     void StartJumping(const Engine::Vector3& target) override;

@@ -21,6 +21,20 @@ inline std::string NameOf(ERoleState value) {
     return NameIn(value, names);
 }
 
+// What a role's ambient AI is doing; each state has at most one behaviour per role.
+enum class EAIState : int32_t {
+    None = 0,
+    静止 = 1,
+    跟随 = 2,
+    移动 = 3,
+    停留 = 4,
+    交谈 = 5,
+};
+inline std::string NameOf(EAIState value) {
+    static const Named names[] = {{0, "None"}, {1, "静止"}, {2, "跟随"}, {3, "移动"}, {4, "停留"}, {5, "交谈"}};
+    return NameIn(value, names);
+}
+
 // The postures the idle state knows; each also names a role's silhouette sprite.
 inline std::string NameOf(EIdleType value) {
     static const Named names[] = {

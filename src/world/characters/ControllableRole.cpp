@@ -70,7 +70,8 @@ Engine::BoxCollider& ControllableRole::CreateDetectRange(const char* name, Engin
 
 void ControllableRole::CreateTipExplore() {
     if (!modelParent) return;
-    Engine::SceneObject* tip = ResourceMgr::GetSceneObject(kTipExplore, modelParent.Get(), "TipExplore", false);
+    Engine::SceneObject* tip =
+        ResourceMgr::GetSceneObject(kTipExplore, modelParent.Get(), "TipExplore", false);
     if (!tip) return;
     tip->GetTransform().SetLocalScale(Engine::Vector3::One() * kTipScale);
     tipExplore = tip;

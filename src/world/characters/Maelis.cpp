@@ -42,7 +42,8 @@ void Maelis::OnStart() {
 
 void Maelis::HandleDestroy() {
     ControllableRole::HandleDestroy();
-    if (Engine::AudioSource* noise = noiseSound.Get()) GetSceneObject().GetWorld().Destroy(noise->GetSceneObject());
+    if (Engine::AudioSource* noise = noiseSound.Get())
+        GetSceneObject().GetWorld().Destroy(noise->GetSceneObject());
 }
 
 std::optional<EMotion> Maelis::NextIdle(std::string_view completed) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "story/maps/MapMgr.h"
+#include "world/ai/OskarnAIPolicy.h"
 #include "world/characters/IdleVariation.h"
 
 namespace Zeph {
@@ -46,6 +47,11 @@ void Oskarn::SetParam() {
         default:
             break;
     }
+}
+
+void Oskarn::InitAI() {
+    const int32_t id = CharacterId();
+    if (id == 4 || id == 30) aiPolicy = std::make_unique<OskarnAIPolicy>(*this);
 }
 
 std::optional<EMotion> Oskarn::NextIdle(std::string_view completed) const {

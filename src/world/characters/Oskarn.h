@@ -10,6 +10,8 @@ namespace Zeph {
 class Oskarn final : public IdleVarying<Role> {
 public:
     void SetParam() override;
+    // In the suit and fallen on hard times he follows the player.
+    void InitAI() override;
     // The student, the doll and the fallen one keep their idles as they are.
     std::optional<EMotion> NextIdle(std::string_view completed) const override;
 

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/operations/CharacterOperation.h"
+#include "world/ai/PasserbyAIPolicy.h"
 #include "world/characters/IdleVariation.h"
 
 namespace Zeph {
@@ -32,6 +35,15 @@ Engine::Vector3 HeadOf(ENpcId id, Engine::Vector3 preset) {
         default:
             return preset;
     }
+}
+
+bool IsSchoolgirl(ENpcId id) {
+    return id == ENpcId::女学生1 || id == ENpcId::女学生2 || id == ENpcId::女学生3;
+}
+
+// 2 in 10.
+bool Tempted() {
+    return GameRandom().Range(0, 10) >= 8;
 }
 
 const char* LayerOn(EGameMap map) {
@@ -64,6 +76,23 @@ void Passerby::SetParam() {
     allowAiTalk = GameRandom().Range(0, 10) >= 6;
     headPos = HeadOf(npcId, headPos);
     defaultSortingLayer = LayerOn(MapMgr::nowMapId);
+}
+
+void Passerby::InitAI() {
+    aiPolicy = std::make_unique<PasserbyAIPolicy>(*this);
+}
+
+void Passerby::HandleTriggerEnter(Engine::Collider& other) {
+    if (aiState == EAIState::停留) return;
+    const Engine::SceneObject& met = other.GetSceneObject();
+    if (met.Name() == "吉他" || (met.Name() == "猫" && IsSchoolgirl(npcId) && Tempted()))
+        SetAI(EAIState::停留);
+    if (met.Tag() == "Stores" && Tempted()) SetAI(EAIState::停留);
+    if (met.Tag() == "Passerby")
+        if (Passerby* mate = met.GetComponent<Passerby>(); mate && allowAiTalk && mate->allowAiTalk) {
+            SetAI(EAIState::交谈);
+            mate->SetAI(EAIState::交谈);
+        }
 }
 
 void Passerby::SetAIParam(std::shared_ptr<CharacterOperation> operation, bool moving) {

@@ -102,6 +102,10 @@ void RoleCharacter::OnStart() {
     if (defaultSortingLayer.empty())
         if (MapMgr* maps = GameFacade::GetMapMgr()) ++maps->characterCount;
     StartIdle(EIdleType::None);
+    if (!forbiddenAI) {
+        InitAI();
+        if (aiPolicy) aiPolicy->OnStart();
+    }
     // Met once, listed for good: the settings save is written at the next chance.
     SaveService& saves = SaveService::Instance();
     if (saves.systemSave) {
@@ -124,6 +128,7 @@ void RoleCharacter::OnUpdate() {
     StateHandler* before = stateHandler;
     if (stateHandler) stateHandler->MyUpdate();
     if (stateHandler && stateHandler != before) stateHandler->MyUpdate();
+    if (aiPolicy) aiPolicy->Update();
     if (RoleCharacter* other = autoFaceRole.Get()) {
         const float wanted = GetTransform().Position().x < other->GetTransform().Position().x ? -1.0f : 1.0f;
         if (wanted != directionX) ChangeDirection(wanted);
@@ -288,12 +293,38 @@ void RoleCharacter::SetFollow(int32_t characterId) {
         if (!leader) return;
         followRole = leader;
         leader->followerId = CharacterId();
+        SetAI(EAIState::跟随);
         return;
     }
     if (RoleCharacter* leader = followRole.Get()) {
         leader->followerId = 0;
         followRole.Reset();
+        SetAI(EAIState::静止);
     }
+}
+
+void RoleCharacter::SetAI(EAIState state, const AIBehaviour::Data& data) {
+    if (state == EAIState::None) {
+        aiBehaviour = nullptr;
+        return;
+    }
+    if (state == aiState) return;
+    if (aiBehaviour) aiBehaviour->OnEnd();
+    const auto found = aiDic.find(state);
+    AIBehaviour* next = found != aiDic.end() ? found->second.get() : AIBehaviour::Init(*this, state);
+    aiBehaviour = next;
+    if (!next) {
+        LogOutService::Instance().LogInfo(NameOf(state) + "状态没有实例", Engine::LogType::Error);
+        return;
+    }
+    Log("切换到AI状态-" + NameOf(state));
+    aiState = state;
+    next->OnStart();
+    if (next->InitCallBack) next->InitCallBack(data);
+}
+
+AIBehaviour* RoleCharacter::AddAI(EAIState state, std::unique_ptr<AIBehaviour> behaviour) {
+    return aiDic.try_emplace(state, std::move(behaviour)).first->second.get();
 }
 
 void RoleCharacter::SetSortingLayer(const std::string& layer, bool keepPosition) {

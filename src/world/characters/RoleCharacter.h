@@ -12,6 +12,8 @@
 #include "engine/render/Animator.h"
 #include "engine/routine/Routine.h"
 #include "world/WorldEnums.h"
+#include "world/ai/AIBehaviour.h"
+#include "world/ai/AIPolicy.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterEnums.h"
 #include "world/characters/RoleBottom.h"
@@ -39,6 +41,8 @@ public:
     bool SetFocus(bool flag) override;
     float GetCameraBindPosX() const override;
 
+    // Gives the role its AI policy, if its kind has one; the base has none.
+    virtual void InitAI() {}
     // The state factory: idle, walking, backing, running.
     virtual std::unique_ptr<StateHandler> CreateHandler(ERoleState state);
     // Every movement state leaves the role free for the story.
@@ -66,6 +70,10 @@ public:
     void StopMoving() { moveFlag = false; }
     // 0 stops following.
     void SetFollow(int32_t characterId);
+    // None only drops the current behaviour; the current state again changes nothing.
+    void SetAI(EAIState state, const AIBehaviour::Data& data = {});
+    // Keeps the behaviour for its state; a state keeps the first one it was given. Returns the kept one.
+    AIBehaviour* AddAI(EAIState state, std::unique_ptr<AIBehaviour> behaviour);
     // Unless forbiddenResetPos, the role goes back onto the map's default line.
     void SetSortingLayer(const std::string& layer, bool forbiddenResetPos);
     void SetSkin(ESkin skin);
@@ -91,6 +99,10 @@ public:
     Engine::Ref<ModelPuppet2D> modelPuppet2D;
     Engine::Ref<ModelRig2D> modelRig2D;
     bool allowStopWhenWalk = false;
+    std::map<EAIState, std::unique_ptr<AIBehaviour>> aiDic;
+    AIBehaviour* aiBehaviour = nullptr;  // one of aiDic's, or none
+    EAIState aiState = EAIState::None;
+    std::unique_ptr<AIPolicy> aiPolicy;
     bool moveFlag = true;  // cleared to end a move that allowStopWhenWalk lets stop early
     Engine::Ref<RoleBottom> roleBottom;
     bool hasShadow = true;
