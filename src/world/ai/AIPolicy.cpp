@@ -11,6 +11,10 @@ AIPolicy::AIPolicy(RoleCharacter& role) : aiRole(role) {
     if (Kestrel::Game* game = Kestrel::Game::Get()) sceneProxy = game->RetrieveProxyAs<SceneProxy>(SceneProxy::NAME);
 }
 
+AIPolicy::~AIPolicy() {
+    if (countdown_.IsRunning()) aiRole.StopRoutine(countdown_);
+}
+
 void AIPolicy::OnStart() {
     aiRole.SetAI(EAIState::静止);
 }
@@ -32,7 +36,8 @@ bool AIPolicy::CheckStatic() {
 
 void AIPolicy::SetTimeInterval(float seconds) {
     timeInterval = seconds;
-    aiRole.StartRoutine(TimeIntervalReduce());
+    if (countdown_.IsRunning()) aiRole.StopRoutine(countdown_);
+    countdown_ = aiRole.StartRoutine(TimeIntervalReduce());
 }
 
 Engine::Routine AIPolicy::TimeIntervalReduce() {

@@ -14,7 +14,8 @@ class SceneProxy;
 class AIPolicy {
 public:
     explicit AIPolicy(RoleCharacter& role);
-    virtual ~AIPolicy() = default;
+    // The count-down stops with the policy it counts for.
+    virtual ~AIPolicy();
     AIPolicy(const AIPolicy&) = delete;
     AIPolicy& operator=(const AIPolicy&) = delete;
 
@@ -25,7 +26,7 @@ public:
 
     // A role the story has taken out of its movement states goes static; true when it did.
     bool CheckStatic();
-    // Counts the interval down to 0 in game time on the role.
+    // Counts the interval down to 0 in game time on the role, in place of a count-down still running.
     void SetTimeInterval(float seconds);
 
     std::shared_ptr<SceneProxy> sceneProxy;
@@ -37,6 +38,8 @@ public:
 
 private:
     Engine::Routine TimeIntervalReduce();
+
+    Engine::RoutineHandle countdown_;
 };
 
 }  // namespace Zeph

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "story/maps/MapMgr.h"
+#include "world/characters/Passerby.h"
 
 namespace Zeph {
 
@@ -41,6 +42,12 @@ void AIService::SetTimeInfo() {
 
 void AIService::DeactiveAllAi() {
     GoCacheService::Instance().DeactiveAllCharacter();
+}
+
+void AIService::DeactiveAI(Engine::SceneObject& object) {
+    if (const auto* passerby = object.GetComponent<Passerby>())
+        if (passerby->npcId == ENpcId::老头 || passerby->npcId == ENpcId::老太) --old;
+    object.SetActive(false);
 }
 
 }  // namespace Zeph

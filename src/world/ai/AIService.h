@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/util/SingletonSceneComponent.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Zeph {
 
@@ -14,10 +15,13 @@ public:
     void SetTimeInfo();
     // Every pooled passer-by, vehicle and bird goes back to its pool.
     void DeactiveAllAi();
+    // Back to its pool; an old passer-by frees its place among the old ones out.
+    void DeactiveAI(Engine::SceneObject& object);
 
     int32_t passerbyAppearTime = 100;  // seconds between two passers-by
     bool allowPasserbyCreated = false;
     bool allowVehicleCreated = false;
+    int32_t old = 0;  // old passers-by (1008, 1009) out now
 };
 
 }  // namespace Zeph

@@ -1,5 +1,6 @@
 #pragma once
-// The bus (entity 1501): it carries the story on to the task it was created with once it has driven off.
+// The bus (entity 1501): it carries the story on to the task it was created with once it has driven off
+// from its stop; its AI does the driving.
 
 #include <cstdint>
 
@@ -9,16 +10,10 @@ namespace Zeph {
 
 class Bus final : public RoleCharacter {
 public:
-    // Accepts nextTID 2 s later, once; 0 or less accepts nothing.
-    void DriveOff();
-
-    int32_t nextTID = 0;
+    int32_t nextTID = 0;  // the task accepted as the bus leaves its stop; 0 or less: none
     bool isRunning = false;
 
     static const Engine::ClassInfo& StaticClass();
-
-private:
-    Engine::Routine IEAcceptNext();
 };
 
 }  // namespace Zeph

@@ -174,7 +174,8 @@ TEST_F(RoleCharacterTest, ACardIsAnInteractiveEventOfItsMap) {
     EXPECT_EQ(trigger->characterId, 3951);
 }
 
-TEST_F(RoleCharacterTest, TheBusCarriesItsTaskUntilItHasDrivenOff) {
+// Its AI accepts the task as it leaves the stop.
+TEST_F(RoleCharacterTest, TheBusCarriesTheTaskItWasCreatedWith) {
     auto op = Op(ECharacterOperation::创建角色, 1501);
     op->taskId = 200004;
     op->allowInteractive = false;
@@ -182,12 +183,6 @@ TEST_F(RoleCharacterTest, TheBusCarriesItsTaskUntilItHasDrivenOff) {
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(bus->nextTID, 200004);
     EXPECT_FLOAT_EQ(bus->characterScale, 2);
-    engine->Step();
-    bus->DriveOff();
-    engine->Step(60);
-    EXPECT_EQ(bus->nextTID, 200004) << "still waiting";
-    engine->Step(70);
-    EXPECT_EQ(bus->nextTID, 0) << "handed on once";
 }
 
 // The sweat drop pops in at once, lower than the others, in front of the role; 2 s later it goes.
