@@ -269,6 +269,9 @@ enum class EVehicleId : int32_t {
     轿车 = 1503,
     货车 = 1504,
 };
+inline const Engine::ClassInfo& ReflectEnum(EVehicleId) {
+    return GameEnumClass<EVehicleId>("EVehicleId");
+}
 std::string NameOf(EVehicleId id);
 
 // Map objects: doors, entrances, the map borders and the things the player can use. The names key the

@@ -98,12 +98,28 @@
 #include "world/characters/Role.h"
 #include "world/characters/RoleBottom.h"
 #include "world/characters/Teodra.h"
+#include "world/characters/Vehicle.h"
 #include "world/characters/models/ModelAnimaSkin.h"
 #include "world/characters/models/ModelPuppet2D.h"
 #include "world/characters/models/ModelRig2D.h"
 #include "world/characters/portrait/CommonExpressPortrait.h"
 #include "world/characters/portrait/ModelExpressPortrait.h"
+#include "world/effects/ComposeArrayAnimation.h"
+#include "world/effects/FollowTransform.h"
+#include "world/effects/IconArrayAnimation.h"
+#include "world/effects/MapShadow.h"
+#include "world/effects/MultiArrayAnimation.h"
 #include "world/effects/ParticleSize.h"
+#include "world/effects/SpriteAlphaAnimation.h"
+#include "world/effects/SpriteAlphaRoleAnimation.h"
+#include "world/effects/SpriteArrayAnimation.h"
+#include "world/effects/TextureSortingOrder.h"
+#include "world/props/Animal.h"
+#include "world/props/AnimalObj.h"
+#include "world/props/ObjInGameScene.h"
+#include "world/props/StillLife.h"
+#include "world/props/StillLifeObj.h"
+#include "world/props/TopicProgress.h"
 
 namespace Zeph {
 
@@ -114,7 +130,16 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Kestrel::TweenReplayer>("Kestrel.TweenReplayer");
     components.Register<GameManager>();
     components.Register<GameFacade>("Zeph.GameFacade");
+    components.Register<ComposeArrayAnimation>();
+    components.Register<FollowTransform>();
+    components.Register<IconArrayAnimation>();
+    components.Register<MapShadow>();
+    components.Register<MultiArrayAnimation>();
     components.Register<ParticleSize>();
+    components.Register<SpriteAlphaAnimation>();
+    components.Register<SpriteAlphaRoleAnimation>();
+    components.Register<SpriteArrayAnimation>();
+    components.Register<TextureSortingOrder>();
     components.Register<EntranceEvent>();
     components.Register<RoleObjectEvent>("Zeph.RoleObjectEvent");
     components.Register<ObjectTipEvent>();
@@ -204,6 +229,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Teodra>();
     components.Register<RoleBottom>();
     components.Register<Bus>();
+    components.Register<Vehicle>();
     components.Register<ModelPuppet2D>();
     components.Register<ModelRig2D>();
     components.Register<ModelMutiplePart>();
@@ -217,6 +243,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<DreamBubble>();
     components.Register<ZephSpriteCycle>();
     components.Register<ZephSpriteCycleParallax>();
+    components.Register<Animal>("Zeph.Animal");
+    components.Register<AnimalObj>();
+    components.Register<ObjInGameScene>();
+    components.Register<StillLife>();
+    components.Register<StillLifeObj>();
+    components.Register<TopicProgress>("Zeph.TopicProgress");
     // The engine has no registration of its own for the map animators yet.
 }
 

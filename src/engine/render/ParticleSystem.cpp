@@ -108,6 +108,12 @@ void ParticleSystem::Play() {
     time_ = 0;
 }
 
+Matrix4x4 ParticleSystem::SimulationToWorld() const {
+    if (simulationSpace == ParticleSpace::World) return Matrix4x4::Identity();
+    const Transform& transform = GetTransform();
+    return Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One());
+}
+
 void ParticleSystem::Stop() {
     playing_ = false;
     time_ = 0;
@@ -202,6 +208,8 @@ void ParticleSystem::Emit(int32_t count, float after, float span) {
         if (world) {
             at = transform.TransformPoint(at);
             direction = transform.TransformDirection(direction);
+        } else {
+            at = Vector3::Scale(at, transform.LossyScale());
         }
         Particle p{at, direction * startSpeed, startColor, startSize, 0, startLifetime};
         p.age = head;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/ClassInfo.h"
@@ -26,7 +27,9 @@ enum class ParticleShape : int32_t {
 };
 const ClassInfo& ReflectEnum(ParticleShape);
 
-// World: particles stay where they were born when the object moves. Local: they move with it.
+// World: particles stay where they were born when the object moves. Local: they move and turn with it.
+// Either way the object's scale stretches the shape only: sizes and speeds are world units, which a
+// resized effect scales itself.
 enum class ParticleSpace : int32_t { Local = 0, World = 1 };
 const ClassInfo& ReflectEnum(ParticleSpace);
 
@@ -73,6 +76,8 @@ public:
     size_t ParticleCount() const { return particles_.size(); }
     // Seconds into the current cycle.
     float Time() const { return time_; }
+    // Particles' positions and velocities to the world: the object's place and turn in local space.
+    Matrix4x4 SimulationToWorld() const;
     float SizeOf(const Particle& p) const { return p.size * SizeAt(sizeOverLifetime, p.age / p.lifetime); }
     Color ColorOf(const Particle& p) const { return p.color * ColorAt(colorOverLifetime, p.age / p.lifetime); }
 

@@ -7,7 +7,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -35,17 +34,16 @@ const ClassInfo& ParticleSystemRenderer::StaticClass() {
 void ParticleSystemRenderer::AppendQuads(std::vector<ParticleQuad>& out) const {
     const auto* system = GetSceneObject().GetComponent<ParticleSystem>();
     if (!system || system->Particles().empty()) return;
-    const bool world = system->simulationSpace == ParticleSpace::World;
-    const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
+    const Matrix4x4 toWorld = system->SimulationToWorld();
     const bool stretch = renderMode == ParticleRenderMode::Stretch;
     const float length = stretch ? check_.Range(*this, "lengthScale", lengthScale, 0.0f, kMaxLengthScale) : 1;
     out.reserve(out.size() + system->Particles().size());
     for (const Particle& p : system->Particles()) {
-        const Vector3 at = world ? p.position : toWorld.MultiplyPoint3x4(p.position);
+        const Vector3 at = toWorld.MultiplyPoint3x4(p.position);
         const float half = system->SizeOf(p) * 0.5f;
         Vector3 up{0, half, 0}, right{half, 0, 0};
         if (stretch) {
-            Vector3 flight = world ? p.velocity : toWorld.MultiplyVector(p.velocity);
+            Vector3 flight = toWorld.MultiplyVector(p.velocity);
             flight.z = 0;
             const float speed = flight.Magnitude();
             if (speed > 0) {

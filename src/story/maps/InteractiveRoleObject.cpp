@@ -16,6 +16,7 @@
 #include "ui/UIService.h"
 #include "world/characters/CardCharacter.h"
 #include "world/characters/Character.h"
+#include "world/effects/IconArrayAnimation.h"
 
 namespace Zeph {
 
@@ -30,6 +31,8 @@ constexpr int32_t kPickedUpWalkman = 35;
 
 void RoleObjectEvent::Init(SceneTriggerEvent& trigger, std::shared_ptr<PlayerEvent> event, bool setCurrentEvent) {
     character = trigger.GetSceneObject().GetComponent<Character>();
+    const Engine::Transform* iconChild = GetTransform().Find("icon");
+    iconArrayAnimation = iconChild ? iconChild->GetSceneObject().GetComponent<IconArrayAnimation>() : nullptr;
     InteractiveEvent::Init(trigger, std::move(event), setCurrentEvent);
     ShowName(trigger.characterId);
     SetSorting(trigger.characterId);
@@ -60,6 +63,11 @@ void RoleObjectEvent::SetSorting(int32_t entity) {
 
 void RoleObjectEvent::SetExecutable(bool flag) {
     InteractiveEvent::SetExecutable(flag);
+    // Only the focused icon pulses; the others rest on their last picture.
+    if (IconArrayAnimation* pulse = iconArrayAnimation.Get()) {
+        if (flag) pulse->Continue();
+        else pulse->Stop();
+    }
     Highlight(flag);
 }
 

@@ -11,6 +11,7 @@
 namespace Zeph {
 
 class Character;
+class IconArrayAnimation;
 
 class RoleObjectEvent final : public InteractiveEvent, public Engine::UIEventListener {
 public:
@@ -29,6 +30,7 @@ public:
     }
 
     Engine::Ref<Character> character;
+    Engine::Ref<IconArrayAnimation> iconArrayAnimation;  // the marker's pulse on the child "icon", if any
 
 private:
     void Highlight(bool on);

@@ -141,15 +141,18 @@ TEST(ParticleSystemTest, GravityPullsDownInTheWorldWhicheverWayTheObjectTurns) {
     }
 }
 
+// The object's scale changes neither: sizes and speeds are world units.
 TEST(ParticleSystemTest, WorldSpaceParticlesStayBehindWhenTheObjectMovesLocalOnesGoAlong) {
     for (const auto space : {Engine::ParticleSpace::World, Engine::ParticleSpace::Local}) {
         Engine::HeadlessEngine engine{kFrame, EngineTest::Quiet()};
         ParticleSystem& system = Emitter(engine, [&](ParticleSystem& s) {
             s.emissionRate = 0;
             s.bursts = {{0, 1}};
-            s.startSpeed = 0;
+            s.angle = 0;
+            s.startSpeed = 1;
             s.startSize = 0.5f;
             s.simulationSpace = space;
+            s.GetTransform().SetLocalScale({3, 3, 3});
         });
         auto& renderer = system.GetSceneObject().AddComponent<Engine::ParticleSystemRenderer>();
         engine.Step();
@@ -161,6 +164,35 @@ TEST(ParticleSystemTest, WorldSpaceParticlesStayBehindWhenTheObjectMovesLocalOne
         EXPECT_NEAR(quads[0].corners[0].x, wantX - 0.25f, 1e-4f) << static_cast<int>(space);
         EXPECT_NEAR(quads[0].corners[2].x, wantX + 0.25f, 1e-4f) << "the start size across";
         EXPECT_NEAR(quads[0].corners[2].y - quads[0].corners[0].y, 0.5f, 1e-4f) << "and up";
+        EXPECT_NEAR(quads[0].corners[0].y, 0.25f * 1 - 0.25f, 1e-4f) << "a quarter second at a unit a second";
+    }
+}
+
+TEST(ParticleSystemTest, AStretchedParticleLiesAlongItsFlight) {
+    for (const float turn : {0.0f, -90.0f, 135.0f}) {
+        Engine::HeadlessEngine engine{kFrame, EngineTest::Quiet()};
+        ParticleSystem& system = Emitter(engine, [&](ParticleSystem& s) {
+            s.emissionRate = 0;
+            s.bursts = {{0, 1}};
+            s.angle = 0;
+            s.startSpeed = 2;
+            s.startSize = 0.5f;
+            s.simulationSpace = Engine::ParticleSpace::World;
+            s.GetTransform().SetLocalEulerAngles({0, 0, turn});
+        });
+        auto& renderer = system.GetSceneObject().AddComponent<Engine::ParticleSystemRenderer>();
+        renderer.renderMode = Engine::ParticleRenderMode::Stretch;
+        renderer.lengthScale = 4;
+        engine.Step();
+        std::vector<Engine::ParticleQuad> quads;
+        renderer.AppendQuads(quads);
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& c = quads[0].corners;
+        const Engine::Vector3 flight = system.Particles()[0].velocity.Normalized();
+        const Engine::Vector3 length = c[1] - c[0], width = c[3] - c[0];
+        EXPECT_NEAR(length.Magnitude(), 2, 1e-4f) << turn << ": the size times the length scale";
+        EXPECT_NEAR(Engine::Vector3::Dot(length.Normalized(), flight), 1, 1e-4f) << turn << ": its top ahead";
+        EXPECT_NEAR(width.Magnitude(), 0.5f, 1e-4f) << turn << ": the size across";
     }
 }
 

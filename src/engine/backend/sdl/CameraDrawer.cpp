@@ -57,10 +57,7 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         else if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(renderer))
             QueueSkeleton(camera, *skeleton);
         else if (ParticleDrawer::Draws(*renderer))
-            particles_.Queue(queue_, textures_, *renderer, [&](const Vector3& w) -> std::optional<Vector2> {
-                const ClipPoint p = ToClip(camera, w);
-                return p.inFront ? std::optional(p.at) : std::nullopt;
-            });
+            particles_.Queue(queue_, textures_, camera, *renderer);
         else
             QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
     }

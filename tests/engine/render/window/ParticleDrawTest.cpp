@@ -31,10 +31,10 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(sdl.Ready());
-        auto& camera = sdl.runtime->GetWorld().CreateObject("Camera").AddComponent<Engine::Camera>();
-        camera.GetTransform().SetLocalPosition({0, 0, -10});
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(5);
+        camera = &sdl.runtime->GetWorld().CreateObject("Camera").AddComponent<Engine::Camera>();
+        camera->GetTransform().SetLocalPosition({0, 0, -10});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
     }
     // One still particle of a unit's size and the colour given, born at once where the object is.
     Engine::ParticleSystemRenderer& Spark(const std::string& name, Engine::Vector3 at, Engine::Color color,
@@ -70,6 +70,7 @@ protected:
     }
 
     SdlTest::SdlRuntime sdl;
+    Engine::Camera* camera = nullptr;
 };
 
 TEST_F(ParticleDrawTest, ParticlesShowWhereTheyAreBornSortedWithSpritesAndBlendedByAlpha) {
@@ -106,6 +107,24 @@ TEST_F(ParticleDrawTest, ParticlesShowWhereTheyAreBornSortedWithSpritesAndBlende
     lone.SetEnabled(false);
     sdl.Step();
     ExpectAt(4, 2, {0, 0, 0}, "a renderer switched off draws nothing");
+}
+
+TEST_F(ParticleDrawTest, EitherKindOfCameraDrawsWhatIsBetweenItsPlanesOnly) {
+    struct Case {
+        bool orthographic;
+        float z;
+        Rgb centre;
+    };
+    for (const Case c : {Case{true, 0, {255, 0, 0}}, Case{true, -20, {0, 0, 0}}, Case{false, 0, {255, 0, 0}},
+                         Case{false, -20, {0, 0, 0}}}) {
+        camera->SetOrthographic(c.orthographic);
+        auto& spark = Spark("Spark", {0, 0, c.z}, {1, 0, 0, 1}, 0);
+        sdl.Step();
+        ExpectAt(0, 0, c.centre, std::string(c.orthographic ? "orthographic" : "perspective") + " at z " +
+                                     std::to_string(c.z));
+        sdl.runtime->GetWorld().Destroy(spark.GetSceneObject());
+        sdl.Step();
+    }
 }
 
 TEST_F(ParticleDrawTest, ATrailIsDrawnBehindAMovingObjectNotAheadOfIt) {
