@@ -5,8 +5,12 @@
 #include <string>
 
 #include "core/startup/ZephConfig.h"
+#include "core/tasks/TimerService.h"
 #include "data/saves/SceneProxy.h"
 #include "diagnostics/LogOutService.h"
+#include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/EyeFilter.h"
+#include "engine/render/MovieBlurFilter.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -14,7 +18,10 @@
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/operations/CameraOperation.h"
+#include "ui/UIService.h"
 #include "world/AudioSystem.h"
+#include "world/camera/CameraEffectFilters.h"
+#include "world/camera/CameraFilter.h"
 #include "world/camera/CameraPath.h"
 #include "world/characters/Character.h"
 
@@ -28,6 +35,14 @@ constexpr const char* kRoleCameraName = "RoleCamera";
 // The looping sounds of the two effects that have one.
 constexpr uint32_t kChromaticSound = 104;
 constexpr uint32_t kNoiseSound = 113;
+constexpr float kBlueMoonFade = 0.6f;
+// The movie blur's radius steps and the eye's size steps, each on its own timer.
+constexpr float kMovieBlurPeriod = 0.3f;
+constexpr float kMovieBlurStep = 300;
+constexpr float kMovieBlurMax = 1000;
+constexpr float kEyePeriod = 0.05f;
+constexpr float kEyeStep = 0.2f;
+constexpr float kEyeOpen = 0.8f;
 
 std::optional<Engine::Vector2> CurrentWalkRange() {
     const MapMgr* maps = GameFacade::GetMapMgr();
@@ -41,6 +56,10 @@ Character* FindCharacter(int32_t characterId) {
 }
 
 }  // namespace
+
+SceneCameraMgr::~SceneCameraMgr() {
+    while (!effectAnimations.empty()) StopAnimation(effectAnimations.begin()->first);
+}
 
 void SceneCameraMgr::OnCreated() {
     SubMgr::OnCreated();
@@ -61,6 +80,14 @@ void SceneCameraMgr::FindOrBuildRig() {
     if (!role) role = &world.CreateObject(kRoleCameraName, view).GetTransform();
     Engine::Camera& camera = view->GetSceneObject().GetOrAddComponent<Engine::Camera>();
     camera.SetFieldOfView(ZephConfig::cameraAngle);
+    Engine::SceneObject& roleObject = role->GetSceneObject();
+    if (!roleObject.GetComponent<Engine::Camera>()) {
+        auto& filters = roleObject.AddComponent<Engine::Camera>();
+        filters.SetCullingMask(0);
+        filters.SetDepth(camera.Depth() + 1);
+    }
+    roleObject.GetComponent<Engine::Camera>()->SetFieldOfView(ZephConfig::cameraAngle);
+    saturationFilter = &roleObject.GetOrAddComponent<Engine::ColorGradingFilter>();
     rootCamTrans = &root;
     rootCamera = &camera;
     roleCamera = role;
@@ -223,17 +250,75 @@ void SceneCameraMgr::OpenEffect(std::shared_ptr<CameraOperation> operation) {
     const ECameraEffect effect = operation->cameraEffect;
     LogOutService::Instance().LogInfo("开启相机特效：" + NameOf(effect), Engine::LogType::Log);
     currentOperationList.push_back(operation);
-    // An open effect keeps its filter and its settings.
-    if (OpenFilter(effect) || !roleCamera) return;
-    auto& filter = roleCamera->GetSceneObject().AddComponent<CameraFilter>();
-    filter.effect = effect;
-    filter.rainIntensity = operation->rainIntensity;
-    filter.rainSpeed = operation->rainSpeed;
-    filter.fadeType = operation->fadeType;
-    filter.fadeLeft = operation->fadeLeft;
-    filter.fadeRight = operation->fadeRight;
-    effectCompDic[effect] = &filter;
-    StartEffectSound(effect);
+    // An open effect keeps its filter and its settings; only its animation starts again.
+    if (!OpenFilter(effect)) {
+        if (!roleCamera) return;
+        Engine::SceneObject* on = &roleCamera->GetSceneObject();
+        // Without a UI camera the picture still gets the effect, under the UI.
+        if (CoversUI(effect) && UIService::uiCamera) on = &UIService::uiCamera->GetSceneObject();
+        effectCompDic[effect] = &AddEffectFilter(*on, *operation);
+        StartEffectSound(effect);
+    }
+    if (effect == ECameraEffect::Blur_movie) AnimateMovieBlur(*operation);
+    if (effect == ECameraEffect::EyeEffect) AnimateEye(*operation);
+}
+
+void SceneCameraMgr::Animate(ECameraEffect effect, float period, std::function<bool()> step) {
+    StopAnimation(effect);
+    // The manager stops its animations when it goes, so the timer never outlives it.
+    effectAnimations[effect] = TimerService::Instance().RunLoop(period, [this, effect, step] {
+        if (!step()) StopAnimation(effect);
+    });
+}
+
+void SceneCameraMgr::StopAnimation(ECameraEffect effect) {
+    const auto it = effectAnimations.find(effect);
+    if (it == effectAnimations.end()) return;
+    const std::shared_ptr<Timer> timer = it->second;
+    effectAnimations.erase(it);
+    if (TimerService* timers = TimerService::sInstance.Get()) timers->RemoveTimer(timer);
+}
+
+void SceneCameraMgr::AnimateMovieBlur(CameraOperation& operation) {
+    operation.fadeLeft = std::clamp(operation.fadeLeft, 0.0f, kMovieBlurMax);
+    operation.fadeRight = std::clamp(operation.fadeRight, 0.0f, kMovieBlurMax);
+    const float step = operation.fadeLeft < operation.fadeRight ? kMovieBlurStep : -kMovieBlurStep;
+    const float end = operation.fadeRight;
+    // The timer runs a copy of its call each time, so the count lives outside it.
+    auto count = std::make_shared<float>(operation.fadeLeft);
+    Animate(ECameraEffect::Blur_movie, kMovieBlurPeriod, [this, step, end, count] {
+        auto* blur = dynamic_cast<Engine::MovieBlurFilter*>(OpenFilter(ECameraEffect::Blur_movie));
+        if (!blur) return false;
+        if (step > 0 ? *count > end : *count < end) {
+            // A blur fading out closes with its last step.
+            if (step < 0) CloseEffect(ECameraEffect::Blur_movie);
+            return false;
+        }
+        blur->radius = *count;
+        *count += step;
+        return true;
+    });
+}
+
+void SceneCameraMgr::AnimateEye(const CameraOperation& operation) {
+    auto* eye = dynamic_cast<Engine::EyeFilter*>(OpenFilter(ECameraEffect::EyeEffect));
+    if (!eye) return;
+    // Opening starts shut and ends with the effect closed; shutting ends a step below 0, left in place.
+    const bool opening = operation.fadeType == EFadeType::淡出;
+    const float step = opening ? kEyeStep : -kEyeStep;
+    eye->size = opening ? 0 : kEyeOpen;
+    auto count = std::make_shared<float>(eye->size);
+    Animate(ECameraEffect::EyeEffect, kEyePeriod, [this, step, count] {
+        auto* eye = dynamic_cast<Engine::EyeFilter*>(OpenFilter(ECameraEffect::EyeEffect));
+        if (!eye) return false;
+        *count += step;
+        eye->size = *count;
+        if (step > 0 && *count > kEyeOpen) {
+            CloseEffect(ECameraEffect::EyeEffect);
+            return false;
+        }
+        return step > 0 || *count >= 0;
+    });
 }
 
 void SceneCameraMgr::StartEffectSound(ECameraEffect effect) {
@@ -245,9 +330,10 @@ void SceneCameraMgr::StartEffectSound(ECameraEffect effect) {
 }
 
 void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
-    CameraFilter* filter = OpenFilter(effect);
+    Engine::Component* filter = OpenFilter(effect);
     if (!filter) return;
     LogOutService::Instance().LogInfo("关闭相机特效：" + NameOf(effect), Engine::LogType::Log);
+    StopAnimation(effect);
     Engine::World& world = Engine::Runtime::Get().GetWorld();
     world.Destroy(*filter);
     effectCompDic.erase(effect);
@@ -258,7 +344,7 @@ void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
     }
 }
 
-CameraFilter* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
+Engine::Component* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
     const auto it = effectCompDic.find(effect);
     return it != effectCompDic.end() ? it->second.Get() : nullptr;
 }
@@ -266,6 +352,25 @@ CameraFilter* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
 void SceneCameraMgr::UpdateWeather() {
     const bool seductive = sceneProxy && sceneProxy->saveData && sceneProxy->saveData->seductiveCamera;
     grading = CameraGrading::For(MapMgr::weatherCur, MapMgr::nowMapId, seductive);
+    if (Engine::ColorGradingFilter* filter = saturationFilter.Get()) {
+        filter->brightness = grading.brightness;
+        filter->saturation = grading.saturation;
+        filter->contrast = grading.contrast;
+    }
+    SetBlueMoon(grading.blueMoon);
+}
+
+void SceneCameraMgr::SetBlueMoon(bool on) {
+    if (!roleCamera) return;
+    Engine::SceneObject& camera = roleCamera->GetSceneObject();
+    if (!on) {
+        if (auto* tint = camera.GetComponent<Engine::ColorAdjustFilter>()) tint->SetEnabled(false);
+        return;
+    }
+    auto& tint = camera.GetOrAddComponent<Engine::ColorAdjustFilter>();
+    tint.SetEnabled(true);
+    tint.preset = Engine::ColorAdjustPreset::BlueMoon;
+    tint.fade = kBlueMoonFade;
 }
 
 }  // namespace Zeph

@@ -1,9 +1,11 @@
 #pragma once
 // The scene camera's sub-manager of the story hub: moves the camera rig for the story's camera steps,
 // follows a character, keeps the rig inside what the current map allows, grades the picture by weather
-// and switches the full-screen effects movies ask for.
+// and switches the full-screen effects movies ask for. The role camera draws nothing of its own: it sits
+// just above the view, so its filters work on the picture the view drew, under the UI.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,11 +13,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/ColorGradingFilter.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "story/SubMgr.h"
 #include "world/WorldEnums.h"
-#include "world/camera/CameraFilter.h"
 #include "world/camera/CameraGrading.h"
 #include "world/camera/CameraLimits.h"
 
@@ -23,6 +25,7 @@ namespace Zeph {
 
 class CameraOperation;
 class Character;
+class Timer;
 
 enum class MoveType : int32_t {
     None = 0,
@@ -34,6 +37,7 @@ enum class MoveType : int32_t {
 
 class SceneCameraMgr : public SubMgr {
 public:
+    ~SceneCameraMgr() override;
     // The rig is the scene's "AllCamera" with its child "Camera" (the view) and that one's "RoleCamera"
     // (where the effects go); a scene without one gets one built.
     void OnCreated() override;
@@ -61,11 +65,14 @@ public:
     void OpenEffect(std::shared_ptr<CameraOperation> operation);
     // Switches the effect off with its sound and forgets its operations; nothing when it is not open.
     void CloseEffect(ECameraEffect effect);
-    // The grading of the current weather and map, or the save's seductive tint.
+    // The grading of the current weather and map, or the save's seductive tint, onto saturationFilter.
     void UpdateWeather();
+    // On: the role camera's colour-adjust filter, enabled, in its blue-moon preset at fade 0.6; off: that
+    // filter disabled.
+    void SetBlueMoon(bool on);
 
-    // The open effect's filter, or null.
-    CameraFilter* OpenFilter(ECameraEffect effect) const;
+    // The open effect's filter component, or null.
+    Engine::Component* OpenFilter(ECameraEffect effect) const;
 
     Engine::Ref<Engine::Transform> rootCamTrans;
     Engine::Ref<Engine::Camera> rootCamera;
@@ -74,6 +81,7 @@ public:
     MoveType moveType = MoveType::None;
     std::vector<std::shared_ptr<CameraOperation>> currentOperationList;
     CameraGrading grading;
+    Engine::Ref<Engine::ColorGradingFilter> saturationFilter;
     CameraLimits limits;
     // The depth kept while following.
     float cameraPosZ = 0;
@@ -86,6 +94,12 @@ private:
     void StepSpeed(float deltaTime);
     void StepFollow(float deltaTime);
     void StartEffectSound(ECameraEffect effect);
+    void AnimateMovieBlur(CameraOperation& operation);
+    void AnimateEye(const CameraOperation& operation);
+    // One running animation per effect: a new one replaces it.
+    // `step` runs every period until it answers false.
+    void Animate(ECameraEffect effect, float period, std::function<bool()> step);
+    void StopAnimation(ECameraEffect effect);
 
     Engine::Vector3 startPos;
     Engine::Vector3 targetPos;
@@ -93,7 +107,8 @@ private:
     float costTime = 0;
     float nowTime = 0;
     bool arrive = true;
-    std::map<ECameraEffect, Engine::Ref<CameraFilter>> effectCompDic;
+    std::map<ECameraEffect, Engine::Ref<Engine::Component>> effectCompDic;
+    std::map<ECameraEffect, std::shared_ptr<Timer>> effectAnimations;
     std::map<ECameraEffect, Engine::Ref<Engine::AudioSource>> effectSounds;
 };
 

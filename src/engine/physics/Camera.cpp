@@ -2,6 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Types.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -25,6 +27,14 @@ Camera* Camera::Main() {
     return runtime ? runtime->GetWorld().GetPhysics().MainCamera() : nullptr;
 }
 
+void Camera::Render() {
+    RenderWithShader({}, {});
+}
+
+void Camera::RenderWithShader(std::string_view shaderName, std::string_view tag) {
+    if (RenderDevice* device = CurrentRenderDevice()) device->RenderCamera(*this, shaderName, tag);
+}
+
 void Camera::OnEnabled() {
     GetSceneObject().GetWorld().GetPhysics().AddCamera(*this);
 }
@@ -34,6 +44,8 @@ void Camera::OnDisabled() {
 }
 
 Vector2 Camera::PixelSize() const {
+    if (targetTexture)
+        return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
     const Resolution screen = Runtime::Get().GetPlatform().ScreenSize();
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }

@@ -6,6 +6,8 @@
 // events on colliders go through it.
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "engine/math/Ray.h"
 #include "engine/physics/Layers.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+class RenderTexture;
 
 class Camera final : public Component {
 public:
@@ -43,7 +47,7 @@ public:
     int32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(int32_t mask) { cullingMask_ = mask; }
 
-    // The screen in pixels, and its width over its height.
+    // The target texture's size in pixels (or the screen's), and its width over its height.
     Vector2 PixelSize() const;
     float Aspect() const;
 
@@ -54,6 +58,16 @@ public:
     // From the near plane through the point.
     Ray ViewportPointToRay(Vector2 viewport) const;
     Ray ScreenPointToRay(Vector2 screen) const;
+
+    // Draws the camera now, through its image effects, into its target texture (or the screen): for
+    // cameras kept disabled and drawn by hand. Headless, nothing is drawn.
+    void Render();
+    // The same with every renderer drawn with the named shader instead of its material; a tag keeps to
+    // the renderers of objects with that tag, none draws them all.
+    void RenderWithShader(std::string_view shaderName, std::string_view tag);
+
+    // Drawn into instead of the screen, starting clear each time; null: the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class RenderTexture;
+
 class Material {
 public:
     // The flat, unlit shader the UI draws with.
@@ -35,11 +37,18 @@ public:
         textures_[std::string(name)] = std::move(value);
     }
     std::shared_ptr<Texture> GetTexture(std::string_view name) const { return Find(textures_, name, {}); }
+    // A texture drawn by the drawing side, read by image effects' passes.
+    void SetRenderTexture(std::string_view name, std::shared_ptr<RenderTexture> value) {
+        renderTextures_[std::string(name)] = std::move(value);
+    }
+    std::shared_ptr<RenderTexture> GetRenderTexture(std::string_view name) const {
+        return Find(renderTextures_, name, {});
+    }
     // Whether the name was set, of any kind.
     bool HasProperty(std::string_view name) const {
         const std::string key(name);
         return floats_.contains(key) || colors_.contains(key) || vectors_.contains(key) ||
-               textures_.contains(key);
+               textures_.contains(key) || renderTextures_.contains(key);
     }
 
     Color color = Color::White();
@@ -57,6 +66,7 @@ private:
     std::unordered_map<std::string, Color> colors_;
     std::unordered_map<std::string, Vector4> vectors_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, std::shared_ptr<RenderTexture>> renderTextures_;
 };
 
 }  // namespace Engine

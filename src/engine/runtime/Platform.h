@@ -13,6 +13,7 @@ namespace Engine {
 struct InputState;
 class Input;
 class AudioDevice;
+class RenderDevice;
 
 struct FrameTiming {
     double delta = 0;     // seconds since the previous frame
@@ -47,6 +48,8 @@ public:
     virtual int PollPauseChange() = 0;
 
     virtual AudioDevice& Audio() = 0;
+    // Cameras drawn by hand and blits go through it; null where nothing is drawn.
+    virtual RenderDevice* Rendering() { return nullptr; }
     // The wall clock in UTC.
     virtual DateTime UtcNow() const = 0;
     // Seconds since start-up at the moment of the call, for measuring work done within a frame: the

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/render/BloomFilter.h"
+#include "engine/render/LensRainFilter.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "world/camera/CameraFixture.h"
 
@@ -133,9 +135,14 @@ TEST_F(SceneCameraMgrTest, AnEffectOpenedTwiceKeepsOneFilterAndBothOperations) {
     camera->OpenEffect(Effect(ECameraEffect::Blue_bloom));
     EXPECT_EQ(Count("开启相机特效：Blue_bloom"), 2);
     ASSERT_EQ(camera->currentOperationList.size(), 3u);
-    ASSERT_TRUE(camera->OpenFilter(ECameraEffect::Atmosphere_rain));
-    EXPECT_EQ(camera->OpenFilter(ECameraEffect::Atmosphere_rain)->rainIntensity, 0.7f);
-    EXPECT_EQ(camera->roleCamera->GetSceneObject().GetComponents<CameraFilter>().size(), 2u);
+    const auto* drawnRain =
+        dynamic_cast<Engine::LensRainFilter*>(camera->OpenFilter(ECameraEffect::Atmosphere_rain));
+    ASSERT_TRUE(drawnRain);
+    EXPECT_EQ(drawnRain->intensity, 0.7f);
+    const auto blooms = [&] {
+        return camera->roleCamera->GetSceneObject().GetComponents<Engine::BloomFilter>().size();
+    };
+    EXPECT_EQ(blooms(), 1u);
 
     camera->CloseEffect(ECameraEffect::Blue_bloom);
     camera->CloseEffect(ECameraEffect::Blue_bloom);
@@ -144,7 +151,8 @@ TEST_F(SceneCameraMgrTest, AnEffectOpenedTwiceKeepsOneFilterAndBothOperations) {
     ASSERT_EQ(camera->currentOperationList.size(), 1u);
     EXPECT_EQ(camera->currentOperationList[0], rain);
     Step();
-    EXPECT_EQ(camera->roleCamera->GetSceneObject().GetComponents<CameraFilter>().size(), 1u);
+    EXPECT_EQ(blooms(), 0u);
+    EXPECT_TRUE(camera->OpenFilter(ECameraEffect::Atmosphere_rain));
 }
 
 TEST_F(SceneCameraMgrTest, TheTelevisionEffectKeepsOneSoundUntilItCloses) {

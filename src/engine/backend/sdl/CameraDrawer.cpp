@@ -35,9 +35,11 @@ ClipPoint ToClip(const Camera& camera, const Vector3& world) {
 
 }  // namespace
 
-void CameraDrawer::Queue(World& world, const Camera& camera) {
+void CameraDrawer::Queue(World& world, const Camera& camera, const Material* replacement,
+                         std::string_view tag) {
     auto renderers = world.FindObjectsOfType<Renderer>();
     std::erase_if(renderers, [&](const Renderer* r) {
+        if (!tag.empty() && r->GetSceneObject().Tag() != tag) return true;
         const int layer = r->GetSceneObject().Layer();
         const bool drawable = dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const SkeletonRenderer*>(r) ||
                               ParticleDrawer::Draws(*r) || (dynamic_cast<const MeshRenderer*>(r) && r->material);
@@ -50,6 +52,7 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
     });
+    replacement_ = replacement;
     for (const Sorted& entry : sorted_) {
         const Renderer* renderer = entry.renderer;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
@@ -61,12 +64,13 @@ void CameraDrawer::Queue(World& world, const Camera& camera) {
         else
             QueueMesh(camera, static_cast<const MeshRenderer&>(*renderer));
     }
+    replacement_ = nullptr;
 }
 
 void CameraDrawer::QueueMesh(const Camera& camera, const MeshRenderer& renderer) {
     const MeshFilter* filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
-    queue_.SetState(WithLook({}, renderer.material.get(), textures_));  // corners in clip space
+    queue_.SetState(WithLook({}, LookOf(renderer.material.get()), textures_));  // corners in clip space
     const Mesh& mesh = *filter->mesh;
     const Transform& transform = renderer.GetTransform();
     clip_.clear();
@@ -105,10 +109,11 @@ void CameraDrawer::QueueSprite(const Camera& camera, const SpriteRenderer& rende
     }
     // A flip runs the picture's coordinates the other way across the same corners.
     const Rect shown = renderer.TextureRect();
-    const Rect uv{renderer.flipX ? shown.x + shown.width : shown.x, renderer.flipY ? shown.y + shown.height : shown.y,
+    const Rect uv{renderer.flipX ? shown.x + shown.width : shown.x,
+                  renderer.flipY ? shown.y + shown.height : shown.y,
                   renderer.flipX ? -shown.width : shown.width, renderer.flipY ? -shown.height : shown.height};
     const Material* material = renderer.material.get();
-    queue_.SetState(WithLook({}, material, textures_));
+    queue_.SetState(WithLook({}, LookOf(material), textures_));
     queue_.Quad(texture, corners, uv, material ? renderer.color * material->color : renderer.color);
 }
 
@@ -127,7 +132,7 @@ void CameraDrawer::QueueSkeleton(const Camera& camera, const SkeletonRenderer& r
             corners[i] = p.at;
         }
         if (!inFront) continue;
-        queue_.SetState(WithLook({}, quad.material, textures_));
+        queue_.SetState(WithLook({}, LookOf(quad.material), textures_));
         queue_.Quad(texture, corners, quad.uv, quad.color * quad.material->color);
     }
 }

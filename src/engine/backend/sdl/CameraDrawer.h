@@ -4,6 +4,7 @@
 // Every corner goes through the camera's own view mapping, so the drawing agrees with its picking. Debug
 // lines go through the same mapping as quads a couple of pixels wide.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/GlTextures.h"
@@ -17,6 +18,7 @@
 namespace Engine {
 
 class Camera;
+class Material;
 class MeshRenderer;
 class Renderer;
 class SpriteRenderer;
@@ -27,7 +29,10 @@ class CameraDrawer {
 public:
     CameraDrawer(QuadQueue& queue, GlTextures& textures) : queue_(queue), textures_(textures) {}
 
-    void Queue(World& world, const Camera& camera);
+    // With a replacement, every renderer draws with its look instead of its own material's; with a tag,
+    // only renderers of objects with that tag are drawn.
+    void Queue(World& world, const Camera& camera, const Material* replacement = nullptr,
+               std::string_view tag = {});
     // `pixels`: the screen's size, which the lines' width is measured in.
     void QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels);
 
@@ -35,6 +40,8 @@ private:
     void QueueMesh(const Camera& camera, const MeshRenderer& renderer);
     void QueueSprite(const Camera& camera, const SpriteRenderer& renderer);
     void QueueSkeleton(const Camera& camera, const SkeletonRenderer& renderer);
+
+    const Material* LookOf(const Material* own) const { return replacement_ ? replacement_ : own; }
 
     struct Sorted {
         int layer;
@@ -48,6 +55,7 @@ private:
     std::vector<Sorted> sorted_;
     std::vector<SkeletonQuad> skeletonQuads_;
     ParticleDrawer particles_;
+    const Material* replacement_ = nullptr;  // during Queue
 };
 
 }  // namespace Engine

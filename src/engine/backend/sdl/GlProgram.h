@@ -19,6 +19,7 @@ public:
 
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    GLuint Id() const { return id_; }
 
 private:
     explicit GlProgram(GLuint id) : id_(id) {}

@@ -68,6 +68,7 @@ public:
     int PollPauseChange() override;
 
     AudioDevice& Audio() override;
+    RenderDevice* Rendering() override { return renderer_.get(); }
     DateTime UtcNow() const override;
     double MonotonicNow() const override;
     bool FramesWaitForIo() const override { return steppedFrameTime_.has_value(); }

@@ -1,0 +1,16 @@
+#pragma once
+// The fragment sources of the shaders that blits draw through, by shader name and pass. Every pass
+// reads its source as "_MainTex" at the full-screen coordinate vUV (0..1 from the bottom left) and
+// writes fragColor.
+
+#include <string_view>
+
+namespace Engine {
+
+// The shader a blit without a material draws with: the source as it is.
+inline constexpr std::string_view kCopyShader = "Engine/Copy";
+
+// Null for a shader or pass there is none of.
+const char* FilterPassSource(std::string_view shader, int pass);
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+// Image effects headless: settings out of range are held in range on the next frame, each with one
+// warning per effect object and setting.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/render/BloomFilter.h"
+#include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/ColorGradingFilter.h"
+#include "engine/render/EyeFilter.h"
+#include "engine/render/GaussianBlurFilter.h"
+#include "engine/render/LensRainFilter.h"
+#include "engine/render/MovieBlurFilter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "support/Quiet.h"
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+struct Case {
+    const char* warning;  // the start of the warning text
+    // Adds the effect to the object, sets the setting to `bad`, and answers where the setting lives.
+    std::function<float*(Engine::SceneObject&, float bad)> add;
+    float bad;
+    float held;
+};
+
+template <class F>
+std::function<float*(Engine::SceneObject&, float)> Setting(float F::*field) {
+    return [field](Engine::SceneObject& object, float bad) {
+        F& filter = object.AddComponent<F>();
+        filter.*field = bad;
+        return &(filter.*field);
+    };
+}
+
+const Case kCases[] = {
+    {"GaussianBlurFilter: size -3", Setting(&Engine::GaussianBlurFilter::size), -3, 0},
+    {"ColorAdjustFilter: fade 1.5", Setting(&Engine::ColorAdjustFilter::fade), 1.5f, 1},
+    {"LensRainFilter: fade -0.1", Setting(&Engine::LensRainFilter::fade), -0.1f, 0},
+    {"LensRainFilter: speed nan", Setting(&Engine::LensRainFilter::speed), kNaN, 0},
+    {"LensRainFilter: size 0 ", Setting(&Engine::LensRainFilter::size), 0, 0.1f},
+    {"BloomFilter: amount nan", Setting(&Engine::BloomFilter::amount), kNaN, 0},
+    {"BloomFilter: glow 2", Setting(&Engine::BloomFilter::glow), 2, 1},
+    {"ColorGradingFilter: saturation 99", Setting(&Engine::ColorGradingFilter::saturation), 99, 3},
+    {"MovieBlurFilter: radius 5000", Setting(&Engine::MovieBlurFilter::radius), 5000, 1000},
+    {"MovieBlurFilter: factor 0", Setting(&Engine::MovieBlurFilter::factor), 0, 1},
+    {"EyeFilter: smoothing -1", Setting(&Engine::EyeFilter::smoothing), -1, 0},
+    {"EyeFilter: size 2", Setting(&Engine::EyeFilter::size), 2, 1},
+};
+
+TEST(ImageEffectTest, ASettingOutOfRangeIsHeldInRangeWithOneWarningPerEffectAndSetting) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.warning);
+        Engine::HeadlessEngine engine{0.1f, EngineTest::Quiet()};
+        std::vector<std::string> warnings;
+        engine.GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) {
+            if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+        });
+        const auto count = [&] {
+            int n = 0;
+            for (const std::string& w : warnings) n += w.rfind(c.warning, 0) == 0 ? 1 : 0;
+            return n;
+        };
+        Engine::World& world = engine.GetRuntime().GetWorld();
+        float* setting = c.add(world.CreateObject("Camera"), c.bad);
+        engine.Step();
+        EXPECT_FLOAT_EQ(*setting, c.held);
+        EXPECT_EQ(count(), 1);
+
+        *setting = c.bad;
+        engine.Step(2);
+        EXPECT_FLOAT_EQ(*setting, c.held) << "held again";
+        EXPECT_EQ(count(), 1) << "warned once";
+
+        float* other = c.add(world.CreateObject("Other"), c.bad);
+        engine.Step();
+        EXPECT_FLOAT_EQ(*other, c.held);
+        EXPECT_EQ(count(), 2) << "another effect warns for itself";
+    }
+}
+
+TEST(ImageEffectTest, SettingsInRangeStayAsTheyAreWithoutWarnings) {
+    Engine::HeadlessEngine engine{0.1f, EngineTest::Quiet()};
+    int warnings = 0;
+    engine.GetRuntime().GetLog().Subscribe(
+        [&](const Engine::LogEntry& e) { warnings += e.type == Engine::LogType::Warning ? 1 : 0; });
+    auto& rain = engine.GetRuntime().GetWorld().CreateObject("Camera").AddComponent<Engine::LensRainFilter>();
+    rain.directionX = -1;
+    rain.size = 10;
+    engine.Step(3);
+    EXPECT_EQ(rain.directionX, -1);
+    EXPECT_EQ(rain.size, 10);
+    EXPECT_EQ(warnings, 0);
+}
+
+}  // namespace
