@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the street's animals and its bus as cut-out rigs, in the grain of make-rigs.py (5 pixels to a
-unit, feet or wheels on y 0): the shop's cat, a small bird and the bus. Each has an atlas of parts, one
+"""Draws the street's animals as cut-out rigs, in the grain of make-rigs.py (5 pixels to a
+unit, feet on y 0): the shop's cat and a small bird. Each has an atlas of parts, one
 ".skel" per skeleton written from the same data, the templates that show them and a still picture for
 the character's template. Parts are laid out in a frame of their own (pixels, y down, the ground on the
 bottom row); a bone sits at a joint of that frame and a part at a pixel offset from its bone's joint, so
@@ -12,8 +12,6 @@ a skeleton in its setup pose composes to the still picture.
   land with the event "fall"). Its bone-sprite form has the posture children the motions' bands show.
 - The bird (npc 1101) is one unit long, a bone-sprite skeleton on its model's root whose animator's
   "EMotion" picks 0 standing, 1 flying, 2 and 3 pecking.
-- The bus (vehicle 1501) is a bone-sprite skeleton on its model's root: 0 standing, 1 driving, its two
-  wheels turning while it drives.
 Run from anywhere; it overwrites its own files."""
 
 import json
@@ -33,7 +31,6 @@ CAT_WHITE = (250, 244, 232)
 CAT_EYE = (40, 120, 60)
 CAT_LID = shade(GINGER, -45)
 BIRD_BODY, BIRD_BREAST, BIRD_WING = (92, 120, 196), (238, 206, 74), (54, 76, 150)
-BUS_PAINT, BUS_GLASS, TYRE = (230, 160, 40), (200, 230, 250), (30, 30, 30)
 
 
 def filled(w, h, colour):
@@ -122,28 +119,6 @@ def bird_parts():
     wing.put(2, 1, BIRD_WING)
     return {"bird_body": body, "bird_head": head, "beak": beak, "wing": wing,
             "bird_tail": filled(2, 1, BIRD_WING), "bird_leg": filled(1, 1, (120, 90, 60))}
-
-
-def bus_body():
-    """The bus from the side, 25.6 by 11.4 units above its wheels' middle; the arches left open."""
-    c = Canvas(128, 57)
-    c.rect(0, 8, 128, 57, BUS_PAINT)
-    c.rect(0, 8, 128, 10, shade(BUS_PAINT, 20))
-    c.each(0, 14, 128, 29, lambda x, y, _: BUS_GLASS if x % 24 > 6 else None)
-    c.rect(2, 30, 16, 50, shade(BUS_PAINT, -40))  # the front door
-    c.rect(4, 32, 14, 48, BUS_GLASS)
-    c.rect(0, 40, 128, 42, shade(BUS_PAINT, -30))
-    for cx in (24, 104):
-        c.each(cx - 9, 48, cx + 9, 57, lambda x, y, _, cx=cx: (0, 0, 0, 0) if (x - cx) ** 2 + (y - 58) ** 2 <= 81 else None)
-    return c
-
-
-def wheel():
-    c = Canvas(14, 14)
-    c.each(0, 0, 14, 14, lambda x, y, _: TYRE if (x - 6.5) ** 2 + (y - 6.5) ** 2 <= 42 else None)
-    c.each(0, 0, 14, 14, lambda x, y, _: (170, 170, 176) if (x - 6.5) ** 2 + (y - 6.5) ** 2 <= 9 else None)
-    c.rect(6, 1, 8, 4, (170, 170, 176))  # a spoke to see it turn
-    return c
 
 
 def shadow(width):
@@ -315,20 +290,6 @@ def bird_animations():
             "peck": peck(40, 0.15), "peck2": peck(55, 0.1)}
 
 
-# The bus: a frame of 128 by 64 pixels, its tyres touching row 64; the wheels' hubs at (24, 57), (104, 57).
-BUS = Rig(64, [("root", None, (64, 64)), ("body", "root", (64, 40)), ("wheel_f", "root", (24, 57)),
-               ("wheel_b", "root", (104, 57))],
-          [("body", "body", "bus_body", 0, 0), ("wheel_f", "wheel_f", "wheel", 17, 50), ("wheel_b", "wheel_b", "wheel", 97, 50)])
-
-
-def bus_animations():
-    # Facing -x the bus drives left: its wheels turn counter-clockwise, a turn in 0.6 s.
-    turning = [{"time": r3(0.6 * i / 4), "angle": 90 * i} for i in range(5)]
-    return {"stand": {"bones": {"body": {"translate": keys([(0, (0, 0)), (0.5, (0, 0.04)), (1.0, (0, 0))], "translate")}}},
-            "drive": {"bones": {"wheel_f": {"rotate": turning}, "wheel_b": {"rotate": turning},
-                                "body": {"translate": keys([(0, (0, 0)), (0.15, (0, 0.08)), (0.3, (0, 0))], "translate")}}}}
-
-
 # ------------------------------------------------------------------------------------------------ output
 
 def write(path, data, pretty=False):
@@ -412,15 +373,9 @@ def bird():
     write_png("Templates/Characters/Npc/鸟.png", BIRD.picture(parts, 7, 1))
 
 
-def bus():
-    root_model("Animation/Vehicle", "公交车", "公交车", {"bus_body": bus_body(), "wheel": wheel()}, 144, BUS,
-               bus_animations(), [(0, "stand", True), (1, "drive", True)])
-
-
 def main():
     cat()
     bird()
-    bus()
 
 
 main()

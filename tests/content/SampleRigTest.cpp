@@ -2,9 +2,8 @@
 // every skeleton file loads and stands on its feet, as tall as the still picture it replaces (also while
 // walking); the skeletal form has every animation the motion table names for its skins; the bone-sprite
 // form plays each movement and posture motion on the one posture child a role shows for it, and the turn
-// hands the role back to its state once. The street's cat jumps on its events, the bird and the bus play
-// their motions on the skeleton of their model's root, the bus turning its wheels as it drives, and the
-// juice-shop keeper blinks in his idle.
+// hands the role back to its state once. The street's cat jumps on its events, the bird plays its motions
+// on the skeleton of its model's root, and the juice-shop keeper blinks in his idle.
 
 #include <gtest/gtest.h>
 
@@ -235,16 +234,13 @@ struct RootMotion {
     const char* movingBone;  // a bone the animation turns or moves, "" for none asked
 };
 
-// The bird's and the bus's models have no posture children: each motion plays on the root's skeleton.
-TEST_F(SampleRigTest, TheBirdAndTheBusPlayEachMotionOnTheirModelsRoot) {
+// The bird's model has no posture children: each motion plays on the root's skeleton.
+TEST_F(SampleRigTest, TheBirdPlaysEachMotionOnItsModelsRoot) {
     const RootMotion cases[] = {
         {"Animation/NPC/鸟/puppet2D.template", 0, "stand", "tail"},
         {"Animation/NPC/鸟/puppet2D.template", 1, "fly", "wing"},
         {"Animation/NPC/鸟/puppet2D.template", 2, "peck", "head"},
         {"Animation/NPC/鸟/puppet2D.template", 3, "peck2", "head"},
-        {"Animation/Vehicle/公交车.template", 0, "stand", ""},
-        {"Animation/Vehicle/公交车.template", 1, "drive", "wheel_f"},
-        {"Animation/Vehicle/公交车.template", 1, "drive", "wheel_b"},
     };
     for (const RootMotion& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " motion " + std::to_string(c.motion));

@@ -1,5 +1,6 @@
 #include "world/characters/Bus.h"
 
+#include "engine/reflect/Types.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

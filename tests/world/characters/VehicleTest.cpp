@@ -71,7 +71,7 @@ TEST_F(VehicleTest, AVehiclePlaysItsMotionOnItsBoneSpriteModelAlone) {
     EXPECT_EQ(car.GetPuppet2DPath(), "Animation\\Vehicle\\轿车.template");
     EXPECT_FALSE(car.modelRig2D) << "no skeletal model";
     const std::vector<std::string> postures = {"站姿45", "站姿90"};
-    ModelPuppet2D* puppet = AttachPuppet(car, postures, json::array({State(1, "walk", true)}));
+    ModelPuppet2D* puppet = AttachPuppet(car, postures, nlohmann::json::array({State(1, "walk", true)}));
     ASSERT_TRUE(puppet && puppet->animator);
     car.curMotion = static_cast<EMotion>(301);
     car.GetTransform().SetPosition({0, 3, 0});

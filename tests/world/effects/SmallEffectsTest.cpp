@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "world/effects/EffectsFixture.h"
 #include "world/effects/FollowTransform.h"
 #include "world/effects/MapShadow.h"

@@ -4,9 +4,11 @@
 // is found where the camera puts it, by the pixels that go when it is hidden, in its own colours. The
 // frames are saved beside the test's temporary files.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include "story/movies/EventMgr.h"
 #include "story/tasks/TrackMgr.h"
 #include "support/SampleWindow.h"
+#include "world/camera/CameraGrading.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace {
@@ -91,8 +94,8 @@ protected:
     // The window pixels of a world point.
     static Engine::Vector3 OnScreen(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreenPoint(world); }
 
-    // The pixels of the area round a character's feet, `across` units either side and `up` units above
-    // (negative: below), at its scale.
+    // The pixels round a character's feet: `across` units either side, from `below` to `up` units above
+    // them (negative: under them), at its scale.
     Area Around(const Character& c, float across, float below, float up) const {
         const Engine::Vector3 feet = c.GetTransform().Position();
         const float scale = c.GetTransform().LocalScale().y;
@@ -134,6 +137,14 @@ protected:
         std::cout << "saved " << path.string() << "\n";
     }
 
+    // What the window shows of a pixel of the street's picture (5 to a unit, its top row at y 27, its left
+    // edge at x 0), at the pixel's middle.
+    Rgb Shown(const std::vector<uint8_t>& frame, int px, int py) const {
+        const Engine::Vector3 at = OnScreen({(static_cast<float>(px) + 0.5f) / 5, 27 - (static_cast<float>(py) + 0.5f) / 5,
+                                             ZephConfig::mapZ});
+        return At(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
     // The road between the kerb and the near pavement, the whole width: nobody stands there.
     Area Road() const {
         const Engine::Vector3 kerb = OnScreen({0, -2.5f, ZephConfig::mapZ});
@@ -141,6 +152,33 @@ protected:
         return {0, static_cast<int>(near.y), Width(), static_cast<int>(kerb.y)};
     }
 };
+
+// A pixel of a picture of the sample, read as it lies in the file (top row first).
+Rgb PictureAt(const std::string& path, int x, int y) {
+    struct Free {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, Free> loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        ADD_FAILURE() << path << ": " << IMG_GetError();
+        return {};
+    }
+    std::unique_ptr<SDL_Surface, Free> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// A colour through the grading: brightness, then saturation about its luma, then contrast about the middle.
+Rgb Graded(Rgb c, const CameraGrading& g) {
+    float v[3] = {c.r / 255.0f * g.brightness, c.g / 255.0f * g.brightness, c.b / 255.0f * g.brightness};
+    const float luma = 0.299f * v[0] + 0.587f * v[1] + 0.114f * v[2];
+    int out[3];
+    for (int i = 0; i < 3; ++i) {
+        const float s = luma + (v[i] - luma) * g.saturation;
+        out[i] = static_cast<int>(std::lround(std::clamp((s - 0.5f) * g.contrast + 0.5f, 0.0f, 1.0f) * 255));
+    }
+    return {out[0], out[1], out[2]};
+}
 
 bool Differs(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24; }
 
@@ -219,6 +257,27 @@ TEST_F(StreetWindowTest, InTheRainThePlayerStandsOnHerShadowAmongTheStreetsFigur
     EXPECT_GE(streaks - Count(road, Streak, evening), 2000) << "the streaks were rain";
     Frames(3);
     EXPECT_LT(Count(road, Differs, evening, Frame()), 50) << "nothing falls";
+
+    // The evening's grading over the street's own colours, at known places of its picture: a house's wall
+    // between its windows, above everyone's heads, and the road.
+    const char* source = std::getenv("ZEPH_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string picture = std::string(source) + "/content/AB/Texture/Maps/主街道.png";
+    const CameraGrading dusk = CameraGrading::For(EMapWeather::傍晚, EGameMap::主街道, false);
+    struct Place {
+        int x, y;
+        const char* what;
+    };
+    for (const Place& place : {Place{345, 44, "a wall"}, Place{345, 170, "the road"}}) {
+        SCOPED_TRACE(place.what);
+        const Rgb painted = PictureAt(picture, place.x, place.y), graded = Graded(painted, dusk);
+        const Rgb shown = Shown(evening, place.x, place.y);
+        ASSERT_GE(std::abs(graded.r - painted.r) + std::abs(graded.g - painted.g) + std::abs(graded.b - painted.b), 5)
+            << "a place the grading changes";
+        EXPECT_NEAR(shown.r, graded.r, 2);
+        EXPECT_NEAR(shown.g, graded.g, 2);
+        EXPECT_NEAR(shown.b, graded.b, 2);
+    }
 }
 
 }  // namespace
