@@ -56,6 +56,24 @@ class Canvas:
                    filter_mode=filter_mode)
 
 
+def pack(parts, width):
+    """Named canvases shelf-packed into one atlas, tallest first, a clear pixel round each:
+    (atlas canvas, {name: (x, y, w, h)})."""
+    order = sorted(parts, key=lambda n: (-parts[n].height, n))
+    placed, x, y, shelf = {}, 1, 1, 0
+    for name in order:
+        c = parts[name]
+        if x + c.width + 1 > width:
+            x, y, shelf = 1, y + shelf + 1, 0
+        placed[name] = (x, y, c.width, c.height)
+        x += c.width + 1
+        shelf = max(shelf, c.height)
+    atlas = Canvas(width, y + shelf + 1)
+    for name, (px, py, _, _) in placed.items():
+        atlas.paste(parts[name], px, py)
+    return atlas, placed
+
+
 def shade(colour, amount):
     """Lighter for a positive amount, darker for a negative one, alpha kept."""
     rgb = tuple(max(0, min(255, c + amount)) for c in colour[:3])

@@ -7,7 +7,7 @@ EYES = (40, 30, 30, 255)
 SHOES = (46, 40, 40, 255)
 
 
-def figure(body, skin, hair, legs, skirt=False, apron=None, long_hair=False):
+def figure(body, skin, hair, legs, skirt=False, apron=None, long_hair=False, shoes=SHOES):
     """A figure seen from the front: hair over a face with two eyes (falling to the shoulders when long),
     a body with arms and hands, legs (or a skirt over bare legs) and shoes."""
     body, skin, hair, legs = (tuple(c) + (255,) for c in (body, skin, hair, legs))
@@ -39,6 +39,7 @@ def figure(body, skin, hair, legs, skirt=False, apron=None, long_hair=False):
     else:
         c.rect(4, 21, 12, 29, legs)
         c.rect(7, 23, 9, 29, (0, 0, 0, 0))
-    c.rect(4, 29, 7, 32, SHOES)
-    c.rect(9, 29, 12, 32, SHOES)
+    shoes = tuple(shoes[:3]) + (255,)
+    c.rect(4, 29, 7, 32, shoes)
+    c.rect(9, 29, 12, 32, shoes)
     return c

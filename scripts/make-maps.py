@@ -244,6 +244,53 @@ def bookshop():
     return c
 
 
+def juice_shop():
+    """The juice shop's front over its house's ground floor, 20 units wide and 11.6 high: a green awning
+    over an open counter with its keeper's space behind, cups on the counter and a menu board."""
+    c = Canvas(100, 58)
+    c.rect(0, 0, 100, 8, (40, 70, 50))
+    c.rect(2, 2, 98, 6, (236, 232, 200))
+    for i, x in enumerate(range(8, 92, 10)):  # the sign's letters as fruit
+        c.rect(x, 3, x + 4, 5, [(230, 120, 40), (220, 60, 60), (240, 200, 60)][i % 3])
+    c.each(0, 8, 100, 16, lambda x, y, _: (70, 150, 80) if (x // 10) % 2 else (236, 240, 226))
+    c.each(0, 16, 100, 18, lambda x, y, _: (50, 120, 60) if (x // 10) % 2 == 0 and x % 10 < 8 else None)
+    c.rect(0, 18, 100, 58, (214, 206, 180))
+    c.rect(6, 20, 94, 40, (96, 80, 66))  # the open front, dim inside
+    c.rect(8, 22, 30, 30, (40, 64, 52))  # the menu board
+    for row in range(24, 30, 2):
+        c.rect(10, row, 26, row + 1, (236, 232, 210))
+    c.rect(60, 24, 90, 26, (130, 100, 70))  # a shelf of fruit
+    for x in range(62, 88, 4):
+        c.rect(x, 22, x + 3, 24, [(230, 120, 40), (220, 60, 60), (240, 200, 60)][(x // 4) % 3])
+    c.rect(4, 40, 96, 44, (120, 170, 90))  # the counter top
+    c.rect(6, 44, 94, 58, (170, 140, 100))
+    for x in range(12, 90, 16):  # the counter's planks
+        c.rect(x, 44, x + 1, 58, (140, 112, 80))
+    for x in (40, 48, 56):  # cups of juice waiting
+        c.rect(x, 36, x + 4, 40, (240, 170, 60))
+        c.rect(x, 35, x + 4, 36, (250, 250, 250))
+    return c
+
+
+def bus_stop():
+    """The bus stop on the pavement, 10 units wide and 12 high: a roofed shelter with a bench and the
+    stop's sign on its pole."""
+    c = Canvas(50, 60)
+    c.rect(4, 8, 42, 12, (60, 90, 120))  # the roof
+    c.rect(4, 12, 42, 13, (40, 60, 80))
+    c.rect(6, 13, 8, 60, (80, 84, 90))  # the posts
+    c.rect(38, 13, 40, 60, (80, 84, 90))
+    c.rect(8, 16, 38, 40, (190, 215, 225, 120))  # the glass at the back
+    c.rect(10, 44, 36, 46, (150, 100, 60))  # the bench
+    c.rect(12, 46, 14, 52, (80, 84, 90))
+    c.rect(32, 46, 34, 52, (80, 84, 90))
+    c.rect(46, 10, 48, 60, (80, 84, 90))  # the sign's pole
+    c.each(42, 0, 52, 10, lambda x, y, _: (240, 240, 240) if (x - 47) ** 2 + (y - 5) ** 2 <= 20 else None)
+    c.each(42, 0, 52, 10, lambda x, y, _: (40, 110, 190) if 14 < (x - 47) ** 2 + (y - 5) ** 2 <= 24 else None)
+    c.rect(45, 4, 49, 6, (40, 110, 190))
+    return c
+
+
 def shop_door():
     """The bookshop's door seen from inside, 4.8 by 11.6 units: a wooden frame round glass panes, and
     the bar to push."""
@@ -285,6 +332,8 @@ def main():
         "传送门右": portal(1),
         "主街道/楼梯": stairs(),
         "主街道/书店": bookshop(),
+        "主街道/饮品店": juice_shop(),
+        "主街道/公交站": bus_stop(),
         "书店/书店的门": shop_door(),
         "家/家里的门": door(),
         "家/台灯": lamp(),

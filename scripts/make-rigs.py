@@ -14,7 +14,7 @@ import json
 import math
 import os
 
-from canvas import Canvas, shade
+from canvas import Canvas, pack, shade
 
 PX = 5  # pixels to a world unit
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB")
@@ -26,8 +26,8 @@ SHOES = (46, 40, 40)
 # ---------------------------------------------------------------------------------------------- looks
 
 class Look:
-    def __init__(self, body, skin, hair, legs, skirt=False, apron=None, long_hair=False):
-        self.body, self.skin, self.hair, self.legs = body, skin, hair, legs
+    def __init__(self, body, skin, hair, legs, skirt=False, apron=None, long_hair=False, shoes=SHOES):
+        self.body, self.skin, self.hair, self.legs, self.shoes = body, skin, hair, legs, shoes
         self.arm = shade(body, -30)
         self.skirt, self.apron, self.long_hair = skirt, apron, long_hair
         self.lid = shade(skin, -45)
@@ -145,8 +145,8 @@ def regions(look):
         "thigh": limb(3, 5, leg), "thigh_back": limb(3, 5, shade(leg, back)),
         "lap": limb(3, 2, look.legs),
         "shin": limb(3, 5, leg), "shin_back": limb(3, 5, shade(leg, back)),
-        "shoe_q": limb(3, 3, SHOES), "shoe_q_back": limb(3, 3, shade(SHOES, -10)),
-        "shoe_side": foot_side(SHOES), "shoe_side_back": foot_side(shade(SHOES, -10)),
+        "shoe_q": limb(3, 3, look.shoes), "shoe_q_back": limb(3, 3, shade(look.shoes, -10)),
+        "shoe_side": foot_side(look.shoes), "shoe_side_back": foot_side(shade(look.shoes, -10)),
         "shadow": shadow(),
     }
     if look.skirt:
@@ -499,28 +499,18 @@ CHARACTERS = [
                    ("stand_90", "side", "stand", side_moves("idle_90"))],
      "rig": ["default"],
      "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
+    # The juice-shop keeper stands behind his counter all day: one posture, and no motion-table rows, so
+    # the bone-sprite form plays his idle, which blinks once a loop.
+    {"name": "饮品店老板", "folder": "Role",
+     "look": Look((230, 230, 226), (236, 200, 168), (120, 116, 110), (70, 70, 80), apron=(120, 170, 90),
+                  shoes=(110, 70, 40)),
+     "skeletons": [("default", "quarter", "stand", idles("idle"))],
+     "rig": ["default"],
+     "postures": [("站姿45", "default", [(1, "idle_blink", True)])]},
 ]
 
 
 # ------------------------------------------------------------------------------------------------ output
-
-def pack(parts, width=48):
-    """Shelf packing with a clear pixel round every region: (atlas canvas, {name: (x, y, w, h)})."""
-    order = sorted(parts, key=lambda n: (-parts[n].height, n))
-    placed, x, y, shelf = {}, 1, 1, 0
-    for name in order:
-        c = parts[name]
-        if x + c.width + 1 > width:
-            x, y, shelf = 1, y + shelf + 1, 0
-        placed[name] = (x, y, c.width, c.height)
-        x += c.width + 1
-        shelf = max(shelf, c.height)
-    height = y + shelf + 1
-    atlas = Canvas(width, height)
-    for name, (px, py, _, _) in placed.items():
-        atlas.paste(parts[name], px, py)
-    return atlas, placed
-
 
 def used_regions(character):
     """The regions the character's skeletons show, the shut eyes and the shadow under the feet."""
@@ -597,7 +587,7 @@ def main():
         os.makedirs(out, exist_ok=True)
         used = used_regions(character)
         parts = {name: c for name, c in regions(character["look"]).items() if name in used}
-        atlas, placed = pack(parts)
+        atlas, placed = pack(parts, 48)
         atlas_path = f"{folder}/{character['name']}.png"
         with open(os.path.join(ROOT, atlas_path), "wb") as f:
             f.write(atlas.png())

@@ -150,6 +150,50 @@ def footsteps(rng, smooth, level):
     return track
 
 
+def looped(samples, fade=0.05):
+    """A loop whose ends meet at zero, so it repeats without a click."""
+    n, edge = len(samples), int(fade * RATE)
+    return [s * min(1.0, i / edge, (n - 1 - i) / edge) for i, s in enumerate(samples)]
+
+
+def bus_engine(rng):
+    # A diesel idling: a low hum with its harmonics under a rattle; 30 Hz divides the length.
+    seconds = 2.0
+    rattle = noise(seconds, 0.25, 0.85, rng)
+    hum = [0.3 * math.sin(2 * math.pi * 30 * i / RATE) + 0.15 * math.sin(2 * math.pi * 60 * i / RATE)
+           + 0.08 * math.sin(2 * math.pi * 90 * i / RATE) for i in range(int(seconds * RATE))]
+    return looped([a * (0.8 + 0.2 * math.sin(2 * math.pi * 5 * i / RATE)) + b
+                   for i, (a, b) in enumerate(zip(hum, rattle))])
+
+
+def static_noise(rng):
+    # A screen of snow: bright, even hiss.
+    return looped(noise(2.0, 0.6, 0.1, rng))
+
+
+def writing(rng):
+    # A pen on paper: short scratches of bright noise, some longer strokes between them.
+    track = silence(2.0)
+    at = 0.0
+    while at < 1.8:
+        length = rng.uniform(0.05, 0.2)
+        stroke = noise(length, 0.5, 0.2, rng)
+        n = len(stroke)
+        mix_into(track, [s * math.sin(math.pi * i / n) for i, s in enumerate(stroke)], at)
+        at += length + rng.uniform(0.02, 0.12)
+    return looped(track)
+
+
+def chirp():
+    # A small bird: two quick rising whistles.
+    track = silence(0.4)
+    for at in (0.0, 0.16):
+        n = int(0.09 * RATE)
+        mix_into(track, [0.4 * math.sin(math.pi * i / n) * math.sin(2 * math.pi * (3200 * i / RATE + 9000 * (i / RATE) ** 2))
+                         for i in range(n)], at)
+    return track
+
+
 def write(path, samples):
     path.parent.mkdir(parents=True, exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
@@ -178,6 +222,12 @@ def main():
     write(audio / "Sound" / "steps_soft.wav", footsteps(rng, 0.9, 1.6))
     write(audio / "Sound" / "steps_boots.wav", footsteps(rng, 0.8, 1.4))
     write(audio / "Sound" / "steps_shoes.wav", footsteps(rng, 0.6, 1.0))
+    # The street's sounds draw on noise of their own, so the ones above stay as they were.
+    street = random.Random(38)
+    write(audio / "Sound" / "bus_engine.wav", bus_engine(street))
+    write(audio / "Sound" / "static.wav", static_noise(street))
+    write(audio / "Sound" / "writing.wav", writing(street))
+    write(audio / "Sound" / "chirp.wav", chirp())
 
 
 if __name__ == "__main__":

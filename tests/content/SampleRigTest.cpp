@@ -2,13 +2,15 @@
 // every skeleton file loads and stands on its feet, as tall as the still picture it replaces (also while
 // walking); the skeletal form has every animation the motion table names for its skins; the bone-sprite
 // form plays each movement and posture motion on the one posture child a role shows for it, and the turn
-// hands the role back to its state once.
+// hands the role back to its state once. The street's cat jumps on its events, the bird plays its motions
+// on the skeleton of its model's root, and the juice-shop keeper blinks in his idle.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,7 @@ fs::path SampleAssets() {
     return fs::path(dir ? dir : ".") / "content" / "AB";
 }
 
-constexpr float kFigureHeight = 6.4f;  // the still pictures' height, which the maps scale
-constexpr float kHalfPixel = 0.1f;     // at 5 pixels to a unit
+constexpr float kHalfPixel = 0.1f;  // at 5 pixels to a unit
 
 struct SampleCharacter {
     int32_t id;
@@ -50,6 +51,7 @@ struct SampleCharacter {
     // What the bone-sprite form must play: the idles of both facings, walking, backing, running and
     // turning, and a role's two postures.
     std::vector<int32_t> boneSpriteMotions;
+    float height = 6.4f;  // the still picture's, which the maps scale
 };
 
 const std::vector<SampleCharacter> kCharacters = {
@@ -58,6 +60,8 @@ const std::vector<SampleCharacter> kCharacters = {
     {3, "Animation/Role/Teodra", {1, 101, 161, 181, 141, 601, 201, 301}},
     {1006, "Animation/NPC/大叔", {1, 161, 181, 141, 601}},
     {1007, "Animation/NPC/大妈", {401, 161, 181, 141, 601}},
+    // Sitting from the front, lying and standing from the side; it walks and jumps but never turns.
+    {11, "Animation/Role/猫", {531, 532, 533, 534, 301, 303, 161, 103, 104}, 2.4f},
 };
 
 // The lowest and highest y any shown picture reaches in the skeleton's current pose.
@@ -116,7 +120,7 @@ TEST_F(SampleRigTest, EverySkeletonStandsOnItsFeetAsTallAsThePictureItReplaces) 
             Engine::Skeleton skeleton(data);
             const auto [low, high] = VerticalExtent(skeleton);
             EXPECT_NEAR(low, 0, kHalfPixel) << path;
-            EXPECT_LE(high, kFigureHeight + kHalfPixel) << path;
+            EXPECT_LE(high, character.height + kHalfPixel) << path;
             tallest = std::max(tallest, high);
 
             // The hips drop as a foot lands: walking forwards or backwards, no foot sinks or floats.
@@ -132,7 +136,7 @@ TEST_F(SampleRigTest, EverySkeletonStandsOnItsFeetAsTallAsThePictureItReplaces) 
                 }
             }
         }
-        EXPECT_NEAR(tallest, kFigureHeight, kHalfPixel) << character.folder;
+        EXPECT_NEAR(tallest, character.height, kHalfPixel) << character.folder;
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -194,6 +198,8 @@ TEST_F(SampleRigTest, TheBoneSpriteFormPlaysEachMotionOnThePostureChildShownForI
 
 TEST_F(SampleRigTest, TheTurnHandsTheRoleBackToItsStateOnce) {
     for (const SampleCharacter& character : kCharacters) {
+        const auto& motions = character.boneSpriteMotions;
+        if (std::find(motions.begin(), motions.end(), 601) == motions.end()) continue;
         Engine::SceneObject* model = Instantiate(character.folder + "/puppet2D.template");
         ASSERT_NE(model, nullptr);
         auto* animator = model->GetComponent<Engine::Animator>();
@@ -204,6 +210,84 @@ TEST_F(SampleRigTest, TheTurnHandsTheRoleBackToItsStateOnce) {
         EXPECT_EQ(calls, 1) << character.folder;
         Runtime().GetWorld().DestroyImmediate(*model);
     }
+}
+
+// The cat's jumps push off on "jump" and land on "fall", once each and in that order: the role flies
+// between the two, and idles again after landing.
+TEST_F(SampleRigTest, TheCatsJumpsPushOffAndLandOnTheirEvents) {
+    auto data = Runtime().GetAssets().Load<SkeletonData>("Animation/Role/猫/side.skel");
+    ASSERT_TRUE(data);
+    for (const char* jump : {"jump", "jump2"}) {
+        Engine::AnimationState state(data);
+        std::vector<std::string> events;
+        state.AddEvent([&](Engine::TrackEntry&, const Engine::SkeletonEvent& e) { events.push_back(e.name); });
+        ASSERT_TRUE(state.SetAnimation(0, jump, false)) << jump;
+        for (int step = 0; step < 60; ++step) state.Update(0.02f);
+        EXPECT_EQ(events, (std::vector<std::string>{"jump", "fall"})) << jump;
+    }
+}
+
+struct RootMotion {
+    const char* model;  // a bone-sprite template whose skeleton sits on the model's root
+    int32_t motion;
+    const char* animation;
+    const char* movingBone;  // a bone the animation turns or moves, "" for none asked
+};
+
+// The bird's model has no posture children: each motion plays on the root's skeleton.
+TEST_F(SampleRigTest, TheBirdPlaysEachMotionOnItsModelsRoot) {
+    const RootMotion cases[] = {
+        {"Animation/NPC/鸟/puppet2D.template", 0, "stand", "tail"},
+        {"Animation/NPC/鸟/puppet2D.template", 1, "fly", "wing"},
+        {"Animation/NPC/鸟/puppet2D.template", 2, "peck", "head"},
+        {"Animation/NPC/鸟/puppet2D.template", 3, "peck2", "head"},
+    };
+    for (const RootMotion& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " motion " + std::to_string(c.motion));
+        Engine::SceneObject* model = Instantiate(c.model);
+        ASSERT_NE(model, nullptr);
+        auto* animator = model->GetComponent<Engine::Animator>();
+        auto* skeleton = model->GetComponent<SkeletonAnimation>();
+        ASSERT_TRUE(animator && skeleton && skeleton->Valid());
+        animator->SetInteger("EMotion", c.motion);
+        engine.Step();
+        Engine::TrackEntry* playing = skeleton->State()->GetCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->AnimationName(), c.animation);
+        if (*c.movingBone) {
+            const Engine::Bone* bone = skeleton->GetSkeleton()->FindBone(c.movingBone);
+            ASSERT_NE(bone, nullptr);
+            std::set<std::pair<float, float>> poses;
+            for (int step = 0; step < 10; ++step) {
+                engine.Step();
+                poses.insert({bone->rotation, bone->y});
+            }
+            EXPECT_GE(poses.size(), 3u) << c.movingBone << " moves";
+        }
+        Runtime().GetWorld().DestroyImmediate(*model);
+    }
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The juice-shop keeper has no rows in the motion table: his bone-sprite idle shuts his eyes once a loop.
+TEST_F(SampleRigTest, TheShopKeepersIdleBlinks) {
+    Engine::SceneObject* model = Instantiate("Animation/Role/饮品店老板/puppet2D.template");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Zeph::ZephConfig::rigData->GetConfig(41), nullptr);
+    model->GetComponent<Engine::Animator>()->SetInteger("EMotion", 1);
+    Engine::Transform* posture = model->GetTransform().Find("站姿45");
+    ASSERT_NE(posture, nullptr);
+    SkeletonAnimation* skeleton = SkeletonOf(posture);
+    ASSERT_TRUE(skeleton && skeleton->Valid());
+    std::set<std::string> eyes;
+    for (int step = 0; step < 100; ++step) {  // one two-second loop
+        engine.Step();
+        const Engine::Slot* slot = skeleton->GetSkeleton()->FindSlot("eyes");
+        ASSERT_NE(slot, nullptr);
+        eyes.insert(slot->attachment ? slot->attachment->name : "");
+    }
+    EXPECT_EQ(eyes, (std::set<std::string>{"open", "shut"}));
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/reflect/Record.h"
 #include "engine/reflect/Types.h"
@@ -20,6 +22,7 @@ const ClassInfo& AnimatorState::StaticClass() {
                                  .Field<&AnimatorState::value>("value")
                                  .Field<&AnimatorState::animation>("animation")
                                  .Field<&AnimatorState::loop>("loop")
+                                 .Field<&AnimatorState::shows>("shows")
                                  .Build();
     return *info;
 }
@@ -55,6 +58,13 @@ void Animator::SetInteger(const std::string& name, int32_t value) {
 }
 
 void Animator::Play(const AnimatorState& state) {
+    for (const AnimatorState& other : states) {
+        if (other.parameter != state.parameter) continue;
+        for (const std::string& path : other.shows)
+            if (Transform* child = GetTransform().Find(path))
+                child->GetSceneObject().SetActive(std::find(state.shows.begin(), state.shows.end(), path) !=
+                                                  state.shows.end());
+    }
     for (SkeletonAnimation* skeleton : GetSceneObject().GetComponentsInChildren<SkeletonAnimation>(true)) {
         // One on an inactive object has not been created yet.
         if (!skeleton->Valid()) skeleton->Initialize();

@@ -2,8 +2,10 @@
 // Chooses an object's animation state by integer parameters. A state names a parameter value and the
 // animation it plays: when a parameter is set to a value a state names, every SkeletonAnimation below
 // the animator's object (inactive ones too) that has the animation plays it on track 0, advanced at the
-// animator's speed, on physics steps in the AnimatePhysics mode. Without states the animator keeps the
-// parameters only.
+// animator's speed, on physics steps in the AnimatePhysics mode. A state may also name children it shows
+// (paths below the animator's object): playing it shows those and hides the ones the parameter's other
+// states show, as a map shows its rain only in rain. Without states the animator keeps the parameters
+// only.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,7 @@ struct AnimatorState {
     int32_t value = 0;
     std::string animation;
     bool loop = true;
+    std::vector<std::string> shows;
     static const ClassInfo& StaticClass();
 };
 

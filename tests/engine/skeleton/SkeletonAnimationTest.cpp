@@ -168,6 +168,33 @@ TEST_F(AnimatorStatesTest, AStateValuePlaysOnEverySkeletonBelowAndTheFirstMatchW
     EXPECT_NE(warnings[0].find("no state for EMotion=571"), std::string::npos) << warnings[0];
 }
 
+// A map in rain shows its rain and hides its sunshine, and back: each state shows the children it names and
+// hides those of the parameter's other states; children no state names, and other parameters' ones, stay.
+TEST_F(AnimatorStatesTest, AStateShowsItsChildrenAndHidesThoseTheOtherStatesShow) {
+    Engine::SceneObject* map = Make(json::parse(R"({"name": "Map",
+        "components": [{"class": "Animator", "fields": {"states": [
+            {"parameter": "EMapMotion", "value": 0, "animation": "day", "shows": ["Sun"]},
+            {"parameter": "EMapMotion", "value": 3, "animation": "rain", "shows": ["Sky/Rain", "Puddles"]},
+            {"parameter": "Lamp", "value": 1, "animation": "on", "shows": ["Glow"]}]}}],
+        "children": [{"name": "Sun"}, {"name": "Sky", "children": [{"name": "Rain", "active": false}]},
+                     {"name": "Puddles", "active": false}, {"name": "Glow", "active": false}, {"name": "Street"}]})"));
+    ASSERT_TRUE(map);
+    auto* animator = map->GetComponent<Engine::Animator>();
+    const auto shown = [&](const char* path) { return map->GetTransform().Find(path)->GetSceneObject().ActiveSelf(); };
+    struct Case {
+        int32_t motion;
+        bool sun, rain, puddles;
+    };
+    for (const Case& c : {Case{3, false, true, true}, Case{0, true, false, false}, Case{3, false, true, true}}) {
+        animator->SetInteger("EMapMotion", c.motion);
+        EXPECT_EQ(shown("Sun"), c.sun) << c.motion;
+        EXPECT_EQ(shown("Sky/Rain"), c.rain) << c.motion;
+        EXPECT_EQ(shown("Puddles"), c.puddles) << c.motion;
+        EXPECT_FALSE(shown("Glow")) << "another parameter's";
+        EXPECT_TRUE(shown("Street")) << "named by no state";
+    }
+}
+
 TEST_F(AnimatorStatesTest, DrivenSkeletonsRunAtTheAnimatorsSpeedAndRelayTheirEvents) {
     Engine::SceneObject* role = Role({{"speed", 1.5}});
     auto* animator = role->GetComponent<Engine::Animator>();

@@ -203,8 +203,9 @@ TEST_F(MapRulesTest, TheSamplePlacementsOfTheDayStandOnTheStreetWithoutAmbientBe
     EXPECT_FLOAT_EQ(uncle->directionX, -1) << "placed facing right";
     EXPECT_FLOAT_EQ(uncle->GetTransform().LocalPosition().x, 100);
     street.PlayAnimation(-1, false);
-    EXPECT_EQ(maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>(true).size(), 1u)
-        << "placed once per map";
+    EXPECT_NE(maps->FoundRole(1007), nullptr) << "the day's other placement";
+    EXPECT_EQ(maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>(true).size(), 2u)
+        << "each placed once per map";
 }
 
 TEST_F(MapRulesTest, CardPlayersStandOnlyWhileTheirCardIsMissingAndForbiddenPlacementsOnlyBringTheirTask) {

@@ -22,6 +22,8 @@ constexpr std::string_view kShadow = "阴影";
 constexpr int32_t kShadowBelow = 2;
 const Engine::Color kCrowdTint{0.26666668f, 0.26666668f, 0.26666668f, 0.9f};
 constexpr int32_t kNoPostures = 25;
+// Its one posture's parts show in every motion, standing, flying or pecking.
+constexpr int32_t kBird = 1101;
 
 }  // namespace
 
@@ -85,7 +87,7 @@ void ModelPuppet2D::HideModel(EMotion motion) {
     const Character* owner = character.Get();
     if (!animator || !owner) return;
     const int32_t id = owner->CharacterId();
-    if (ZephHelper::IsPassersby(id) || id == kNoPostures) return;
+    if (ZephHelper::IsPassersby(id) || id == kNoPostures || id == kBird) return;
     for (Engine::Transform* child : GetTransform().Children())
         child->GetSceneObject().SetActive(
             ZephHelper::IsSamePostrureTrans(child->GetSceneObject().Name(), static_cast<int32_t>(motion)));

@@ -37,13 +37,18 @@ TEST_F(ModelPuppet2DTest, AMotionShowsOnlyItsPostureChild) {
                 << "motion " << c.motion << ", " << posture;
     }
 
-    auto* crowd = Create<RoleCharacter>(1006);
-    ASSERT_NE(crowd, nullptr);
-    ModelPuppet2D* crowdPuppet = AttachPuppet(*crowd, kPostures, States());
-    ASSERT_NE(crowdPuppet, nullptr);
-    crowdPuppet->HideModel(static_cast<EMotion>(161));
-    for (const std::string& posture : kPostures)
-        EXPECT_TRUE(Active(crowdPuppet->GetTransform(), posture)) << "passers-by keep all their parts";
+    // A passer-by and the bird keep every part, whatever the motion (the bird's own are 0 to 3).
+    for (const int32_t id : {1006, 1101}) {
+        auto* single = Create<RoleCharacter>(id);
+        ASSERT_NE(single, nullptr);
+        ModelPuppet2D* singlePuppet = AttachPuppet(*single, kPostures, States());
+        ASSERT_NE(singlePuppet, nullptr);
+        for (const int32_t motion : {0, 2, 161}) {
+            singlePuppet->HideModel(static_cast<EMotion>(motion));
+            for (const std::string& posture : kPostures)
+                EXPECT_TRUE(Active(singlePuppet->GetTransform(), posture)) << id << " keeps all its parts";
+        }
+    }
 }
 
 TEST_F(ModelPuppet2DTest, EverySpriteTakesTheCharactersOrderTheShadowUnderItAndTheCrowdItsTint) {

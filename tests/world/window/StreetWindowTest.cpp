@@ -1,0 +1,283 @@
+// The sample's main street drawn in a window: in rain the player stands on her ground shadow with a
+// passer-by, the shop's cat, a bird on a street lamp and the juice-shop keeper about her, and rain falls
+// over the road; when the rain stops at dusk the road is still and the evening grading is on. Each figure
+// is found where the camera puts it, by the pixels that go when it is hidden, in its own colours. The
+// frames are saved beside the test's temporary files.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/saves/SaveData.h"
+#include "data/saves/SceneProxy.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "story/GameFacade.h"
+#include "story/maps/Map.h"
+#include "story/maps/MapMgr.h"
+#include "story/movies/EventMgr.h"
+#include "story/tasks/TrackMgr.h"
+#include "support/SampleWindow.h"
+#include "world/camera/CameraGrading.h"
+#include "world/characters/RoleCharacter.h"
+
+namespace {
+
+using namespace Zeph;
+
+struct Rgb {
+    int r, g, b;
+    int Luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+// A rectangle of window pixels, from the bottom left.
+struct Area {
+    int left, bottom, right, top;
+};
+
+constexpr int32_t kPlayer = 1;
+constexpr int32_t kCat = 11;
+constexpr int32_t kKeeper = 41;
+constexpr int32_t kBird = 1101;
+constexpr int32_t kAuntie = 1007;
+
+class StreetWindowTest : public EngineTest::SampleWindowTest {
+protected:
+    ~StreetWindowTest() override {
+        MapMgr::weatherCur = MapMgr::weatherLast = EMapWeather::白天;
+        MapMgr::nowMapId = MapMgr::lastMapId = EGameMap::None;
+    }
+
+    // The boot, the story hub with its data read, and a started game.
+    bool StartGame() {
+        if (!BootPastLogo()) return false;
+        runtime->GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>();
+        runtime->RunFrame();
+        TrackMgr* tracker = GameFacade::GetTrackMgr();
+        if (!tracker || !tracker->sceneProxy) return false;
+        tracker->sceneProxy->SetSaveData(std::make_shared<SaveData>(EDay::第一天));
+        return true;
+    }
+
+    // Plays the movie to its end, then `settle` more frames.
+    bool Play(const std::string& movie, int settle) {
+        EventMgr* events = GameFacade::GetEventMgr();
+        if (!events || !events->PlayMovie(movie, true)) return false;
+        for (int i = 0; i < 60 * 10 && events->IsRun(); ++i) runtime->RunFrame();
+        Frames(settle);
+        return !events->IsRun();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime->RunFrame();
+    }
+
+    std::vector<uint8_t> Frame() const { return platform->LastFrame(); }
+    int Width() const { return platform->LastFrameSize().width; }
+    int Height() const { return platform->LastFrameSize().height; }
+    Rgb At(const std::vector<uint8_t>& frame, int x, int y) const {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(Width()) + static_cast<size_t>(x)) * 4;
+        return {frame[at], frame[at + 1], frame[at + 2]};
+    }
+
+    // The window pixels of a world point.
+    static Engine::Vector3 OnScreen(Engine::Vector3 world) { return Engine::Camera::Main()->WorldToScreenPoint(world); }
+
+    // The pixels round a character's feet: `across` units either side, from `below` to `up` units above
+    // them (negative: under them), at its scale.
+    Area Around(const Character& c, float across, float below, float up) const {
+        const Engine::Vector3 feet = c.GetTransform().Position();
+        const float scale = c.GetTransform().LocalScale().y;
+        const Engine::Vector3 low = OnScreen(feet + Engine::Vector3{-across * scale, below * scale, 0});
+        const Engine::Vector3 high = OnScreen(feet + Engine::Vector3{across * scale, up * scale, 0});
+        return {std::max(0, static_cast<int>(low.x)), std::max(0, static_cast<int>(low.y)),
+                std::min(Width(), static_cast<int>(high.x)), std::min(Height(), static_cast<int>(high.y))};
+    }
+
+    // Pixels of the area that passes the test, over one frame or two.
+    int Count(const Area& a, const std::function<bool(Rgb)>& test, const std::vector<uint8_t>& frame) const {
+        int n = 0;
+        for (int y = a.bottom; y < a.top; ++y)
+            for (int x = a.left; x < a.right; ++x) n += test(At(frame, x, y));
+        return n;
+    }
+    int Count(const Area& a, const std::function<bool(Rgb, Rgb)>& test, const std::vector<uint8_t>& shown,
+              const std::vector<uint8_t>& hidden) const {
+        int n = 0;
+        for (int y = a.bottom; y < a.top; ++y)
+            for (int x = a.left; x < a.right; ++x) n += test(At(shown, x, y), At(hidden, x, y));
+        return n;
+    }
+
+    // The frame drawn with the character hidden; it comes back afterwards.
+    std::vector<uint8_t> Without(Character& c) {
+        c.GetSceneObject().SetActive(false);
+        runtime->RunFrame();
+        std::vector<uint8_t> hidden = Frame();
+        c.GetSceneObject().SetActive(true);
+        runtime->RunFrame();
+        return hidden;
+    }
+
+    void Save(const std::string& name) {
+        const auto path = std::filesystem::path(::testing::TempDir()) / name;
+        const Engine::Status saved = platform->SaveLastFrame(path);
+        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
+        std::cout << "saved " << path.string() << "\n";
+    }
+
+    // What the window shows of a pixel of the street's picture (5 to a unit, its top row at y 27, its left
+    // edge at x 0), at the pixel's middle.
+    Rgb Shown(const std::vector<uint8_t>& frame, int px, int py) const {
+        const Engine::Vector3 at = OnScreen({(static_cast<float>(px) + 0.5f) / 5, 27 - (static_cast<float>(py) + 0.5f) / 5,
+                                             ZephConfig::mapZ});
+        return At(frame, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
+    // The road between the kerb and the near pavement, the whole width: nobody stands there.
+    Area Road() const {
+        const Engine::Vector3 kerb = OnScreen({0, -2.5f, ZephConfig::mapZ});
+        const Engine::Vector3 near = OnScreen({0, -18, ZephConfig::mapZ});
+        return {0, static_cast<int>(near.y), Width(), static_cast<int>(kerb.y)};
+    }
+};
+
+// A pixel of a picture of the sample, read as it lies in the file (top row first).
+Rgb PictureAt(const std::string& path, int x, int y) {
+    struct Free {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, Free> loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        ADD_FAILURE() << path << ": " << IMG_GetError();
+        return {};
+    }
+    std::unique_ptr<SDL_Surface, Free> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// A colour through the grading: brightness, then saturation about its luma, then contrast about the middle.
+Rgb Graded(Rgb c, const CameraGrading& g) {
+    float v[3] = {c.r / 255.0f * g.brightness, c.g / 255.0f * g.brightness, c.b / 255.0f * g.brightness};
+    const float luma = 0.299f * v[0] + 0.587f * v[1] + 0.114f * v[2];
+    int out[3];
+    for (int i = 0; i < 3; ++i) {
+        const float s = luma + (v[i] - luma) * g.saturation;
+        out[i] = static_cast<int>(std::lround(std::clamp((s - 0.5f) * g.contrast + 0.5f, 0.0f, 1.0f) * 255));
+    }
+    return {out[0], out[1], out[2]};
+}
+
+bool Differs(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24; }
+
+// A streak of rain over the dark road: light, grey with a little blue (the puddles are bluer, the road's
+// markings brighter).
+bool Streak(Rgb c) { return c.Luma() > 115 && c.Luma() < 195 && c.g >= c.r && c.b >= c.r && c.b - c.r < 40; }
+
+struct Figure {
+    int32_t id;
+    const char* what;
+    float across, up;                  // the figure's size round its feet, in units before its scale
+    std::function<bool(Rgb)> colour;   // its own colour, under any weather's look
+    int least;                         // pixels of that colour it shows at the least
+};
+
+TEST_F(StreetWindowTest, InTheRainThePlayerStandsOnHerShadowAmongTheStreetsFiguresAndRainFalls) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(Play("e-雨中街头", 60));
+    ASSERT_EQ(MapMgr::nowMapId, EGameMap::主街道);
+    ASSERT_EQ(MapMgr::weatherCur, EMapWeather::阴天);
+    MapMgr* maps = GameFacade::GetMapMgr();
+    ASSERT_TRUE(maps && maps->nowMapTrans);
+    Save("street-rain.png");
+    const std::vector<uint8_t> rain = Frame();
+
+    // Each figure: the pixels that go with it, and among them its own colours.
+    const Figure figures[] = {
+        {kPlayer, "the player", 1.6f, 6.4f, [](Rgb c) { return c.b > c.r + 30 && c.b > c.g + 20; }, 300},
+        {kAuntie, "the passer-by", 1.6f, 6.4f, [](Rgb c) { return c.r > c.g + 40 && c.b > c.g + 10; }, 200},
+        {kCat, "the cat", 1.8f, 2.4f, [](Rgb c) { return c.r > c.g + 40 && c.g > c.b + 40; }, 100},
+        {kBird, "the bird", 0.8f, 1.0f, [](Rgb c) { return c.b > c.r + 50 || (c.r > 180 && c.g > 150 && c.b < 110); }, 10},
+        {kKeeper, "the juice-shop keeper", 1.6f, 6.4f, [](Rgb c) { return c.Luma() > 180; }, 200},
+    };
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(f.what);
+        RoleCharacter* role = maps->FoundRole(f.id);
+        ASSERT_NE(role, nullptr);
+        const Area area = Around(*role, f.across, 0, f.up);
+        ASSERT_GT(area.right - area.left, 0) << "on screen";
+        ASSERT_GT(area.top - area.bottom, 0);
+        const std::vector<uint8_t> hidden = Without(*role);
+        const auto own = [&](Rgb shown, Rgb gone) { return Differs(shown, gone) && f.colour(shown); };
+        EXPECT_GE(Count(area, own, rain, hidden), f.least) << "drawn where the camera puts it, in its colours";
+        // Beside the figure the street is the same with or without it.
+        const int width = area.right - area.left;
+        const Area beside{area.right + width, area.bottom, std::min(Width(), area.right + 2 * width), area.top};
+        EXPECT_LE(Count(beside, [](Rgb a, Rgb b) { return Differs(a, b) && !Streak(a) && !Streak(b); }, rain, hidden),
+                  width * (area.top - area.bottom) / 20)
+            << "only there";
+    }
+
+    // The player's ground shadow darkens the pavement round her feet, below the shoes.
+    RoleCharacter* player = maps->FoundRole(kPlayer);
+    ASSERT_NE(player, nullptr);
+    const std::vector<uint8_t> alone = Without(*player);
+    const Area underFeet = Around(*player, 1.2f, -0.35f, -0.05f);
+    EXPECT_GE(Count(underFeet, [](Rgb shown, Rgb gone) { return shown.Luma() + 12 < gone.Luma(); }, rain, alone), 150)
+        << "a shadow under her feet";
+
+    // Rain over the road: light streaks that move from frame to frame.
+    const Area road = Road();
+    const int streaks = Count(road, Streak, rain);
+    Frames(3);
+    EXPECT_GE(Count(road, Differs, rain, Frame()), 1000) << "falling";
+    Engine::Transform* shower = maps->nowMapTrans->Find("雨");
+    ASSERT_NE(shower, nullptr);
+    EXPECT_TRUE(shower->GetSceneObject().ActiveInHierarchy());
+
+    // The rain stops as evening comes: the road is still, and the evening's grading is on.
+    ASSERT_TRUE(Play("e-雨停天晚", 30));
+    ASSERT_EQ(MapMgr::weatherCur, EMapWeather::傍晚);
+    Save("street-evening.png");
+    const std::vector<uint8_t> evening = Frame();
+    EXPECT_FALSE(shower->GetSceneObject().ActiveInHierarchy());
+    EXPECT_GE(streaks - Count(road, Streak, evening), 2000) << "the streaks were rain";
+    Frames(3);
+    EXPECT_LT(Count(road, Differs, evening, Frame()), 50) << "nothing falls";
+
+    // The evening's grading over the street's own colours, at known places of its picture: a house's wall
+    // between its windows, above everyone's heads, and the road.
+    const char* source = std::getenv("ZEPH_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string picture = std::string(source) + "/content/AB/Texture/Maps/主街道.png";
+    const CameraGrading dusk = CameraGrading::For(EMapWeather::傍晚, EGameMap::主街道, false);
+    struct Place {
+        int x, y;
+        const char* what;
+    };
+    for (const Place& place : {Place{345, 44, "a wall"}, Place{345, 170, "the road"}}) {
+        SCOPED_TRACE(place.what);
+        const Rgb painted = PictureAt(picture, place.x, place.y), graded = Graded(painted, dusk);
+        const Rgb shown = Shown(evening, place.x, place.y);
+        ASSERT_GE(std::abs(graded.r - painted.r) + std::abs(graded.g - painted.g) + std::abs(graded.b - painted.b), 5)
+            << "a place the grading changes";
+        EXPECT_NEAR(shown.r, graded.r, 2);
+        EXPECT_NEAR(shown.g, graded.g, 2);
+        EXPECT_NEAR(shown.b, graded.b, 2);
+    }
+}
+
+}  // namespace
