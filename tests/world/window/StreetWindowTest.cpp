@@ -223,12 +223,16 @@ TEST_F(StreetWindowTest, InTheRainThePlayerStandsOnHerShadowAmongTheStreetsFigur
         const std::vector<uint8_t> hidden = Without(*role);
         const auto own = [&](Rgb shown, Rgb gone) { return Differs(shown, gone) && f.colour(shown); };
         EXPECT_GE(Count(area, own, rain, hidden), f.least) << "drawn where the camera puts it, in its colours";
-        // Beside the figure the street is the same with or without it.
+        // Beside the figure the street is the same with or without it: on one side at least, as the other
+        // may hold scenery that moves on its own (the bookshop's glint beside the cat).
         const int width = area.right - area.left;
-        const Area beside{area.right + width, area.bottom, std::min(Width(), area.right + 2 * width), area.top};
-        EXPECT_LE(Count(beside, [](Rgb a, Rgb b) { return Differs(a, b) && !Streak(a) && !Streak(b); }, rain, hidden),
-                  width * (area.top - area.bottom) / 20)
-            << "only there";
+        const Area right{area.right + width, area.bottom, std::min(Width(), area.right + 2 * width), area.top};
+        const Area left{std::max(0, area.left - 2 * width), area.bottom, std::max(0, area.left - width), area.top};
+        const auto changed = [&](const Area& beside) {
+            if (beside.right - beside.left < width) return INT32_MAX;  // off the picture: no evidence
+            return Count(beside, [](Rgb a, Rgb b) { return Differs(a, b) && !Streak(a) && !Streak(b); }, rain, hidden);
+        };
+        EXPECT_LE(std::min(changed(left), changed(right)), width * (area.top - area.bottom) / 20) << "only there";
     }
 
     // The player's ground shadow darkens the pavement round her feet, below the shoes.
