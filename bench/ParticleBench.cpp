@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "BenchScreen.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/backend/sdl/CameraDrawer.h"
 #include "engine/backend/sdl/FrameRenderer.h"
@@ -27,7 +28,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr Engine::Resolution kScreen{1920, 1080};
+using Bench::kScreen;
+using Bench::Screen;
 
 // Rain over a camera's whole view, prewarmed to `live` particles that each fall for a second.
 struct Rain {
@@ -81,17 +83,6 @@ void BM_AdvanceAndQueue(benchmark::State& state) {
 BENCHMARK(BM_AdvanceAndQueue)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 // The window and its drawing, once for the whole run.
-struct Screen {
-    Screen() {
-        auto opened = Engine::SdlWindow::Open({"bench", Engine::WindowMode::Windowed, kScreen});
-        if (!opened) return;
-        window = std::move(opened.value());
-        if (auto made = Engine::FrameRenderer::Create()) renderer = std::move(made.value());
-    }
-    std::unique_ptr<Engine::SdlWindow> window;
-    std::unique_ptr<Engine::FrameRenderer> renderer;
-};
-
 void BM_WindowFrame(benchmark::State& state) {
     static Screen screen;
     if (!screen.renderer) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScreen.h"
 #include "engine/backend/sdl/FrameRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/ui/SystemFonts.h"
@@ -28,20 +29,10 @@ constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
 constexpr int kPanels = 10;
 constexpr char32_t kFirstHan = 0x4E00;
-constexpr Engine::Resolution kScreen{1920, 1080};
+using Bench::kScreen;
+using Bench::Screen;
 
 // The window and its drawing, once for the whole run.
-struct Screen {
-    Screen() {
-        auto opened = Engine::SdlWindow::Open({"bench", Engine::WindowMode::Windowed, kScreen});
-        if (!opened) return;
-        window = std::move(opened.value());
-        if (auto made = Engine::FrameRenderer::Create()) renderer = std::move(made.value());
-    }
-    std::unique_ptr<Engine::SdlWindow> window;
-    std::unique_ptr<Engine::FrameRenderer> renderer;
-};
-
 Screen& TheScreen() {
     static Screen screen;
     return screen;
