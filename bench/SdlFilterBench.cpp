@@ -1,8 +1,10 @@
 // Camera filters in the window, under a virtual display (xvfb-run): a 1920 x 1080 frame of 200 squares
-// seen by a view camera, with the role camera's grading, bloom and lens rain over it, beside the same
-// frame without filters. The cpu_submit_ms counter is the main thread's time to queue and send the
-// frame's draws; gpu_finish_ms is the wait that follows at glFinish while Mesa's software renderer
-// rasterises them (the driver runs GL commands on a thread of its own).
+// (as many pictures as 100 characters standing on their shadows) seen by a view camera, with the role
+// camera's grading, bloom and lens rain over it, beside the same frame without filters, and the filtered
+// frame again with 2,000 live rain particles falling (advanced a sixtieth of a second each frame). The
+// cpu_submit_ms counter is the main thread's time to queue and send the frame's draws; gpu_finish_ms is the
+// wait that follows at glFinish while Mesa's software renderer rasterises them (the driver runs GL commands
+// on a thread of its own).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,8 @@
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -27,6 +31,8 @@ namespace {
 
 constexpr Engine::Resolution kScreen{1920, 1080};
 constexpr int kSquares = 200;
+constexpr int kParticles = 2000;
+constexpr float kFrame = 1.0f / 60.0f;
 
 struct Screen {
     Screen() {
@@ -64,6 +70,25 @@ struct Screen {
             renderer.material->color = {static_cast<float>(i % 7) / 6.0f, static_cast<float>(i % 5) / 4.0f,
                                         0.8f};
         }
+        // Rain over the whole view, prewarmed to its 2,000 particles that each fall for a second.
+        Engine::SceneObject& o = runtime->GetWorld().CreateObject("Rain");
+        o.SetActive(false);
+        o.GetTransform().SetLocalPosition({0, 6, 0});
+        rain = &o.AddComponent<Engine::ParticleSystem>();
+        rain->shape = Engine::ParticleShape::Box;
+        rain->boxSize = {19, 0};
+        rain->angle = 5;
+        rain->startSpeed = -11;
+        rain->startLifetime = 1;
+        rain->emissionRate = kParticles;
+        rain->maxParticles = kParticles;
+        rain->startSize = 0.05f;
+        rain->startColor = {0.7f, 0.8f, 1, 0.6f};
+        rain->simulationSpace = Engine::ParticleSpace::World;
+        rain->prewarm = true;
+        auto& drops = o.AddComponent<Engine::ParticleSystemRenderer>();
+        drops.renderMode = Engine::ParticleRenderMode::Stretch;
+        drops.lengthScale = 10;
     }
     void SetFilters(bool on) {
         if (!on) {
@@ -84,6 +109,7 @@ struct Screen {
     Engine::SdlPlatform* platform = nullptr;
     std::unique_ptr<Engine::Runtime> runtime;
     Engine::SceneObject* filters = nullptr;
+    Engine::ParticleSystem* rain = nullptr;
 };
 
 Screen& TheScreen() {
@@ -91,13 +117,14 @@ Screen& TheScreen() {
     return screen;
 }
 
-void DrawFrames(benchmark::State& state, bool filtered) {
+void DrawFrames(benchmark::State& state, bool filtered, bool raining = false) {
     Screen& screen = TheScreen();
     if (!screen.runtime) {
         state.SkipWithError("needs a display (xvfb-run)");
         return;
     }
     screen.SetFilters(filtered);
+    screen.rain->GetSceneObject().SetActive(raining);
     Engine::FrameRenderer& renderer = screen.platform->Renderer();
     auto& world = screen.runtime->GetWorld();
     auto& lines = screen.runtime->GetDebugLines();
@@ -107,6 +134,7 @@ void DrawFrames(benchmark::State& state, bool filtered) {
     double submit = 0, finish = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        if (raining) screen.rain->Simulate(kFrame);
         renderer.Draw(world, lines, kScreen);
         const auto sent = Clock::now();
         glFinish();
@@ -117,7 +145,9 @@ void DrawFrames(benchmark::State& state, bool filtered) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_submit_ms"] = submit / frames;
     state.counters["gpu_finish_ms"] = finish / frames;
+    if (raining) state.counters["live"] = static_cast<double>(screen.rain->ParticleCount());
     screen.SetFilters(false);
+    screen.rain->GetSceneObject().SetActive(false);
 }
 
 void BM_FrameWithoutFilters(benchmark::State& state) {
@@ -129,6 +159,11 @@ void BM_FrameWithGradingBloomAndRain(benchmark::State& state) {
     DrawFrames(state, true);
 }
 BENCHMARK(BM_FrameWithGradingBloomAndRain)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithFiltersAndParticles(benchmark::State& state) {
+    DrawFrames(state, true, true);
+}
+BENCHMARK(BM_FrameWithFiltersAndParticles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
