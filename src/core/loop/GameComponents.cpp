@@ -93,7 +93,11 @@
 #include "world/characters/models/ModelRig2D.h"
 #include "world/characters/portrait/CommonExpressPortrait.h"
 #include "world/characters/portrait/ModelExpressPortrait.h"
+#include "world/effects/OutlinePostEffect.h"
 #include "world/effects/ParticleSize.h"
+#include "world/effects/RoleShadow.h"
+#include "world/effects/RoleShadowEffect.h"
+#include "world/effects/ShadowOnRolePostEffect.h"
 
 namespace Zeph {
 
@@ -184,6 +188,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<NPC>();
     components.Register<Passerby>();
     components.Register<RoleBottom>();
+    components.Register<OutlinePostEffect>();
+    components.Register<RoleShadow>("Zeph.RoleShadow");
+    components.Register<RoleShadowEffect>();
+    components.Register<ShadowOnRolePostEffect>();
     components.Register<Bus>();
     components.Register<ModelPuppet2D>();
     components.Register<ModelRig2D>();
