@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -241,6 +242,39 @@ TEST_F(PostEffectsTest, WithoutADrawableShaderThereIsNoMaterialAndThePictureIsCo
             }
         }
         World().DestroyImmediate(main.GetSceneObject());
+    }
+}
+
+TEST_F(PostEffectsTest, ShiftsAndRepetitionsOutOfRangeAreHeldInRangeWithOneWarningEach) {
+    std::vector<std::string> warnings;
+    engine.GetRuntime().GetLog().Subscribe([&](const Engine::LogEntry& e) {
+        if (e.type == Engine::LogType::Warning) warnings.push_back(e.text);
+    });
+    Camera& main = NewCamera("Main");
+    main.GetSceneObject().SetTag(Camera::kMainCameraTag);
+    auto& outline = main.GetSceneObject().AddComponent<OutlinePostEffect>();
+    auto& shadow = main.GetSceneObject().AddComponent<ShadowOnRolePostEffect>();
+    struct Case {
+        int* field;
+        int bad, held;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {&outline.downSample, -3, 0, "OutlinePostEffect: downSample -3"},
+        {&outline.iteration, 100000, 16, "OutlinePostEffect: iteration 100000"},
+        {&shadow.downSample, 40, 8, "ShadowOnRolePostEffect: downSample 40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        *c.field = c.bad;
+        engine.Step(2);
+        EXPECT_EQ(*c.field, c.held);
+        *c.field = c.bad;
+        engine.Step();
+        EXPECT_EQ(*c.field, c.held);
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) { return w.starts_with(c.warning); }),
+                  1);
     }
 }
 
