@@ -109,8 +109,12 @@
 #include "world/effects/IconArrayAnimation.h"
 #include "world/effects/MapShadow.h"
 #include "world/effects/MultiArrayAnimation.h"
+#include "world/effects/OutlinePostEffect.h"
 #include "world/effects/ParticleSize.h"
 #include "world/effects/ParticleSortingOrder.h"
+#include "world/effects/RoleShadow.h"
+#include "world/effects/RoleShadowEffect.h"
+#include "world/effects/ShadowOnRolePostEffect.h"
 #include "world/effects/SpriteAlphaAnimation.h"
 #include "world/effects/SpriteAlphaRoleAnimation.h"
 #include "world/effects/SpriteArrayAnimation.h"
@@ -230,6 +234,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Oskarn>();
     components.Register<Teodra>();
     components.Register<RoleBottom>();
+    components.Register<OutlinePostEffect>();
+    components.Register<RoleShadow>("Zeph.RoleShadow");
+    components.Register<RoleShadowEffect>();
+    components.Register<ShadowOnRolePostEffect>();
     components.Register<Bus>();
     components.Register<Vehicle>();
     components.Register<ModelPuppet2D>();

@@ -22,6 +22,8 @@ public:
     // `destination` null: the frame the running image effect writes (the screen or its camera's target).
     virtual void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material,
                       int pass) = 0;
+    // Whether blits can draw through the named shader.
+    virtual bool ShaderSupported(std::string_view shader) const = 0;
 };
 
 namespace Graphics {

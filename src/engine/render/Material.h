@@ -53,6 +53,10 @@ public:
 
     Color color = Color::White();
     std::string name;
+    // The drawing order among materials (-1: its shader's own), and how it is kept (52: made at run
+    // time, never saved).
+    int renderQueue = -1;
+    int hideFlags = 0;
 
 private:
     template <class T>

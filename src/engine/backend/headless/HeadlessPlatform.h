@@ -38,6 +38,9 @@ public:
     // From now on the wall clock starts at `utc`, moving on with the stepped frames.
     void SetWallClock(DateTime utc) { wallClock_ = utc; }
     int PresentedFrames() const { return presented_; }
+    // A drawing side for tests that follow what effects draw; null (none) by default.
+    void SetRendering(RenderDevice* device) { rendering_ = device; }
+    RenderDevice* Rendering() override { return rendering_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
     const char* Name() const override { return "headless"; }
@@ -87,6 +90,7 @@ private:
     ScriptedInput input_;
     SilentAudio audio_;
     DateTime wallClock_;
+    RenderDevice* rendering_ = nullptr;
 };
 
 }  // namespace Engine

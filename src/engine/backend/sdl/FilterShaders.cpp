@@ -151,9 +151,57 @@ void main() {
 }
 )";
 
+// Four taps each way along _offsets, in texels of the source.
+const char* kOutlineBlur = R"(
+uniform vec4 _offsets;
+void main() {
+    vec2 o = _offsets.xy * _MainTex_TexelSize.xy;
+    vec4 s = texture(_MainTex, vUV) * 0.4;
+    s += (texture(_MainTex, vUV + o) + texture(_MainTex, vUV - o)) * 0.15;
+    s += (texture(_MainTex, vUV + o * 2.0) + texture(_MainTex, vUV - o * 2.0)) * 0.1;
+    s += (texture(_MainTex, vUV + o * 3.0) + texture(_MainTex, vUV - o * 3.0)) * 0.05;
+    fragColor = s;
+}
+)";
+
+// What the blur spread beyond the silhouette: a band around it.
+const char* kOutlineBand = R"(
+uniform sampler2D _BlurTex;
+void main() {
+    fragColor = clamp(texture(_BlurTex, vUV) - texture(_MainTex, vUV), 0.0, 1.0);
+}
+)";
+
+// The band, strengthened so its soft edge still reads, lights the picture.
+const char* kOutlineOver = R"(
+uniform sampler2D _BlurTex;
+void main() {
+    vec4 t = texture(_MainTex, vUV);
+    vec4 band = texture(_BlurTex, vUV);
+    fragColor = vec4(clamp(t.rgb + band.rgb * 3.0, 0.0, 1.0), t.a);
+}
+)";
+
+// The roles where the scenery's shadows cover them.
+const char* kShadowOnRoleMask = R"(
+uniform sampler2D _CullTex;
+void main() {
+    vec4 role = texture(_MainTex, vUV);
+    fragColor = vec4(role.rgb, role.a * texture(_CullTex, vUV).a);
+}
+)";
+
+const char* kShadowOnRoleDarken = R"(
+uniform sampler2D _CullTex;
+void main() {
+    vec4 t = texture(_MainTex, vUV);
+    fragColor = vec4(t.rgb * (1.0 - texture(_CullTex, vUV).a * 0.5), t.a);
+}
+)";
+
 struct Shader {
     std::string_view name;
-    std::array<const char*, 2> passes;
+    std::array<const char*, 3> passes;
 };
 
 const Shader kShaders[] = {
@@ -166,12 +214,14 @@ const Shader kShaders[] = {
     {"Engine/Filter/LensRain", {kLensRain, nullptr}},
     {"Engine/Filter/ChromaticTv", {kChromaticTv, nullptr}},
     {"Engine/Filter/FilmGrain", {kFilmGrain, nullptr}},
+    {"Zeph/Outline", {kOutlineBlur, kOutlineBand, kOutlineOver}},
+    {"Zeph/ShadowOnRole", {kShadowOnRoleMask, nullptr, kShadowOnRoleDarken}},
 };
 
 }  // namespace
 
 const char* FilterPassSource(std::string_view shader, int pass) {
-    if (pass < 0 || pass >= 2) return nullptr;
+    if (pass < 0 || pass >= static_cast<int>(std::size(kShaders[0].passes))) return nullptr;
     for (const Shader& s : kShaders)
         if (s.name == shader) return s.passes[static_cast<size_t>(pass)];
     return nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/backend/sdl/CanvasDrawer.h"
+#include "engine/backend/sdl/FilterShaders.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/LedScreenFilter.h"
@@ -202,6 +203,10 @@ void FrameRenderer::Blit(const RenderTexture* source, RenderTexture* destination
     }
     if (to.size.width <= 0 || to.size.height <= 0) return;
     blitter_.Blit(from, to.framebuffer, to.size, material, pass);
+}
+
+bool FrameRenderer::ShaderSupported(std::string_view shader) const {
+    return FilterPassSource(shader, 0) != nullptr;
 }
 
 void FrameRenderer::DrawFilters(World& world, Resolution pixels) {

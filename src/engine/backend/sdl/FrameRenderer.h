@@ -54,6 +54,7 @@ public:
     void RenderCamera(Camera& camera, std::string_view replacementShader, std::string_view tag) override;
     void Blit(const RenderTexture* source, RenderTexture* destination, const Material* material,
               int pass) override;
+    bool ShaderSupported(std::string_view shader) const override;
 
 private:
     // Where the frame being drawn goes: the screen, or the target of the camera drawing by hand.

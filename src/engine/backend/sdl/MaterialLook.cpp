@@ -28,6 +28,14 @@ QuadState WithLook(QuadState state, const Material* material, GlTextures& textur
         state.saturation = FloatOr(*material, "_Sat", 1);
         state.value = FloatOr(*material, "_Val", 1);
         state.alphaLift = material->GetFloat("_Alpha");
+    } else if (shader == "Zeph/Silhouette") {
+        state.look = QuadLook::Silhouette;
+        state.amount = 0;
+    } else if (shader == "Zeph/RoleShadow") {
+        // The role's picture gives the shape; the shadow sprite's colour gives the tint.
+        state.look = QuadLook::Silhouette;
+        state.amount = 1;
+        state.lookTexture = textures.Get(material->GetTexture("_RoleTex"));
     }
     return state;
 }

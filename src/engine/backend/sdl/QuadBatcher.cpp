@@ -128,6 +128,12 @@ void QuadBatcher::Flush(QuadQueue& queue, Resolution viewport) {
                 glUniform1f(p.amount, s.amount);
                 glUniform1f(p.cell, s.cell);
                 break;
+            case QuadLook::Silhouette:
+                glUniform1f(p.amount, s.amount);
+                glActiveTexture(GL_TEXTURE0 + QuadPrograms::kLookTextureUnit);
+                glBindTexture(GL_TEXTURE_2D, s.lookTexture ? s.lookTexture : white_);
+                glActiveTexture(GL_TEXTURE0 + QuadPrograms::kTextureUnit);
+                break;
             case QuadLook::Tinted:
                 break;
         }

@@ -40,8 +40,11 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 #if LOOK == 1
 uniform float uAmount;
-#elif LOOK == 2
+#elif LOOK == 2 || LOOK == 6
 uniform sampler2D uLookTex;
+#endif
+#if LOOK == 6
+uniform float uAmount;
 #elif LOOK == 3
 uniform vec4 uLookColor;
 uniform float uAlpha;
@@ -93,6 +96,8 @@ void main() {
     vec4 c = vec4(ToRgb(hsv), clamp(t.a + uAlpha, 0.0, 1.0)) * vColor;
 #elif LOOK == 5
     vec4 c = vec4(Led(), 1.0) * vColor;
+#elif LOOK == 6
+    vec4 c = vec4(mix(vec3(1.0), vColor.rgb, uAmount), t.a * texture(uLookTex, vUV).a * vColor.a);
 #else
     vec4 c = t * vColor;
 #endif

@@ -28,8 +28,11 @@ enum class QuadLook : int32_t {
     // Grey and ColorChange also raise the texture's alpha by the alpha lift before the colour.
     // The texture is the frame, pixel for pixel: LED lamps of `cell` pixels, blended in by the amount.
     Led = 5,
+    // The shape alone: the texture's alpha times the look texture's, in the colour, or in white when
+    // the amount is 0 (the colour's alpha still applies).
+    Silhouette = 6,
 };
-inline constexpr int kQuadLooks = 6;
+inline constexpr int kQuadLooks = 7;
 
 struct QuadState {
     // The space the corners are in: clip position = corner * scale + offset.
@@ -40,7 +43,7 @@ struct QuadState {
     Vector2 softness;
     QuadLook look = QuadLook::Tinted;
     float amount = 0;
-    GLuint lookTexture = 0;            // Multiply; 0 multiplies by white
+    GLuint lookTexture = 0;            // Multiply, Silhouette; 0 multiplies by white
     Color lookColor = Color::White();  // Grey
     float saturation = 1, value = 1;   // ColorChange
     float alphaLift = 0;               // Grey, ColorChange
