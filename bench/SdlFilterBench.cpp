@@ -26,6 +26,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "support/ColouredSquare.h"
 
 namespace {
 
@@ -57,19 +58,11 @@ struct Screen {
     void Build() {
         NewCamera("View", 0, 1);
         filters = &NewCamera("RoleCamera", 1, 0).GetSceneObject();
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->vertices = {{-0.4f, -0.4f, 0}, {-0.4f, 0.4f, 0}, {0.4f, 0.4f, 0}, {0.4f, -0.4f, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        for (int i = 0; i < kSquares; ++i) {
-            Engine::SceneObject& o = runtime->GetWorld().CreateObject("Square");
-            o.GetTransform().SetLocalPosition(
-                {-8.5f + static_cast<float>(i % 20) * 0.9f, -4.5f + static_cast<float>(i / 20) * 1.0f, 0});
-            o.AddComponent<Engine::MeshFilter>().mesh = mesh;
-            auto& renderer = o.AddComponent<Engine::MeshRenderer>();
-            renderer.material = std::make_shared<Engine::Material>(Engine::Material::kDefaultUIShader);
-            renderer.material->color = {static_cast<float>(i % 7) / 6.0f, static_cast<float>(i % 5) / 4.0f,
-                                        0.8f};
-        }
+        for (int i = 0; i < kSquares; ++i)
+            EngineTest::AddColouredSquare(
+                runtime->GetWorld(), "Square",
+                {-8.5f + static_cast<float>(i % 20) * 0.9f, -4.5f + static_cast<float>(i / 20) * 1.0f, 0},
+                0.4f, {static_cast<float>(i % 7) / 6.0f, static_cast<float>(i % 5) / 4.0f, 0.8f});
         // Rain over the whole view, prewarmed to its 2,000 particles that each fall for a second.
         Engine::SceneObject& o = runtime->GetWorld().CreateObject("Rain");
         o.SetActive(false);

@@ -30,6 +30,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "support/ColouredSquare.h"
 
 namespace {
 
@@ -326,16 +327,7 @@ TEST_F(FrameRendererTest, MeshesDrawThroughTheCameraThatSeesTheirLayer) {
     camera.SetOrthographicSize(5);
     camera.SetCullingMask(1 << 0);
     auto square = [&](const std::string& name, float x, int layer, Color colour) {
-        SceneObject& o = sdl.runtime->GetWorld().CreateObject(name);
-        o.SetLayer(layer);
-        o.GetTransform().SetLocalPosition({x, 0, 0});
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        o.AddComponent<Engine::MeshFilter>().mesh = mesh;
-        auto& renderer = o.AddComponent<Engine::MeshRenderer>();
-        renderer.material = std::make_shared<Engine::Material>(Engine::Material::kDefaultUIShader);
-        renderer.material->color = colour;
+        EngineTest::AddColouredSquare(sdl.runtime->GetWorld(), name, {x, 0, 0}, 1, colour, layer);
     };
     square("Seen", -3, 0, Color::Red());
     square("OtherLayer", 3, 4, Color::Blue());

@@ -26,6 +26,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/events/UICamera.h"
+#include "support/ColouredSquare.h"
 
 namespace {
 
@@ -67,17 +68,7 @@ protected:
     // A square `half` units from its centre to its sides, on layer 0 unless told.
     Engine::SceneObject& Square(const std::string& name, float x, float y, float half, Color colour,
                                 int layer = 0) {
-        Engine::SceneObject& o = World().CreateObject(name);
-        o.SetLayer(layer);
-        o.GetTransform().SetLocalPosition({x, y, 0});
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->vertices = {{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        o.AddComponent<Engine::MeshFilter>().mesh = mesh;
-        auto& renderer = o.AddComponent<Engine::MeshRenderer>();
-        renderer.material = std::make_shared<Engine::Material>(Engine::Material::kDefaultUIShader);
-        renderer.material->color = colour;
-        return o;
+        return EngineTest::AddColouredSquare(World(), name, {x, y, 0}, half, colour, layer);
     }
     Engine::SceneObject& Filters() { return filters->GetSceneObject(); }
     static bool Near(SDL_Color got, int r, int g, int b, int slack = 4) {

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "support/ColouredSquare.h"
 #include "world/effects/OutlinePostEffect.h"
 #include "world/effects/ShadowOnRolePostEffect.h"
 
@@ -44,16 +45,7 @@ protected:
         return camera;
     }
     void Square(const std::string& name, float x, float half, Color colour, int layer) {
-        Engine::SceneObject& o = World().CreateObject(name);
-        o.SetLayer(layer);
-        o.GetTransform().SetLocalPosition({x, 0, 0});
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->vertices = {{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        o.AddComponent<Engine::MeshFilter>().mesh = mesh;
-        auto& renderer = o.AddComponent<Engine::MeshRenderer>();
-        renderer.material = std::make_shared<Engine::Material>(Engine::Material::kDefaultUIShader);
-        renderer.material->color = colour;
+        EngineTest::AddColouredSquare(World(), name, {x, 0, 0}, half, colour, layer);
     }
     // The frame's pixel at a world point of the view's plane z = 0, moved by whole pixels.
     SDL_Color At(const Engine::Camera& view, float x, int dx = 0) const {
