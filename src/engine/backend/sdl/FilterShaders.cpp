@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/FilterShaders.h"
 
-#include <array>
-
 namespace Engine {
 
 namespace {
@@ -199,12 +197,7 @@ void main() {
 }
 )";
 
-struct Shader {
-    std::string_view name;
-    std::array<const char*, 3> passes;
-};
-
-const Shader kShaders[] = {
+const FilterShader kShaders[] = {
     {kCopyShader, {kCopy, nullptr}},
     {"Engine/Filter/Grading", {kGrading, nullptr}},
     {"Engine/Filter/ColorAdjust", {kColorAdjust, nullptr}},
@@ -221,9 +214,10 @@ const Shader kShaders[] = {
 }  // namespace
 
 const char* FilterPassSource(std::string_view shader, int pass) {
-    if (pass < 0 || pass >= static_cast<int>(std::size(kShaders[0].passes))) return nullptr;
-    for (const Shader& s : kShaders)
-        if (s.name == shader) return s.passes[static_cast<size_t>(pass)];
+    if (pass < 0 || pass >= kFilterPasses) return nullptr;
+    for (const std::span<const FilterShader> family : {std::span<const FilterShader>(kShaders)})
+        for (const FilterShader& s : family)
+            if (s.name == shader) return s.passes[static_cast<size_t>(pass)];
     return nullptr;
 }
 
