@@ -1,12 +1,21 @@
 #include "world/camera/CameraEffectFilters.h"
 
+#include "engine/render/BloodFilter.h"
+#include "engine/render/BloodHitFilter.h"
 #include "engine/render/BloomFilter.h"
+#include "engine/render/BlurHoleFilter.h"
+#include "engine/render/BrokenScreenFilter.h"
 #include "engine/render/ChromaticTvFilter.h"
+#include "engine/render/EarthquakeFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/FilmGrainFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
+#include "engine/render/NoiseBlurFilter.h"
+#include "engine/render/SteamBlurFilter.h"
+#include "engine/render/ThermalVisionFilter.h"
+#include "engine/render/WaterdropFilter.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "world/camera/CameraFilter.h"
 
@@ -34,8 +43,28 @@ Engine::Component& AddEffectFilter(Engine::SceneObject& camera, const CameraOper
             bloom.glow = 0.4f;
             return bloom;
         }
+        case ECameraEffect::Blood:
+            return camera.AddComponent<Engine::BloodFilter>();
+        case ECameraEffect::Blood_hit: {
+            auto& hit = camera.AddComponent<Engine::BloodHitFilter>();
+            hit.leftHit = 0;
+            hit.fullHit = 1;
+            return hit;
+        }
+        case ECameraEffect::Waterdrop:
+            return camera.AddComponent<Engine::WaterdropFilter>();
+        case ECameraEffect::Blurhole:
+            return camera.AddComponent<Engine::BlurHoleFilter>();
         case ECameraEffect::Blur_blurry:
             return camera.AddComponent<Engine::GaussianBlurFilter>();
+        case ECameraEffect::Blur_noise:
+            return camera.AddComponent<Engine::NoiseBlurFilter>();
+        case ECameraEffect::Blur_steam:
+            return camera.AddComponent<Engine::SteamBlurFilter>();
+        case ECameraEffect::Broken_screen:
+            return camera.AddComponent<Engine::BrokenScreenFilter>();
+        case ECameraEffect::Classic:
+            return camera.AddComponent<Engine::ThermalVisionFilter>();
         case ECameraEffect::Film_grain:
             return camera.AddComponent<Engine::FilmGrainFilter>();
         case ECameraEffect::Tv_chromatical: {
@@ -61,6 +90,8 @@ Engine::Component& AddEffectFilter(Engine::SceneObject& camera, const CameraOper
             blur.fast = true;
             return blur;
         }
+        case ECameraEffect::EarthQuake:
+            return camera.AddComponent<Engine::EarthquakeFilter>();
         case ECameraEffect::EyeEffect: {
             auto& eye = camera.AddComponent<Engine::EyeFilter>();
             eye.size = 0;

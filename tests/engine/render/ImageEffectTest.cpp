@@ -10,13 +10,22 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/render/BloodFilter.h"
+#include "engine/render/BloodHitFilter.h"
 #include "engine/render/BloomFilter.h"
+#include "engine/render/BlurHoleFilter.h"
+#include "engine/render/BrokenScreenFilter.h"
 #include "engine/render/ColorAdjustFilter.h"
 #include "engine/render/ColorGradingFilter.h"
+#include "engine/render/EarthquakeFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
+#include "engine/render/NoiseBlurFilter.h"
+#include "engine/render/SteamBlurFilter.h"
+#include "engine/render/ThermalVisionFilter.h"
+#include "engine/render/WaterdropFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/Quiet.h"
@@ -43,6 +52,22 @@ std::function<float*(Engine::SceneObject&, float)> Setting(float F::*field) {
 }
 
 const Case kCases[] = {
+    {"BloodFilter: amount nan", Setting(&Engine::BloodFilter::amount), kNaN, 0},
+    {"BloodFilter: darkness 1.5", Setting(&Engine::BloodFilter::darkness), 1.5f, 1},
+    {"BloodHitFilter: leftHit -1", Setting(&Engine::BloodHitFilter::leftHit), -1, 0},
+    {"BloodHitFilter: fullHit 3", Setting(&Engine::BloodHitFilter::fullHit), 3, 1},
+    {"WaterdropFilter: size 0 ", Setting(&Engine::WaterdropFilter::size), 0, 0.1f},
+    {"WaterdropFilter: speed 99", Setting(&Engine::WaterdropFilter::speed), 99, 10},
+    {"BlurHoleFilter: radius -0.5", Setting(&Engine::BlurHoleFilter::radius), -0.5f, 0},
+    {"BlurHoleFilter: spread 50", Setting(&Engine::BlurHoleFilter::spread), 50, 10},
+    {"NoiseBlurFilter: amount 100", Setting(&Engine::NoiseBlurFilter::amount), 100, 20},
+    {"NoiseBlurFilter: speed -1", Setting(&Engine::NoiseBlurFilter::speed), -1, 0},
+    {"SteamBlurFilter: amount 2", Setting(&Engine::SteamBlurFilter::amount), 2, 1},
+    {"BrokenScreenFilter: centerX -2", Setting(&Engine::BrokenScreenFilter::centerX), -2, 0},
+    {"BrokenScreenFilter: intensity nan", Setting(&Engine::BrokenScreenFilter::intensity), kNaN, 0},
+    {"ThermalVisionFilter: fade 1.01", Setting(&Engine::ThermalVisionFilter::fade), 1.01f, 1},
+    {"EarthquakeFilter: amplitude 1", Setting(&Engine::EarthquakeFilter::amplitude), 1, 0.2f},
+    {"EarthquakeFilter: speed nan", Setting(&Engine::EarthquakeFilter::speed), kNaN, 0},
     {"GaussianBlurFilter: size -3", Setting(&Engine::GaussianBlurFilter::size), -3, 0},
     {"ColorAdjustFilter: fade 1.5", Setting(&Engine::ColorAdjustFilter::fade), 1.5f, 1},
     {"LensRainFilter: fade -0.1", Setting(&Engine::LensRainFilter::fade), -0.1f, 0},

@@ -7,14 +7,24 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/BloodFilter.h"
+#include "engine/render/BloodHitFilter.h"
 #include "engine/render/BloomFilter.h"
+#include "engine/render/BlurHoleFilter.h"
+#include "engine/render/BrokenScreenFilter.h"
 #include "engine/render/ChromaticTvFilter.h"
 #include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/EarthquakeFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/FilmGrainFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
+#include "engine/render/NoiseBlurFilter.h"
+#include "engine/render/SteamBlurFilter.h"
+#include "engine/render/ThermalVisionFilter.h"
+#include "engine/render/WaterdropFilter.h"
+#include "engine/ui/events/UICamera.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "ui/UIService.h"
 #include "world/camera/CameraFilter.h"
@@ -38,6 +48,7 @@ protected:
     ~CameraEffectsTest() override {
         MapMgr::weatherCur = EMapWeather::白天;
         MapMgr::nowMapId = EGameMap{};
+        UIService::uiCamera.Reset();
     }
     static std::shared_ptr<CameraOperation> Effect(ECameraEffect effect) {
         auto op = std::make_shared<CameraOperation>();
@@ -124,9 +135,23 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
          As<Engine::EyeFilter>([](Engine::EyeFilter& f) { EXPECT_FLOAT_EQ(f.smoothing, 0.03f); })},
         {ECameraEffect::Film_grain, As<Engine::FilmGrainFilter>([](Engine::FilmGrainFilter&) {})},
         {ECameraEffect::Blur_blurry, As<Engine::GaussianBlurFilter>([](Engine::GaussianBlurFilter&) {})},
-        {ECameraEffect::Blood,
-         As<CameraFilter>([](CameraFilter& f) { EXPECT_EQ(f.effect, ECameraEffect::Blood); })},
+        {ECameraEffect::FX_spot,
+         As<CameraFilter>([](CameraFilter& f) { EXPECT_EQ(f.effect, ECameraEffect::FX_spot); })},
+        {ECameraEffect::Blood, As<Engine::BloodFilter>([](Engine::BloodFilter&) {})},
+        {ECameraEffect::Blood_hit, As<Engine::BloodHitFilter>([](Engine::BloodHitFilter& f) {
+             EXPECT_FLOAT_EQ(f.leftHit, 0);
+             EXPECT_FLOAT_EQ(f.fullHit, 1);
+         })},
+        {ECameraEffect::Waterdrop, As<Engine::WaterdropFilter>([](Engine::WaterdropFilter&) {})},
+        {ECameraEffect::Blurhole, As<Engine::BlurHoleFilter>([](Engine::BlurHoleFilter&) {})},
+        {ECameraEffect::Blur_noise, As<Engine::NoiseBlurFilter>([](Engine::NoiseBlurFilter&) {})},
+        {ECameraEffect::Blur_steam, As<Engine::SteamBlurFilter>([](Engine::SteamBlurFilter&) {})},
+        {ECameraEffect::Broken_screen, As<Engine::BrokenScreenFilter>([](Engine::BrokenScreenFilter&) {})},
+        {ECameraEffect::Classic, As<Engine::ThermalVisionFilter>([](Engine::ThermalVisionFilter&) {})},
+        {ECameraEffect::EarthQuake, As<Engine::EarthquakeFilter>([](Engine::EarthquakeFilter&) {})},
     };
+    Engine::SceneObject& ui = engine->GetWorld().CreateObject("UICamera");
+    UIService::uiCamera = &ui.AddComponent<Engine::UICamera>();
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.effect));
         auto op = Effect(c.effect);
@@ -136,10 +161,9 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
         Engine::Component* filter = camera->OpenFilter(c.effect);
         ASSERT_TRUE(filter);
         c.check(*filter);
-        Engine::SceneObject& expected = c.effect == ECameraEffect::EyeEffect && UIService::uiCamera
-                                            ? UIService::uiCamera->GetSceneObject()
-                                            : Role();
-        EXPECT_EQ(&filter->GetSceneObject(), &expected);
+        const bool coversUI = c.effect == ECameraEffect::EyeEffect || c.effect == ECameraEffect::Blood_hit ||
+                              c.effect == ECameraEffect::EarthQuake;
+        EXPECT_EQ(&filter->GetSceneObject(), coversUI ? &ui : &Role());
         const Engine::Ref<Engine::Component> held = filter;
         camera->CloseEffect(c.effect);
         Step();
