@@ -175,7 +175,7 @@ float RayAt(float ray) { return ray + (Hash(vec2(mod(ray, kRays), 2.0)) - 0.5) *
 void main() {
     vec2 p = (vUV - _Center.xy) * Aspect();
     float r = length(p);
-    float a = (atan(p.y, p.x) / kTurn + 0.5 + (Noise(vec2(r * 14.0, 1.0)) - 0.5) * 0.012) * kRays;
+    float a = (atan(p.y, p.x) / kTurn + 0.5 + (Noise(vec2(r * 14.0, 1.0)) - 0.5) * 0.006) * kRays;
     float k = floor(a);
     float low = RayAt(k);
     float high = RayAt(k + 1.0);
