@@ -321,12 +321,18 @@ void SceneCameraMgr::AnimateEye(const CameraOperation& operation) {
     });
 }
 
+Engine::Ref<Engine::AudioSource>* SceneCameraMgr::EffectSound(ECameraEffect effect) {
+    if (effect == ECameraEffect::Tv_chromatical) return &chromiticalSound;
+    if (effect == ECameraEffect::Noise_TV) return &noiseSound;
+    return nullptr;
+}
+
 void SceneCameraMgr::StartEffectSound(ECameraEffect effect) {
-    if (effect != ECameraEffect::Tv_chromatical && effect != ECameraEffect::Noise_TV) return;
-    if (!AudioSystem::haveInstance()) return;
+    Engine::Ref<Engine::AudioSource>* field = EffectSound(effect);
+    if (!field || !AudioSystem::haveInstance()) return;
     const uint32_t sound = effect == ECameraEffect::Tv_chromatical ? kChromaticSound : kNoiseSound;
     // A negative duration keeps it looping until the effect closes.
-    effectSounds[effect] = AudioSystem::Get().PlayClipByVolumePercent(sound, 1, true, EAudioType::音效, -1);
+    *field = AudioSystem::Get().PlayClipByVolumePercent(sound, 1, true, EAudioType::音效, -1);
 }
 
 void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
@@ -338,10 +344,13 @@ void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
     world.Destroy(*filter);
     effectCompDic.erase(effect);
     std::erase_if(currentOperationList, [effect](const auto& op) { return op->cameraEffect == effect; });
-    if (auto sound = effectSounds.find(effect); sound != effectSounds.end()) {
-        if (Engine::AudioSource* source = sound->second.Get()) world.Destroy(source->GetSceneObject());
-        effectSounds.erase(sound);
+    Engine::Ref<Engine::AudioSource>* field = EffectSound(effect);
+    if (Engine::AudioSource* source = field ? field->Get() : nullptr) {
+        // Silent at once, not only when the object goes at the end of the frame.
+        source->Stop();
+        world.Destroy(source->GetSceneObject());
     }
+    if (field) *field = nullptr;
 }
 
 Engine::Component* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
