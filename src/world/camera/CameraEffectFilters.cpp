@@ -1,12 +1,20 @@
 #include "world/camera/CameraEffectFilters.h"
 
+#include "engine/render/BlockGlitchFilter.h"
 #include "engine/render/BloomFilter.h"
+#include "engine/render/CelShadingFilter.h"
 #include "engine/render/ChromaticTvFilter.h"
+#include "engine/render/ColorGlowFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/FilmGrainFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
+#include "engine/render/GlitchFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
+#include "engine/render/SpotLightFilter.h"
+#include "engine/render/Tv50sFilter.h"
+#include "engine/render/Tv80sFilter.h"
+#include "engine/render/TvNoiseFilter.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "world/camera/CameraFilter.h"
 
@@ -38,6 +46,22 @@ Engine::Component& AddEffectFilter(Engine::SceneObject& camera, const CameraOper
             return camera.AddComponent<Engine::GaussianBlurFilter>();
         case ECameraEffect::Film_grain:
             return camera.AddComponent<Engine::FilmGrainFilter>();
+        case ECameraEffect::Drawing_cellshading:
+            return camera.AddComponent<Engine::CelShadingFilter>();
+        case ECameraEffect::FX_spot:
+            return camera.AddComponent<Engine::SpotLightFilter>();
+        case ECameraEffect::FX_glitch1:
+            return camera.AddComponent<Engine::GlitchFilter>();
+        case ECameraEffect::Newglitch3:
+            return camera.AddComponent<Engine::BlockGlitchFilter>();
+        case ECameraEffect::Glow_glow_color:
+            return camera.AddComponent<Engine::ColorGlowFilter>();
+        case ECameraEffect::Tv_50s:
+            return camera.AddComponent<Engine::Tv50sFilter>();
+        case ECameraEffect::Tv_80s:
+            return camera.AddComponent<Engine::Tv80sFilter>();
+        case ECameraEffect::Noise_TV:
+            return camera.AddComponent<Engine::TvNoiseFilter>();
         case ECameraEffect::Tv_chromatical: {
             auto& tv = camera.AddComponent<Engine::ChromaticTvFilter>();
             tv.intensity = 1;

@@ -7,16 +7,25 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/BlockGlitchFilter.h"
 #include "engine/render/BloomFilter.h"
+#include "engine/render/CelShadingFilter.h"
 #include "engine/render/ChromaticTvFilter.h"
 #include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/ColorGlowFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/FilmGrainFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
+#include "engine/render/GlitchFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
+#include "engine/render/SpotLightFilter.h"
+#include "engine/render/Tv50sFilter.h"
+#include "engine/render/Tv80sFilter.h"
+#include "engine/render/TvNoiseFilter.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "ui/UIService.h"
+#include "world/camera/CameraEffectFilters.h"
 #include "world/camera/CameraFilter.h"
 #include "world/camera/CameraFixture.h"
 
@@ -116,6 +125,14 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
              EXPECT_FLOAT_EQ(f.intensity, 1);
              EXPECT_FLOAT_EQ(f.speed, 2);
          })},
+        {ECameraEffect::Drawing_cellshading, As<Engine::CelShadingFilter>([](Engine::CelShadingFilter&) {})},
+        {ECameraEffect::FX_spot, As<Engine::SpotLightFilter>([](Engine::SpotLightFilter&) {})},
+        {ECameraEffect::FX_glitch1, As<Engine::GlitchFilter>([](Engine::GlitchFilter&) {})},
+        {ECameraEffect::Newglitch3, As<Engine::BlockGlitchFilter>([](Engine::BlockGlitchFilter&) {})},
+        {ECameraEffect::Glow_glow_color, As<Engine::ColorGlowFilter>([](Engine::ColorGlowFilter&) {})},
+        {ECameraEffect::Tv_50s, As<Engine::Tv50sFilter>([](Engine::Tv50sFilter&) {})},
+        {ECameraEffect::Tv_80s, As<Engine::Tv80sFilter>([](Engine::Tv80sFilter&) {})},
+        {ECameraEffect::Noise_TV, As<Engine::TvNoiseFilter>([](Engine::TvNoiseFilter&) {})},
         {ECameraEffect::Blur_movie, As<Engine::MovieBlurFilter>([](Engine::MovieBlurFilter& f) {
              EXPECT_FLOAT_EQ(f.factor, 400);
              EXPECT_TRUE(f.fast);
@@ -136,9 +153,8 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
         Engine::Component* filter = camera->OpenFilter(c.effect);
         ASSERT_TRUE(filter);
         c.check(*filter);
-        Engine::SceneObject& expected = c.effect == ECameraEffect::EyeEffect && UIService::uiCamera
-                                            ? UIService::uiCamera->GetSceneObject()
-                                            : Role();
+        Engine::SceneObject& expected =
+            CoversUI(c.effect) && UIService::uiCamera ? UIService::uiCamera->GetSceneObject() : Role();
         EXPECT_EQ(&filter->GetSceneObject(), &expected);
         const Engine::Ref<Engine::Component> held = filter;
         camera->CloseEffect(c.effect);

@@ -20,6 +20,8 @@ struct FilterShader {
     std::array<const char*, kFilterPasses> passes;
 };
 
+std::span<const FilterShader> StyliseFilterShaders();
+
 // Null for a shader or pass there is none of.
 const char* FilterPassSource(std::string_view shader, int pass);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,15 @@ inline void KeepGraphicsDriverLoaded() {
 
 class SdlRuntime {
 public:
-    explicit SdlRuntime(Engine::Resolution size = {1920, 1080}) {
+    // With a stepped frame time, effects that move on their own clock repeat from run to run.
+    explicit SdlRuntime(Engine::Resolution size = {1920, 1080}, std::optional<float> steppedFrameTime = {}) {
         UseDiskAudio(folder);
         // Pads are read whether or not the test display gives the window the focus.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         Engine::SdlOptions options;
         options.window.size = size;
         options.keepFrames = true;
+        options.steppedFrameTime = steppedFrameTime;
         auto made = Engine::SdlPlatform::Create(options);
         if (!made) {
             ADD_FAILURE() << "the windowed backend needs a display (run under xvfb-run): " << made.error();
