@@ -21,7 +21,6 @@
 #include "ui/UIService.h"
 #include "world/AudioSystem.h"
 #include "world/camera/CameraEffectFilters.h"
-#include "world/camera/CameraFilter.h"
 #include "world/camera/CameraPath.h"
 #include "world/characters/Character.h"
 
@@ -256,7 +255,13 @@ void SceneCameraMgr::OpenEffect(std::shared_ptr<CameraOperation> operation) {
         Engine::SceneObject* on = &roleCamera->GetSceneObject();
         // Without a UI camera the picture still gets the effect, under the UI.
         if (CoversUI(effect) && UIService::uiCamera) on = &UIService::uiCamera->GetSceneObject();
-        effectCompDic[effect] = &AddEffectFilter(*on, *operation);
+        Engine::Component* filter = AddEffectFilter(*on, *operation);
+        if (!filter) {
+            LogOutService::Instance().LogInfo("没有这个相机特效：" + NameOf(effect),
+                                              Engine::LogType::Warning);
+            return;
+        }
+        effectCompDic[effect] = filter;
         StartEffectSound(effect);
     }
     if (effect == ECameraEffect::Blur_movie) AnimateMovieBlur(*operation);
@@ -321,12 +326,18 @@ void SceneCameraMgr::AnimateEye(const CameraOperation& operation) {
     });
 }
 
+Engine::Ref<Engine::AudioSource>* SceneCameraMgr::EffectSound(ECameraEffect effect) {
+    if (effect == ECameraEffect::Tv_chromatical) return &chromiticalSound;
+    if (effect == ECameraEffect::Noise_TV) return &noiseSound;
+    return nullptr;
+}
+
 void SceneCameraMgr::StartEffectSound(ECameraEffect effect) {
-    if (effect != ECameraEffect::Tv_chromatical && effect != ECameraEffect::Noise_TV) return;
-    if (!AudioSystem::haveInstance()) return;
+    Engine::Ref<Engine::AudioSource>* field = EffectSound(effect);
+    if (!field || !AudioSystem::haveInstance()) return;
     const uint32_t sound = effect == ECameraEffect::Tv_chromatical ? kChromaticSound : kNoiseSound;
     // A negative duration keeps it looping until the effect closes.
-    effectSounds[effect] = AudioSystem::Get().PlayClipByVolumePercent(sound, 1, true, EAudioType::音效, -1);
+    *field = AudioSystem::Get().PlayClipByVolumePercent(sound, 1, true, EAudioType::音效, -1);
 }
 
 void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
@@ -338,10 +349,13 @@ void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
     world.Destroy(*filter);
     effectCompDic.erase(effect);
     std::erase_if(currentOperationList, [effect](const auto& op) { return op->cameraEffect == effect; });
-    if (auto sound = effectSounds.find(effect); sound != effectSounds.end()) {
-        if (Engine::AudioSource* source = sound->second.Get()) world.Destroy(source->GetSceneObject());
-        effectSounds.erase(sound);
+    Engine::Ref<Engine::AudioSource>* field = EffectSound(effect);
+    if (Engine::AudioSource* source = field ? field->Get() : nullptr) {
+        // Silent at once, not only when the object goes at the end of the frame.
+        source->Stop();
+        world.Destroy(source->GetSceneObject());
     }
+    if (field) *field = nullptr;
 }
 
 Engine::Component* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {

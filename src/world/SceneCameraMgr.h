@@ -82,6 +82,9 @@ public:
     std::vector<std::shared_ptr<CameraOperation>> currentOperationList;
     CameraGrading grading;
     Engine::Ref<Engine::ColorGradingFilter> saturationFilter;
+    // The looping sounds of the two television effects while they are open.
+    Engine::Ref<Engine::AudioSource> noiseSound;
+    Engine::Ref<Engine::AudioSource> chromiticalSound;
     CameraLimits limits;
     // The depth kept while following.
     float cameraPosZ = 0;
@@ -94,6 +97,8 @@ private:
     void StepSpeed(float deltaTime);
     void StepFollow(float deltaTime);
     void StartEffectSound(ECameraEffect effect);
+    // The field that holds the effect's looping sound; null for an effect without one.
+    Engine::Ref<Engine::AudioSource>* EffectSound(ECameraEffect effect);
     void AnimateMovieBlur(CameraOperation& operation);
     void AnimateEye(const CameraOperation& operation);
     // One running animation per effect: a new one replaces it.
@@ -109,7 +114,6 @@ private:
     bool arrive = true;
     std::map<ECameraEffect, Engine::Ref<Engine::Component>> effectCompDic;
     std::map<ECameraEffect, std::shared_ptr<Timer>> effectAnimations;
-    std::map<ECameraEffect, Engine::Ref<Engine::AudioSource>> effectSounds;
 };
 
 }  // namespace Zeph

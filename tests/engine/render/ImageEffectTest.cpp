@@ -10,21 +10,29 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/render/BlockGlitchFilter.h"
 #include "engine/render/BloodFilter.h"
 #include "engine/render/BloodHitFilter.h"
 #include "engine/render/BloomFilter.h"
 #include "engine/render/BlurHoleFilter.h"
 #include "engine/render/BrokenScreenFilter.h"
+#include "engine/render/CelShadingFilter.h"
 #include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/ColorGlowFilter.h"
 #include "engine/render/ColorGradingFilter.h"
 #include "engine/render/EarthquakeFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
+#include "engine/render/GlitchFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
 #include "engine/render/NoiseBlurFilter.h"
+#include "engine/render/SpotLightFilter.h"
 #include "engine/render/SteamBlurFilter.h"
 #include "engine/render/ThermalVisionFilter.h"
+#include "engine/render/Tv50sFilter.h"
+#include "engine/render/Tv80sFilter.h"
+#include "engine/render/TvNoiseFilter.h"
 #include "engine/render/WaterdropFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -68,6 +76,26 @@ const Case kCases[] = {
     {"ThermalVisionFilter: fade 1.01", Setting(&Engine::ThermalVisionFilter::fade), 1.01f, 1},
     {"EarthquakeFilter: amplitude 1", Setting(&Engine::EarthquakeFilter::amplitude), 1, 0.2f},
     {"EarthquakeFilter: speed nan", Setting(&Engine::EarthquakeFilter::speed), kNaN, 0},
+    // A single band or a block of no size would divide by zero in the drawing.
+    {"CelShadingFilter: levels 1 ", Setting(&Engine::CelShadingFilter::levels), 1, 2},
+    {"CelShadingFilter: edge nan", Setting(&Engine::CelShadingFilter::edge), kNaN, 0},
+    {"BlockGlitchFilter: blockSize 0 ", Setting(&Engine::BlockGlitchFilter::blockSize), 0, 0.01f},
+    {"BlockGlitchFilter: speed 100", Setting(&Engine::BlockGlitchFilter::speed), 100, 60},
+    {"SpotLightFilter: radius -1", Setting(&Engine::SpotLightFilter::radius), -1, 0},
+    {"SpotLightFilter: darkness 2", Setting(&Engine::SpotLightFilter::darkness), 2, 1},
+    {"GlitchFilter: amount nan", Setting(&Engine::GlitchFilter::amount), kNaN, 0},
+    {"GlitchFilter: shift 3", Setting(&Engine::GlitchFilter::shift), 3, 0.5f},
+    {"ColorGlowFilter: color.g -0.5",
+     [](Engine::SceneObject& object, float bad) {
+         auto& glow = object.AddComponent<Engine::ColorGlowFilter>();
+         glow.color.g = bad;
+         return &glow.color.g;
+     },
+     -0.5f, 0},
+    {"ColorGlowFilter: threshold 2", Setting(&Engine::ColorGlowFilter::threshold), 2, 1},
+    {"Tv50sFilter: noise 5", Setting(&Engine::Tv50sFilter::noise), 5, 1},
+    {"Tv80sFilter: bleed 100", Setting(&Engine::Tv80sFilter::bleed), 100, 8},
+    {"TvNoiseFilter: speed -5", Setting(&Engine::TvNoiseFilter::speed), -5, 0},
     {"GaussianBlurFilter: size -3", Setting(&Engine::GaussianBlurFilter::size), -3, 0},
     {"ColorAdjustFilter: fade 1.5", Setting(&Engine::ColorAdjustFilter::fade), 1.5f, 1},
     {"LensRainFilter: fade -0.1", Setting(&Engine::LensRainFilter::fade), -0.1f, 0},

@@ -7,27 +7,35 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/BlockGlitchFilter.h"
 #include "engine/render/BloodFilter.h"
 #include "engine/render/BloodHitFilter.h"
 #include "engine/render/BloomFilter.h"
 #include "engine/render/BlurHoleFilter.h"
 #include "engine/render/BrokenScreenFilter.h"
+#include "engine/render/CelShadingFilter.h"
 #include "engine/render/ChromaticTvFilter.h"
 #include "engine/render/ColorAdjustFilter.h"
+#include "engine/render/ColorGlowFilter.h"
 #include "engine/render/EarthquakeFilter.h"
 #include "engine/render/EyeFilter.h"
 #include "engine/render/FilmGrainFilter.h"
 #include "engine/render/GaussianBlurFilter.h"
+#include "engine/render/GlitchFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "engine/render/MovieBlurFilter.h"
 #include "engine/render/NoiseBlurFilter.h"
+#include "engine/render/SpotLightFilter.h"
 #include "engine/render/SteamBlurFilter.h"
 #include "engine/render/ThermalVisionFilter.h"
+#include "engine/render/Tv50sFilter.h"
+#include "engine/render/Tv80sFilter.h"
+#include "engine/render/TvNoiseFilter.h"
 #include "engine/render/WaterdropFilter.h"
 #include "engine/ui/events/UICamera.h"
 #include "story/movies/operations/CameraOperation.h"
 #include "ui/UIService.h"
-#include "world/camera/CameraFilter.h"
+#include "world/camera/CameraEffectFilters.h"
 #include "world/camera/CameraFixture.h"
 
 namespace StoryTest {
@@ -127,6 +135,14 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
              EXPECT_FLOAT_EQ(f.intensity, 1);
              EXPECT_FLOAT_EQ(f.speed, 2);
          })},
+        {ECameraEffect::Drawing_cellshading, As<Engine::CelShadingFilter>([](Engine::CelShadingFilter&) {})},
+        {ECameraEffect::FX_spot, As<Engine::SpotLightFilter>([](Engine::SpotLightFilter&) {})},
+        {ECameraEffect::FX_glitch1, As<Engine::GlitchFilter>([](Engine::GlitchFilter&) {})},
+        {ECameraEffect::Newglitch3, As<Engine::BlockGlitchFilter>([](Engine::BlockGlitchFilter&) {})},
+        {ECameraEffect::Glow_glow_color, As<Engine::ColorGlowFilter>([](Engine::ColorGlowFilter&) {})},
+        {ECameraEffect::Tv_50s, As<Engine::Tv50sFilter>([](Engine::Tv50sFilter&) {})},
+        {ECameraEffect::Tv_80s, As<Engine::Tv80sFilter>([](Engine::Tv80sFilter&) {})},
+        {ECameraEffect::Noise_TV, As<Engine::TvNoiseFilter>([](Engine::TvNoiseFilter&) {})},
         {ECameraEffect::Blur_movie, As<Engine::MovieBlurFilter>([](Engine::MovieBlurFilter& f) {
              EXPECT_FLOAT_EQ(f.factor, 400);
              EXPECT_TRUE(f.fast);
@@ -135,8 +151,6 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
          As<Engine::EyeFilter>([](Engine::EyeFilter& f) { EXPECT_FLOAT_EQ(f.smoothing, 0.03f); })},
         {ECameraEffect::Film_grain, As<Engine::FilmGrainFilter>([](Engine::FilmGrainFilter&) {})},
         {ECameraEffect::Blur_blurry, As<Engine::GaussianBlurFilter>([](Engine::GaussianBlurFilter&) {})},
-        {ECameraEffect::FX_spot,
-         As<CameraFilter>([](CameraFilter& f) { EXPECT_EQ(f.effect, ECameraEffect::FX_spot); })},
         {ECameraEffect::Blood, As<Engine::BloodFilter>([](Engine::BloodFilter&) {})},
         {ECameraEffect::Blood_hit, As<Engine::BloodHitFilter>([](Engine::BloodHitFilter& f) {
              EXPECT_FLOAT_EQ(f.leftHit, 0);
@@ -161,15 +175,18 @@ TEST_F(CameraEffectsTest, EachEffectOpensItsFilterWithItsSettingsAndClosingDestr
         Engine::Component* filter = camera->OpenFilter(c.effect);
         ASSERT_TRUE(filter);
         c.check(*filter);
-        const bool coversUI = c.effect == ECameraEffect::EyeEffect || c.effect == ECameraEffect::Blood_hit ||
-                              c.effect == ECameraEffect::EarthQuake;
-        EXPECT_EQ(&filter->GetSceneObject(), coversUI ? &ui : &Role());
+        EXPECT_EQ(&filter->GetSceneObject(), CoversUI(c.effect) ? &ui : &Role());
         const Engine::Ref<Engine::Component> held = filter;
         camera->CloseEffect(c.effect);
         Step();
         EXPECT_FALSE(held) << "closing destroys the filter";
         EXPECT_EQ(camera->OpenFilter(c.effect), nullptr);
     }
+    // A number no effect has (a newer movie, a damaged file) opens nothing.
+    const size_t before = Role().GetComponents<Engine::Component>().size();
+    camera->OpenEffect(Effect(static_cast<ECameraEffect>(99)));
+    EXPECT_EQ(camera->OpenFilter(static_cast<ECameraEffect>(99)), nullptr);
+    EXPECT_EQ(Role().GetComponents<Engine::Component>().size(), before);
 }
 
 TEST_F(CameraEffectsTest, TheMovieBlurStepsItsRadiusAndClosesWhenItFadesOut) {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/BloomFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "story/movies/operations/CameraOperation.h"
@@ -155,18 +157,39 @@ TEST_F(SceneCameraMgrTest, AnEffectOpenedTwiceKeepsOneFilterAndBothOperations) {
     EXPECT_TRUE(camera->OpenFilter(ECameraEffect::Atmosphere_rain));
 }
 
-TEST_F(SceneCameraMgrTest, TheTelevisionEffectKeepsOneSoundUntilItCloses) {
-    camera->OpenEffect(Effect(ECameraEffect::Tv_chromatical));
-    camera->OpenEffect(Effect(ECameraEffect::Tv_chromatical));
-    Step();
-    const auto sounds = [] {
-        return Engine::Runtime::Get().GetWorld().FindObjectsOfType<Engine::AudioSource>();
+TEST_F(SceneCameraMgrTest, EachTelevisionEffectKeepsOneLoopingSoundUntilItCloses) {
+    struct Case {
+        ECameraEffect effect;
+        Engine::Ref<Engine::AudioSource> SceneCameraMgr::*field;
+        const char* clip;
     };
-    const auto playing = sounds().size();
-    EXPECT_GE(playing, 1u);
-    camera->CloseEffect(ECameraEffect::Tv_chromatical);
-    Step();
-    EXPECT_EQ(sounds().size(), playing - 1);
+    const Case cases[] = {
+        {ECameraEffect::Tv_chromatical, &SceneCameraMgr::chromiticalSound, "tick"},
+        {ECameraEffect::Noise_TV, &SceneCameraMgr::noiseSound, "static"},
+    };
+    const auto sounds = [] {
+        return Engine::Runtime::Get().GetWorld().FindObjectsOfType<Engine::AudioSource>().size();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const size_t before = sounds();
+        camera->OpenEffect(Effect(c.effect));
+        camera->OpenEffect(Effect(c.effect));
+        Step();
+        const Engine::Ref<Engine::AudioSource> sound = camera->*c.field;
+        ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->IsPlaying());
+        EXPECT_TRUE(sound->Loop());
+        EXPECT_EQ(sound->Clip()->Name(), c.clip);
+        EXPECT_EQ(sounds(), before + 1) << "opened twice, one sound";
+
+        camera->CloseEffect(c.effect);
+        EXPECT_FALSE(sound->IsPlaying()) << "silent at once";
+        EXPECT_FALSE(camera->*c.field);
+        Step();
+        EXPECT_FALSE(sound) << "its object is gone";
+        EXPECT_EQ(sounds(), before);
+    }
 }
 
 TEST_F(SceneCameraMgrTest, TheWeatherGradingFollowsTheSeductiveFlag) {

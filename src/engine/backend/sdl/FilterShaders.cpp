@@ -215,8 +215,11 @@ const FilterShader kShaders[] = {
 
 const char* FilterPassSource(std::string_view shader, int pass) {
     if (pass < 0 || pass >= kFilterPasses) return nullptr;
-    for (const std::span<const FilterShader> family :
-         {std::span<const FilterShader>(kShaders), ScreenFilterShaders()})
+    for (const std::span<const FilterShader> family : {
+             std::span<const FilterShader>(kShaders),
+             ScreenFilterShaders(),
+             StyliseFilterShaders(),
+         })
         for (const FilterShader& s : family)
             if (s.name == shader) return s.passes[static_cast<size_t>(pass)];
     return nullptr;

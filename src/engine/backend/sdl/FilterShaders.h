@@ -21,6 +21,7 @@ struct FilterShader {
 };
 
 std::span<const FilterShader> ScreenFilterShaders();
+std::span<const FilterShader> StyliseFilterShaders();
 
 // Null for a shader or pass there is none of.
 const char* FilterPassSource(std::string_view shader, int pass);
