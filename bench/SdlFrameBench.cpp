@@ -70,6 +70,7 @@ Engine::DrawList Frame(const std::shared_ptr<const Engine::Texture>& atlas,
                                   {Engine::Vector2{x, y}, {x, y + 32}, {x + 32, y + 32}, {x + 32, y}},
                                   Engine::Rect{0.25f, 0.25f, 0.5f, 0.5f},
                                   Engine::Color::White(),
+                                  nullptr,
                                   nullptr});
             if (i % (kSprites / kLabels) != 0) continue;
             Engine::DrawGlyphRun run;

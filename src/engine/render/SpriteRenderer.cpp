@@ -3,6 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
@@ -50,6 +51,7 @@ void RegisterRendering(ComponentRegistry& components) {
     components.Register<ParticleSystem>();
     components.Register<ParticleSystemRenderer>();
     components.Register<TrailRenderer>();
+    components.Register<SortingGroup>();
 }
 
 }  // namespace Engine

@@ -16,6 +16,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UIEnums.h"
 
@@ -30,6 +31,7 @@ struct DrawQuad {
     Rect uv;  // 0..1 across the texture, v down from its top edge
     Color color;
     std::shared_ptr<const Texture2D> drawn;  // in place of `texture`: one drawn into by code
+    std::shared_ptr<const RenderTexture> rendered;  // in place of `texture`: one drawn into by a camera
 };
 
 // The backend renders each glyph of the run from the font at the run's size and puts the picture

@@ -5,13 +5,19 @@ namespace Engine {
 void UIDrawSink::Quad(const std::shared_ptr<const Texture>& texture, Vector2 min, Vector2 max, const Rect& uv,
                       const Color& color) {
     list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size()), material_});
-    list_.quads.push_back({texture, pose_.Corners(min, max), uv, Tinted(color), nullptr});
+    list_.quads.push_back({texture, pose_.Corners(min, max), uv, Tinted(color), nullptr, nullptr});
 }
 
 void UIDrawSink::DrawnQuad(const std::shared_ptr<const Texture2D>& drawn, Vector2 min, Vector2 max,
                            const Rect& uv, const Color& color) {
     list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size()), material_});
-    list_.quads.push_back({nullptr, pose_.Corners(min, max), uv, Tinted(color), drawn});
+    list_.quads.push_back({nullptr, pose_.Corners(min, max), uv, Tinted(color), drawn, nullptr});
+}
+
+void UIDrawSink::RenderedQuad(const std::shared_ptr<const RenderTexture>& rendered, Vector2 min, Vector2 max,
+                              const Rect& uv, const Color& color) {
+    list_.items.push_back({DrawItem::Kind::Quad, static_cast<uint32_t>(list_.quads.size()), material_});
+    list_.quads.push_back({nullptr, pose_.Corners(min, max), uv, Tinted(color), nullptr, rendered});
 }
 
 void UIDrawSink::BeginGlyphs(const std::shared_ptr<const Font>& font, int fontSize, bool bold, UILabelEffect effect,

@@ -21,6 +21,9 @@ public:
     void DrawnQuad(const std::shared_ptr<const Texture2D>& drawn, Vector2 min, Vector2 max, const Rect& uv,
                    const Color& color);
 
+    void RenderedQuad(const std::shared_ptr<const RenderTexture>& rendered, Vector2 min, Vector2 max,
+                      const Rect& uv, const Color& color);
+
     void BeginGlyphs(const std::shared_ptr<const Font>& font, int fontSize, bool bold, UILabelEffect effect,
                      const Color& effectColor, Vector2 effectDistance);
     void Glyph(char32_t code, Vector2 min, Vector2 max, const Color& color);

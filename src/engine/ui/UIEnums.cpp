@@ -37,5 +37,6 @@ Vector2 PivotOffset(UIPivot pivot) {
 const ClassInfo& ReflectEnum(CanvasTextAlignment) { return Declared<CanvasTextAlignment>("CanvasTextAlignment"); }
 const ClassInfo& ReflectEnum(CanvasGridConstraint) { return Declared<CanvasGridConstraint>("CanvasGridConstraint"); }
 const ClassInfo& ReflectEnum(CanvasGridAxis) { return Declared<CanvasGridAxis>("CanvasGridAxis"); }
+const ClassInfo& ReflectEnum(CanvasRenderMode) { return Declared<CanvasRenderMode>("CanvasRenderMode"); }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas/CanvasGridLayout.h"
 #include "engine/ui/canvas/CanvasOutline.h"
 #include "engine/ui/canvas/CanvasText.h"
+#include "engine/ui/canvas/RawImage.h"
 #include "engine/ui/events/UIButton.h"
 #include "engine/ui/events/UICamera.h"
 #include "engine/ui/events/UIEventTrigger.h"
@@ -45,6 +46,7 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<CanvasText>(skip);
     components.Register<CanvasOutline>(skip);
     components.Register<CanvasGridLayout>(skip);
+    components.Register<RawImage>(skip);
     components.Register<Canvas>(skip);
     components.Register<UIRoot>("UIRoot");
     assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {

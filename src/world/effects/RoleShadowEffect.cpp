@@ -1,9 +1,11 @@
 #include "world/effects/RoleShadowEffect.h"
 
+#include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/RawImage.h"
 #include "story/GameFacade.h"
 #include "world/SceneCameraMgr.h"
 #include "world/effects/DownSample.h"
@@ -32,7 +34,24 @@ void RoleShadowEffect::OnCreated() {
     canvas.GetTransform().SetLocalPosition({0, kHeight, 0});
     canvas.GetTransform().SetLocalScale(Engine::Vector3::One() * kCanvasScale);
     shadowCanvas = &canvas.AddComponent<Engine::Canvas>();
+    shadowCanvas->SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
+    shadowCanvas->SetPlaneDistance(kPlaneDistance);
     shadowCanvas->SetSortingOrder(kCanvasSortingOrder);
+
+    Engine::SceneObject& shadow = GetSceneObject().GetWorld().CreateObject("shadow", &canvas.GetTransform());
+    auto& image = shadow.AddComponent<Engine::RawImage>();
+    image.SetTexture(std::shared_ptr<const Engine::RenderTexture>(renderTexture));
+    image.SetColor(kShadowColor);
+    image.material = std::make_shared<Engine::Material>(kShadowShader);
+    image.SetSize(size);
+}
+
+void RoleShadowEffect::OnDestroyed() {
+    Engine::RenderTexture::ReleaseTemporary(renderTexture);
+    Engine::World& world = GetSceneObject().GetWorld();
+    // The camera and canvas are its own; left behind they would go on drawing.
+    if (roleCam) world.DestroyImmediate(roleCam->GetSceneObject());
+    if (shadowCanvas) world.DestroyImmediate(shadowCanvas->GetSceneObject());
 }
 
 void RoleShadowEffect::OnFrame() {

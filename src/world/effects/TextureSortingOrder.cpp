@@ -1,8 +1,9 @@
 #include "world/effects/TextureSortingOrder.h"
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/reflect/Types.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +21,7 @@ void TextureSortingOrder::OnFirstFrame() {
     const Engine::SceneObject& go = GetSceneObject();
     if (auto* sprite = go.GetComponent<Engine::SpriteRenderer>()) sprite->sortingOrder = order;
     if (auto* mesh = go.GetComponent<Engine::MeshRenderer>()) mesh->sortingOrder = order;
+    if (auto* group = go.GetComponent<Engine::SortingGroup>()) group->sortingOrder = order;
 }
 
 }  // namespace Zeph

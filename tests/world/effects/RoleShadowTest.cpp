@@ -1,5 +1,5 @@
 // The role shadows: the sprite that takes the role's picture once it is given the role, and the
-// projected shadow's camera and canvas.
+// projected shadow's camera, canvas and raw image, and their end with the effect.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/RawImage.h"
 #include "support/Quiet.h"
 #include "world/effects/RoleShadow.h"
 #include "world/effects/RoleShadowEffect.h"
@@ -41,7 +43,8 @@ TEST(RoleShadowTest, TheShadowTakesTheRolesCurrentPictureOnceGivenTheRole) {
     EXPECT_EQ(sprite.material->GetTexture("_RoleTex"), role.sprite);
     role.sprite = nullptr;
     engine.Step();
-    EXPECT_EQ(sprite.material->GetTexture("_RoleTex")->Path(), "walk1.png") << "kept while the role shows none";
+    EXPECT_EQ(sprite.material->GetTexture("_RoleTex")->Path(), "walk1.png")
+        << "kept while the role shows none";
 }
 
 TEST(RoleShadowTest, TheProjectedShadowDrawsTheRolesFromItsOwnCameraOntoACanvasAboveAll) {
@@ -74,6 +77,31 @@ TEST(RoleShadowTest, TheProjectedShadowDrawsTheRolesFromItsOwnCameraOntoACanvasA
     EXPECT_EQ(canvas.LocalPosition(), (Engine::Vector3{0, 5.4f, 0}));
     EXPECT_EQ(canvas.LocalScale(), (Engine::Vector3{0.02f, 0.02f, 0.02f}));
     EXPECT_EQ(effect.shadowCanvas->SortingOrder(), 999);
+    EXPECT_EQ(effect.shadowCanvas->RenderMode(), Engine::CanvasRenderMode::WorldSpace);
+    EXPECT_FLOAT_EQ(effect.shadowCanvas->PlaneDistance(), 1);
+
+    const Engine::Transform* shadow = canvas.Find("shadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(shadow->LocalScale(), Engine::Vector3::One());
+    const auto* image = shadow->GetSceneObject().GetComponent<Engine::RawImage>();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->RenderedTexture(), effect.renderTexture);
+    EXPECT_EQ(image->GetColor(), (Engine::Color{0, 0, 0, 0.4f}));
+    ASSERT_TRUE(image->material);
+    EXPECT_EQ(image->material->Shader(), "Zeph/Wind/transshape");
+    EXPECT_EQ(image->Size(), (Engine::Vector2{1920, 1080})) << "the camera's pixel size, not the texture's";
+
+    // Gone with the effect; the texture is freed with their remains as the frame ends.
+    const std::weak_ptr<Engine::RenderTexture> texture = effect.renderTexture;
+    const Engine::Ref<Engine::Canvas> canvasRef = effect.shadowCanvas;
+    const Engine::Ref<Engine::Camera> cameraRef = effect.roleCam;
+    engine.GetWorld().DestroyImmediate(effect);
+    EXPECT_FALSE(canvasRef);
+    EXPECT_FALSE(cameraRef);
+    engine.Step();
+    EXPECT_TRUE(texture.expired());
+    EXPECT_TRUE(holder.ActiveSelf()) << "the object it sat on stays";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The small effects: following a transform, a map shadow's size and tint, a picture's order by depth,
+// The small effects: following a transform, a map shadow's size and tint, a picture's order by depth (its
+// renderers' and sorting group's),
 // and the resizing of pooled particle effects.
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TrailRenderer.h"
 #include "world/effects/EffectsFixture.h"
 #include "world/effects/FollowTransform.h"
@@ -58,12 +60,14 @@ TEST_F(SmallEffectsTest, AMapShadowTakesItsSizeAndIsSeeThroughInsideAndOut) {
 TEST_F(SmallEffectsTest, APictureIsOrderedByItsDepthOnItsFirstFrame) {
     Engine::SceneObject& picture = Sprite("picture");
     picture.AddComponent<Engine::MeshRenderer>();
+    auto& group = picture.AddComponent<Engine::SortingGroup>();
     picture.GetTransform().SetPosition({0, 0, 0.257f});
     picture.AddComponent<TextureSortingOrder>().startSortingOrder = 100;
     picture.SetActive(true);
     engine->Step(1, kStep);
     EXPECT_EQ(RendererOf(picture).sortingOrder, 75) << "the depth's hundredths are cut, not rounded";
     EXPECT_EQ(picture.GetComponent<Engine::MeshRenderer>()->sortingOrder, 75);
+    EXPECT_EQ(group.sortingOrder, 75) << "the sorting group takes it too";
 }
 
 TEST_F(SmallEffectsTest, AParticleEffectResizesOnlyToANewPositiveScale) {

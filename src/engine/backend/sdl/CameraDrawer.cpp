@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Engine {
 
@@ -35,27 +36,43 @@ ClipPoint ToClip(const Camera& camera, const Vector3& world) {
 
 }  // namespace
 
-void CameraDrawer::Queue(World& world, const Camera& camera, const Material* replacement,
-                         std::string_view tag) {
-    auto renderers = world.FindObjectsOfType<Renderer>();
-    std::erase_if(renderers, [&](const Renderer* r) {
-        if (!tag.empty() && r->GetSceneObject().Tag() != tag) return true;
-        const int layer = r->GetSceneObject().Layer();
+void CameraDrawer::Gather(World& world, const Camera& camera, std::string_view tag) {
+    const auto seen = [&](const Component& c) {
+        const SceneObject& o = c.GetSceneObject();
+        return c.Enabled() && (tag.empty() || o.Tag() == tag) &&
+               (camera.CullingMask() & (1 << o.Layer())) != 0;
+    };
+    renderers_.clear();
+    for (const Renderer* r : world.FindObjectsOfType<Renderer>()) {
         const bool drawable = dynamic_cast<const SpriteRenderer*>(r) ||
                               dynamic_cast<const SkeletonRenderer*>(r) || ParticleDrawer::Draws(*r) ||
                               (dynamic_cast<const MeshRenderer*>(r) && r->material);
-        return !drawable || !r->Enabled() || (camera.CullingMask() & (1 << layer)) == 0;
-    });
-    // Layer names are looked up once per renderer, not once per comparison.
-    sorted_.clear();
-    for (const Renderer* r : renderers) sorted_.push_back({SortingLayers::Order(r->sortingLayerName), r});
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
-    });
+        if (drawable && seen(*r)) renderers_.push_back(r);
+    }
+    canvases_.clear();
+    if (!replacement_)
+        for (const Canvas* c : world.FindObjectsOfType<Canvas>())
+            if (c->RenderMode() == CanvasRenderMode::WorldSpace && seen(*c)) canvases_.push_back(c);
+    // Layer names are looked up once per unit, not once per comparison.
+    entries_.clear();
+    for (const Renderer* r : renderers_)
+        entries_.push_back(
+            {&r->GetSceneObject(), SortingLayers::Order(r->sortingLayerName), r->sortingOrder});
+    for (const Canvas* c : canvases_)
+        entries_.push_back(
+            {&c->GetSceneObject(), SortingLayers::Order(c->SortingLayerName()), c->SortingOrder()});
+}
+
+void CameraDrawer::Queue(World& world, const Camera& camera, const Material* replacement,
+                         std::string_view tag) {
     replacement_ = replacement;
-    for (const Sorted& entry : sorted_) {
-        const Renderer* renderer = entry.renderer;
+    Gather(world, camera, tag);
+    for (const uint32_t index : order_.Sort(entries_)) {
+        if (index >= renderers_.size()) {
+            QueueCanvas(camera, *canvases_[index - renderers_.size()]);
+            continue;
+        }
+        const Renderer* renderer = renderers_[index];
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
             QueueSprite(camera, *sprite);
         else if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(renderer))
@@ -136,6 +153,18 @@ void CameraDrawer::QueueSkeleton(const Camera& camera, const SkeletonRenderer& r
         queue_.SetState(WithLook({}, LookOf(quad.material), textures_));
         queue_.Quad(texture, corners, quad.uv, quad.color * quad.material->color);
     }
+}
+
+void CameraDrawer::QueueCanvas(const Camera& camera, const Canvas& canvas) {
+    const Transform& plane = canvas.GetTransform();
+    ui_.Queue(canvas.GetDrawList(), [&](DrawCorners& corners) {
+        for (Vector2& corner : corners) {
+            const ClipPoint p = ToClip(camera, plane.TransformPoint({corner.x, corner.y, 0}));
+            if (!p.inFront) return false;
+            corner = p.at;
+        }
+        return true;
+    });
 }
 
 void CameraDrawer::QueueLines(const Camera& camera, const DebugLines& lines, Resolution pixels) {

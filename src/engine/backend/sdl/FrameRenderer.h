@@ -1,6 +1,7 @@
 #pragma once
-// Draws one frame of the running world: every enabled camera in ascending depth with the renderers on
-// its layers, the frame's debug lines over them through each camera, then every UI root's draw list,
+// Draws one frame of the running world: every enabled camera in ascending depth with the renderers and
+// world canvases on its layers, the frame's debug lines over them through each camera, then every UI
+// root's draw list, the screen canvases,
 // then the screen transitions' overlays above everything. It goes through one quad queue, drawn in as
 // few flushes as the frame allows; the screen is cleared first unless the frame's first quad hides all
 // of it. A camera with a target texture or with image effects is drawn off-screen on its own: into its
@@ -65,8 +66,8 @@ private:
 
     explicit FrameRenderer(std::unique_ptr<QuadBatcher> batcher)
         : batcher_(std::move(batcher)),
-          ui_(queue_, textures_, glyphs_),
-          cameras_(queue_, textures_),
+          ui_(queue_, textures_, glyphs_, targets_),
+          cameras_(queue_, textures_, ui_),
           blitter_(textures_, targets_, batcher_->White()) {}
     static void PrepareState();
     void QueueOverlay(const ScreenTransition& transition, Resolution pixels);
@@ -85,10 +86,10 @@ private:
     QuadQueue queue_;
     GlTextures textures_;
     GlyphAtlas glyphs_;
+    GlRenderTargets targets_;
     UIListDrawer ui_;
     CameraDrawer cameras_;
     FrameCopy frameCopy_;
-    GlRenderTargets targets_;
     PassBlitter blitter_;
     Output output_;
     bool drawing_ = false;  // inside Draw

@@ -36,6 +36,8 @@ QuadState WithLook(QuadState state, const Material* material, GlTextures& textur
         state.look = QuadLook::Silhouette;
         state.amount = 1;
         state.lookTexture = textures.Get(material->GetTexture("_RoleTex"));
+    } else if (shader == "Zeph/Wind/transshape") {
+        state.look = QuadLook::CastShadow;
     }
     return state;
 }

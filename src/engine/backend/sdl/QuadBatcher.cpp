@@ -135,6 +135,7 @@ void QuadBatcher::Flush(QuadQueue& queue, Resolution viewport) {
                 glActiveTexture(GL_TEXTURE0 + QuadPrograms::kTextureUnit);
                 break;
             case QuadLook::Tinted:
+            case QuadLook::CastShadow:
                 break;
         }
         glBindTexture(GL_TEXTURE_2D, b.texture == QuadQueue::kWhite ? white_ : b.texture);

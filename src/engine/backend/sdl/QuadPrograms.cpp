@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/backend/sdl/CastShadowLook.h"
+
 namespace Engine {
 
 namespace {
@@ -98,6 +100,8 @@ void main() {
     vec4 c = vec4(Led(), 1.0) * vColor;
 #elif LOOK == 6
     vec4 c = vec4(mix(vec3(1.0), vColor.rgb, uAmount), t.a * texture(uLookTex, vUV).a * vColor.a);
+#elif LOOK == 7
+    vec4 c = CastShadow(uTex, vUV, vColor);
 #else
     vec4 c = t * vColor;
 #endif
@@ -119,7 +123,11 @@ Result<QuadPrograms::Program> BuildOne(DrawPrograms kind, QuadLook look, bool cl
         header += "#define TEXTURE_ONLY\n";
     else if (clipped)
         header += "#define CLIPPED\n";
-    auto gl = GlProgram::Build((header + kVertex).c_str(), (header + kFragment).c_str());
+    // The cast shadow's function goes before the fragment's main, which calls it.
+    const std::string fragment = look == QuadLook::CastShadow && kind != DrawPrograms::TextureOnly
+                                     ? std::string(CastShadowSource()) + kFragment
+                                     : std::string(kFragment);
+    auto gl = GlProgram::Build((header + kVertex).c_str(), (header + fragment).c_str());
     if (!gl) return Error{gl.error()};
     QuadPrograms::Program p{std::move(gl.value()), 0, 0, 0, 0, 0, 0, 0, 0};
     p.gl->Use();

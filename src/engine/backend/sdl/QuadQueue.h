@@ -31,8 +31,10 @@ enum class QuadLook : int32_t {
     // The shape alone: the texture's alpha times the look texture's, in the colour, or in white when
     // the amount is 0 (the colour's alpha still applies).
     Silhouette = 6,
+    // The texture's shapes laid on the ground as the shadows a low light casts, in the colour.
+    CastShadow = 7,
 };
-inline constexpr int kQuadLooks = 7;
+inline constexpr int kQuadLooks = 8;
 
 struct QuadState {
     // The space the corners are in: clip position = corner * scale + offset.

@@ -14,6 +14,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/canvas/CanvasGridLayout.h"
 #include "engine/ui/canvas/CanvasText.h"
+#include "engine/ui/canvas/RawImage.h"
 
 namespace Engine {
 
@@ -26,20 +27,34 @@ Vector2 ScreenPixels() {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-Matrix4x4 LocalPose(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
+Matrix4x4 LocalPose(const Transform& t) {
+    return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+}
 
 }  // namespace
 
 const ClassInfo& Canvas::StaticClass() {
-    static const auto info = ComponentClass<Canvas>("Canvas").Field<&Canvas::sortingOrder_>("sortingOrder").Build();
+    static const auto info = ComponentClass<Canvas>("Canvas")
+                                 .Field<&Canvas::renderMode_>("renderMode")
+                                 .Field<&Canvas::planeDistance_>("planeDistance")
+                                 .Field<&Canvas::sortingLayerName_>("sortingLayerName")
+                                 .Field<&Canvas::sortingOrder_>("sortingOrder")
+                                 .Build();
     return *info;
 }
 
 void Canvas::Refresh() {
     drawList_.Clear();
-    const Vector2 pixels = ScreenPixels();
-    drawList_.pixelsPerUnit = std::min(pixels.x / UIRoot::kReferenceWidth, pixels.y / UIRoot::kReferenceHeight);
-    drawList_.size = pixels / drawList_.pixelsPerUnit;
+    if (renderMode_ == CanvasRenderMode::WorldSpace) {
+        // Object units; the screen's size means nothing to a plane in the world.
+        drawList_.pixelsPerUnit = 1;
+        drawList_.size = {};
+    } else {
+        const Vector2 pixels = ScreenPixels();
+        drawList_.pixelsPerUnit =
+            std::min(pixels.x / UIRoot::kReferenceWidth, pixels.y / UIRoot::kReferenceHeight);
+        drawList_.size = pixels / drawList_.pixelsPerUnit;
+    }
 
     struct Visit {
         const Transform* transform;
@@ -59,6 +74,9 @@ void Canvas::Refresh() {
                 text->Refresh(fonts_);
                 UIDrawSink sink(drawList_, pose, 1, nullptr);
                 text->Fill(sink);
+            } else if (auto* image = dynamic_cast<RawImage*>(component.get())) {
+                UIDrawSink sink(drawList_, pose, 1, image->material);
+                image->Fill(sink);
             }
         }
         const auto& children = visit.transform->Children();

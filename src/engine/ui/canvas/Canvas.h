@@ -1,10 +1,15 @@
 #pragma once
-// A screen-space canvas: the top of the canvas texts below it. Its space is the UI's reference screen
-// (1920 x 1080 units, origin at the screen's centre, y up, scaled so the whole reference fits the real
-// screen); the canvas object's own pose is not applied, so its children's positions are screen units.
-// After the frame's other work it lays out its grids and texts and fills the draw list a backend shows.
-// Canvases draw above every UI root's widgets and below the screen transitions, in ascending sorting
-// order (ties in the order the world finds them). Canvas texts outside an active canvas are not drawn.
+// A canvas: the top of the canvas texts and raw images below it. After the frame's other work it lays
+// out its grids and texts and fills the draw list a backend shows. Canvas elements outside an active
+// canvas are not drawn.
+// On the screen (the default), its space is the UI's reference screen (1920 x 1080 units, origin at the
+// screen's centre, y up, scaled so the whole reference fits the real screen); the canvas object's own
+// pose is not applied, so its children's positions are screen units. Screen canvases draw above every
+// UI root's widgets and below the screen transitions, in ascending sorting order (ties in the order the
+// world finds them).
+// In the world, its space is its object's: the draw list is in the object's local units (its plane
+// z = 0) and the object's pose places it. Every camera whose layers hold the canvas object's layer draws
+// it among its renderers, as one unit at the canvas's sorting layer and order.
 
 #include <string>
 #include <utility>
@@ -12,18 +17,26 @@
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/canvas/CanvasEnums.h"
 #include "engine/ui/text/FontCache.h"
 
 namespace Engine {
 
 class Canvas final : public Component {
 public:
-    // Template fields: sortingOrder.
+    // Template fields: renderMode, planeDistance, sortingLayerName, sortingOrder.
     static const ClassInfo& StaticClass();
+
+    CanvasRenderMode RenderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    // How far in front of a camera a canvas that follows one would stand. Neither kind of canvas here
+    // follows a camera; the value is kept for whoever places the canvas.
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    // The sorting layer a canvas placed in the world (over a character's head) draws in.
+    // The sorting layer a canvas in the world draws in.
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
 
@@ -35,6 +48,8 @@ public:
     void OnAfterFrame() override { Refresh(); }
 
 private:
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;
+    float planeDistance_ = 100;
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
     FontCache fonts_;

@@ -30,4 +30,9 @@ const ClassInfo& ReflectEnum(CanvasGridConstraint);
 enum class CanvasGridAxis : int32_t { Horizontal = 0, Vertical = 1 };
 const ClassInfo& ReflectEnum(CanvasGridAxis);
 
+// Where a canvas draws: over the screen in the UI's reference units, or in the world as a plane of its
+// object that the cameras draw among their renderers.
+enum class CanvasRenderMode : int32_t { ScreenSpace = 0, WorldSpace = 1 };
+const ClassInfo& ReflectEnum(CanvasRenderMode);
+
 }  // namespace Engine

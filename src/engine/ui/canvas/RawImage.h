@@ -1,0 +1,58 @@
+#pragma once
+// A picture of the canvas toolkit: a whole texture, drawn into by code or by a camera (setting one
+// clears the other), in its colour and with its material's look, over its rectangle centred on the
+// object. Without a texture it is a rectangle of its colour. Headless it is kept, not drawn.
+
+#include <memory>
+#include <utility>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflect/ClassInfo.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class UIDrawSink;
+
+class RawImage final : public Component {
+public:
+    // Template fields: color, width, height.
+    static const ClassInfo& StaticClass();
+
+    const std::shared_ptr<const Texture2D>& DrawnTexture() const { return drawn_; }
+    const std::shared_ptr<const RenderTexture>& RenderedTexture() const { return rendered_; }
+    void SetTexture(std::shared_ptr<const Texture2D> drawn) {
+        drawn_ = std::move(drawn);
+        rendered_.reset();
+    }
+    void SetTexture(std::shared_ptr<const RenderTexture> rendered) {
+        rendered_ = std::move(rendered);
+        drawn_.reset();
+    }
+
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    Vector2 Size() const { return {width_, height_}; }
+    void SetSize(Vector2 size) {
+        width_ = size.x;
+        height_ = size.y;
+    }
+
+    void Fill(UIDrawSink& sink) const;
+
+    // Null: the plain look.
+    std::shared_ptr<Material> material;
+
+private:
+    std::shared_ptr<const Texture2D> drawn_;
+    std::shared_ptr<const RenderTexture> rendered_;
+    Color color_ = Color::White();
+    float width_ = 100;
+    float height_ = 100;
+};
+
+}  // namespace Engine
