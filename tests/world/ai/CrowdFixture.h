@@ -24,7 +24,7 @@ protected:
         AIService::ReleaseInstance();
         GoCacheService::Instance().Clear();
         MapMgr::nowMapId = EGameMap::None;
-        MapMgr::weatherCur = EMapWeather::白天;
+        MapMgr::weatherCur = MapMgr::weatherLast = EMapWeather::白天;
     }
 
     struct Spawn {

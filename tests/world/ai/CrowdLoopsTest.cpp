@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "story/GameFacade.h"
+#include "story/movies/operations/SceneOperation.h"
 #include "world/SceneCameraMgr.h"
 #include "world/ai/CrowdFixture.h"
 #include "world/characters/Passerby.h"
@@ -64,7 +65,7 @@ TEST_F(CrowdLoopsTest, VehiclesKeepTheirSecondsAndTheBusNeverDrivesThroughTheMai
     const std::vector<float> trucks = {22, 81, 140};
     bool motorbikeAtOnce = false;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-        for (const EGameMap map : {EGameMap::街道循环, EGameMap::街道, EGameMap::主街道}) {
+        for (const EGameMap map : {EGameMap::街道循环, EGameMap::街道, EGameMap::步行街, EGameMap::主街道}) {
             SCOPED_TRACE(NameOf(map) + " seed " + std::to_string(seed));
             Engine::Runtime::Get().GetRandom().Seed(seed);
             Streets(map, EMapWeather::白天);
@@ -99,19 +100,20 @@ TEST_F(CrowdLoopsTest, StoppingOrNightfallEndsTheLoopsForGood) {
     const Case cases[] = {
         {"stopped", [](AIService& c) { c.StopRunning(); }},
         {"nightfall",
-         [](AIService& c) {
-             MapMgr::weatherCur = EMapWeather::夜晚;
-             c.SetTimeInfo();
-             c.DeactiveAllAi();
+         [](AIService&) {
+             SceneOperation night;
+             night.mapWeather = EMapWeather::夜晚;
+             night.ChangeWeather();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Streets(EGameMap::街道, EMapWeather::白天);
-        EXPECT_FALSE(Record(40).empty());
+        // Half a second before the second passer-by is due.
+        EXPECT_FALSE(Record(static_cast<float>(crowd.passerbyAppearTime) + 0.5f).empty());
         c.end(crowd);
         EXPECT_TRUE(Out().empty()) << "everyone is sent away at once";
-        engine->Step(8, kFrame);
+        EXPECT_TRUE(Record(2).empty()) << "and nobody comes after, not even the one due";
         // Daylight again does not bring back a loop that has ended.
         MapMgr::weatherCur = EMapWeather::白天;
         crowd.runningFlag = true;
