@@ -255,6 +255,8 @@ Engine::Routine AIService::VehicleMgr() {
     }
 }
 
+// A look every busStopTime seconds while the map has a bus stop: four looks in ten bring someone, and
+// only while the stop is out of the camera's view, so that nobody pops up in sight.
 void AIService::WaitingPassenger() {
     Engine::Random& random = Draws();
     if (random.Range(0, 10) < 6 || BusStopInView()) return;

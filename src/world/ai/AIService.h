@@ -47,7 +47,7 @@ public:
     bool runningFlag = true;
 
 private:
-    // Someone waits at the bus stop now and then, never popping up in sight.
+    // Someone waits at the bus stop now and then.
     void WaitingPassenger();
     bool BusStopInView() const;
 
