@@ -2,9 +2,9 @@
 """Draws the sample characters' pictures as pixel art at 5 pixels to a world unit (the maps' grain, see
 make-maps.py), marked to be drawn with sharp pixels: standing figures 16 by 32 pixels (3.2 by 6.4 units,
 the height the game's characters have: their head at 5.4, their reach boxes 10 high round y 3; the feet
-on the bottom row, which the character's object stands on), the bus and the card. A figure's map scale
-makes it 7.7 units tall on the street and 9.6 at home, a seventh and a sixth of the picture's height. Run
-from anywhere."""
+on the bottom row, which the character's object stands on) and the card; the vehicles are drawn by
+make-vehicles.py. A figure's map scale makes it 7.7 units tall on the street and 9.6 at home, a seventh
+and a sixth of the picture's height. Run from anywhere."""
 
 import os
 
@@ -12,16 +12,6 @@ from canvas import Canvas
 from figures import figure
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB", "Templates")
-
-
-def bus():
-    c = Canvas(128, 64)
-    c.rect(0, 8, 128, 57, (230, 160, 40, 255))
-    c.each(0, 14, 128, 29, lambda x, y, _: (200, 230, 250, 255) if x % 24 > 6 else None)
-    for cx in (24, 104):
-        c.each(cx - 7, 51, cx + 7, 64,
-               lambda x, y, _, cx=cx: (30, 30, 30, 255) if (x - cx) ** 2 + (y - 58) ** 2 <= 36 else None)
-    return c
 
 
 def card():
@@ -41,7 +31,6 @@ PICTURES = [
     ("Characters/Npc/大妈.png", figure((160, 90, 120), (230, 195, 165), (80, 70, 70), (60, 60, 90), skirt=True)),
     ("Characters/Role/饮品店老板.png",
      figure((230, 230, 226), (236, 200, 168), (120, 116, 110), (70, 70, 80), apron=(120, 170, 90), shoes=(110, 70, 40))),
-    ("Characters/Vehicle/公交车.png", bus()),
     ("MapObject/3951.png", card()),
 ]
 

@@ -369,6 +369,11 @@ def run():
     return stride(0.6, 42, 95, 0.3, 45, 12)
 
 
+def shuffle(reverse=False):
+    """The old passers-by's walk: short slow steps, bent forward."""
+    return stride(1.4, 14, 30, 0.06, 8, 12, reverse)
+
+
 # The near arm of the three-quarter view, from the shoulder to the middle of the hand, in world units.
 SHOULDER_Q = (-1.1, 4.2)
 UPPER_ARM, FOREARM = 0.9, 0.9
@@ -444,11 +449,32 @@ def idles(name):
     return [(name, idle()), (name + "_blink", idle(True))]
 
 
-def side_moves(idle_name):
-    return idles(idle_name) + [("walk", walk()), ("walk_back", walk(True)), ("run", run()), ("turn", turn())]
+def side_moves(idle_name, old=False):
+    gait = shuffle if old else walk
+    return idles(idle_name) + [("walk", gait()), ("walk_back", gait(True)), ("run", run()), ("turn", turn())]
 
 
 MOVES_90 = [(161, "walk", True), (181, "walk_back", True), (141, "run", True), (601, "turn", False)]
+
+# The students: boys in short hair and trousers, girls in skirts, two of them with long hair.
+STUDENTS = [
+    ("男学生1", Look((60, 90, 160), (235, 200, 170), (30, 30, 35), (40, 40, 60))),
+    ("男学生2", Look((200, 200, 210), (230, 195, 165), (70, 50, 35), (50, 55, 80))),
+    ("男学生3", Look((170, 50, 50), (240, 205, 175), (25, 25, 25), (50, 70, 110))),
+    ("女学生1", Look((60, 90, 160), (245, 215, 190), (30, 30, 35), (40, 40, 60), skirt=True, long_hair=True)),
+    ("女学生2", Look((220, 150, 160), (240, 210, 185), (110, 70, 40), (90, 60, 80), skirt=True, long_hair=True)),
+    ("女学生3", Look((230, 200, 80), (235, 200, 170), (40, 30, 25), (70, 70, 90), skirt=True)),
+]
+
+
+def student(name, look):
+    return {"name": name, "folder": "NPC", "look": look,
+            "skeletons": [("default", "quarter", "stand", idles("idle")),
+                          ("stand_90", "side", "stand", side_moves("idle_90"))],
+            "rig": ["default"],
+            "postures": [("站姿90", "stand_90", [(1, "idle_90", True), (101, "idle_90", True), (401, "idle_90", True)]
+                          + MOVES_90)]}
+
 
 CHARACTERS = [
     {"name": "Brannoc", "folder": "Role",
@@ -492,11 +518,28 @@ CHARACTERS = [
      "skeletons": [("default", "quarter", "stand", idles("idle")),
                    ("stand_90", "side", "stand", side_moves("idle_90"))],
      "rig": ["default"],
-     "postures": [("站姿90", "stand_90", [(1, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
+     "postures": [("站姿90", "stand_90", [(1, "idle_90", True), (101, "idle_90", True), (401, "idle_90", True)]
+                  + MOVES_90)]},
     {"name": "大妈", "folder": "NPC",
      "look": Look((160, 90, 120), (230, 195, 165), (80, 70, 70), (60, 60, 90), skirt=True),
      "skeletons": [("default", "back", "stand", [("idle", idle())]),
                    ("stand_90", "side", "stand", side_moves("idle_90"))],
+     "rig": ["default"],
+     "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
+    # The rest of the street's crowd in the same two forms, the idle's view being the one the motion
+    # table's row for the id names: the students three-quarter, the old man from the side, the old woman
+    # from behind.
+    *[student(name, look) for name, look in STUDENTS],
+    {"name": "老头", "folder": "NPC",
+     "look": Look((120, 100, 80), (220, 185, 160), (205, 205, 200), (80, 76, 70)),
+     "skeletons": [("default", "side", "stand", idles("idle")),
+                   ("stand_90", "side", "stand", side_moves("idle_90", old=True))],
+     "rig": ["default"],
+     "postures": [("站姿90", "stand_90", [(101, "idle_90", True), (401, "idle_90", True)] + MOVES_90)]},
+    {"name": "老太", "folder": "NPC",
+     "look": Look((110, 80, 110), (225, 190, 165), (215, 215, 215), (60, 50, 60), skirt=True),
+     "skeletons": [("default", "back", "stand", [("idle", idle())]),
+                   ("stand_90", "side", "stand", side_moves("idle_90", old=True))],
      "rig": ["default"],
      "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
     # The juice-shop keeper stands behind his counter all day: one posture, and no motion-table rows, so
