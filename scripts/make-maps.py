@@ -46,15 +46,28 @@ HOUSES = [(100, 2), (120, 1), (90, 2), (150, 1), (110, 0), (100, 2), (130, 1), (
           (100, 2)]
 
 
-def window(c, x, y, wall):
+# The street by day and at dusk: the sky, the glass of the upper windows (lit in some at dusk), the shop
+# windows and the lamps' heads.
+DAY = {"sky": ((118, 150, 190), (204, 216, 228)), "glass": (96, 124, 156), "glint": (140, 168, 196),
+       "lit": None, "shop_glass": (110, 132, 150), "shop_glint": (150, 172, 188), "lamp": (236, 226, 170),
+       "halo": None, "puddle": ((120, 146, 176), (90, 104, 124))}
+DUSK = {"sky": ((92, 70, 124), (246, 164, 96)), "glass": (70, 72, 104), "glint": (150, 110, 120),
+        "lit": (248, 206, 120), "shop_glass": (232, 190, 116), "shop_glint": (252, 226, 160),
+        "lamp": (255, 244, 196), "halo": (255, 214, 140), "puddle": ((206, 146, 112), (96, 80, 104))}
+
+
+def window(c, x, y, wall, look, lit):
     c.rect(x, y, x + 16, y + 20, shade(wall, -40))
-    c.rect(x + 1, y + 1, x + 15, y + 19, (96, 124, 156))
-    c.rect(x + 1, y + 1, x + 6, y + 9, (140, 168, 196))  # the sky in the glass
+    if lit:
+        c.rect(x + 1, y + 1, x + 15, y + 19, look["lit"])
+    else:
+        c.rect(x + 1, y + 1, x + 15, y + 19, look["glass"])
+        c.rect(x + 1, y + 1, x + 6, y + 9, look["glint"])  # the sky in the glass
     c.rect(x + 8, y + 1, x + 9, y + 19, shade(wall, -40))
     c.rect(x - 1, y + 20, x + 17, y + 22, shade(wall, 20))
 
 
-def house(c, x0, width, storeys, index):
+def house(c, x0, width, storeys, index, look):
     wall = WALLS[(index * 3) % len(WALLS)]
     top = STREET_BASE - GROUND_FLOOR - storeys * UPPER_FLOOR
     c.rect(x0, top, x0 + width, STREET_BASE, wall)
@@ -64,7 +77,7 @@ def house(c, x0, width, storeys, index):
     for storey in range(storeys):
         y = top + 12 + storey * UPPER_FLOOR
         for wx in range(x0 + 14, x0 + width - 24, 30):
-            window(c, wx, y, wall)
+            window(c, wx, y, wall, look, look["lit"] is not None and noise(wx, y, 3) < 0.55)
     # The shop: its sign band, its window and its door.
     shop = SHOPS[index % len(SHOPS)]
     floor = STREET_BASE - GROUND_FLOOR
@@ -72,22 +85,22 @@ def house(c, x0, width, storeys, index):
     c.rect(x0 + 6, floor + 5, x0 + width - 6, floor + 6, shade(shop, 40))
     door = x0 + width - 30
     c.rect(x0 + 8, floor + 18, door - 8, STREET_BASE - 8, shade(shop, -30))
-    c.rect(x0 + 10, floor + 20, door - 10, STREET_BASE - 10, (110, 132, 150))
-    c.rect(x0 + 12, floor + 22, x0 + 26, floor + 32, (150, 172, 188))
+    c.rect(x0 + 10, floor + 20, door - 10, STREET_BASE - 10, look["shop_glass"])
+    c.rect(x0 + 12, floor + 22, x0 + 26, floor + 32, look["shop_glint"])
     c.rect(x0 + 8, STREET_BASE - 8, door - 8, STREET_BASE - 6, shade(wall, -40))
     c.rect(door, floor + 18, door + 20, STREET_BASE, shade(shop, -40))
     c.rect(door + 2, floor + 20, door + 18, STREET_BASE, shade(shop, -10))
     c.rect(door + 14, floor + 38, door + 16, floor + 40, (220, 200, 120))
 
 
-def street():
+def street(look):
     c = Canvas(STREET_WIDTH, HEIGHT, (0, 0, 0))
-    # A rain-washed morning sky, paler towards the roofs.
-    c.each(0, 0, STREET_WIDTH, STREET_BASE,
-           lambda x, y, _: mix((118, 150, 190), (204, 216, 228), y / STREET_BASE))
+    # A rain-washed morning sky, paler towards the roofs; at dusk it glows towards them.
+    high, low = look["sky"]
+    c.each(0, 0, STREET_WIDTH, STREET_BASE, lambda x, y, _: mix(high, low, y / STREET_BASE))
     x = 0
     for index, (width, storeys) in enumerate(HOUSES):
-        house(c, x, min(width, STREET_WIDTH - x), storeys, index)
+        house(c, x, min(width, STREET_WIDTH - x), storeys, index, look)
         x += width
 
     def pavement(x, y, _):
@@ -99,7 +112,7 @@ def street():
     c.rect(0, STREET_BASE, STREET_WIDTH, STREET_BASE + 1, (120, 114, 104))  # the houses' foot
     c.rect(0, STREET_KERB, STREET_WIDTH, STREET_KERB + 3, (204, 200, 190))
     c.rect(0, STREET_KERB + 3, STREET_WIDTH, STREET_KERB + 4, (110, 108, 104))
-    # The road, wet: darker asphalt with a centre line and puddles that take the sky.
+    # The road, wet: darker asphalt with a centre line and puddles that take the sky's colour.
     puddles = ((160, 170, 30, 4), (520, 214, 40, 6), (860, 162, 26, 3), (1100, 222, 36, 5))
 
     def road(x, y, _):
@@ -108,7 +121,7 @@ def street():
             return (206, 204, 190)
         for px, py, rx, ry in puddles:
             if ((x - px) / rx) ** 2 + ((y - py) / ry) ** 2 <= 1:
-                return mix((120, 146, 176), (90, 104, 124), (y - py + ry) / (2 * ry))
+                return mix(*look["puddle"], (y - py + ry) / (2 * ry))
         return (66, 68, 78) if noise(x, y, 1) > 0.08 else (84, 86, 96)
     c.each(0, STREET_KERB + 4, STREET_WIDTH, STREET_NEAR, road)
     c.rect(0, STREET_NEAR, STREET_WIDTH, STREET_NEAR + 3, (204, 200, 190))
@@ -118,7 +131,12 @@ def street():
         c.rect(lx, 50, lx + 2, STREET_KERB - 1, (60, 64, 70))
         c.rect(lx - 2, STREET_KERB - 3, lx + 4, STREET_KERB - 1, (60, 64, 70))
         c.rect(lx - 6, 46, lx + 8, 50, (60, 64, 70))
-        c.rect(lx - 5, 50, lx + 7, 52, (236, 226, 170))
+        if look["halo"]:  # the lit lamp's glow on the air round its head
+            c.each(lx - 14, 44, lx + 16, 64, lambda x, y, colour, lx=lx: mix(
+                colour, look["halo"], 0.5 * max(0, 1 - ((x - lx - 1) ** 2 + (y - 51) ** 2) / 200))
+                if colour else colour)
+            c.rect(lx - 6, 46, lx + 8, 50, (60, 64, 70))
+        c.rect(lx - 5, 50, lx + 7, 52, look["lamp"])
     return c
 
 
@@ -325,7 +343,8 @@ def lamp():
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / "主街道.png").write_bytes(street().png(alpha=False))
+    (OUT / "主街道.png").write_bytes(street(DAY).png(alpha=False))
+    (OUT / "主街道_傍晚.png").write_bytes(street(DUSK).png(alpha=False))
     (OUT / "家.png").write_bytes(home().png(alpha=False))
     objects = {
         "传送门左": portal(-1),

@@ -61,6 +61,9 @@ public:
     virtual bool FramesWaitForIo() const = 0;
     // The seed of the runtime's random numbers: fixed where runs must repeat, varied where play should.
     virtual uint64_t RandomSeed() const = 0;
+    // The one seed of every run that must repeat, headless or in a stepped window, so both draw the same
+    // numbers.
+    static constexpr uint64_t kRepeatableSeed = 20260101;
     // Whether a control of the immediate-mode debug GUI is under the pointer or held, as of the last
     // frame drawn: the game then leaves the pointer to it.
     virtual bool DebugGuiHasHotControl() const = 0;

@@ -18,6 +18,8 @@ constexpr int32_t kShopkeeper = 2;
 
 class SampleOpeningRolesTest : public StoryFixture {
 protected:
+    // Day one begins in the rain; the weather is the process's, so the next test starts by day.
+    ~SampleOpeningRolesTest() override { MapMgr::weatherCur = MapMgr::weatherLast = EMapWeather::白天; }
     int Roles(int32_t id) {
         int n = 0;
         for (RoleCharacter* role : engine->GetWorld().FindObjectsOfType<RoleCharacter>()) n += role->CharacterId() == id;

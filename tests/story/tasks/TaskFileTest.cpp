@@ -108,8 +108,8 @@ TEST(SampleTaskFileTest, TheOpeningAndDayOneLoadFromThePackage) {
     EXPECT_EQ(start->playMovieByDay->eventName, "0-开场序幕");
     EXPECT_EQ(start->toMapId, EGameMap::None) << "left out: the class's default";
     const auto day = data->GetTaskData(EDay::第一天);
-    EXPECT_EQ(day->startIndex, 200002);
-    ASSERT_EQ(day->tasks.size(), 8u);
+    EXPECT_EQ(day->startIndex, 200011);
+    ASSERT_EQ(day->tasks.size(), 9u);
     const auto window = data->GetTask(200002);
     ASSERT_TRUE(window && window->evt && window->pre.empty());
     EXPECT_EQ(window->evt->playerEvent, EPlayerEvent::鼠标点击);

@@ -53,7 +53,7 @@ public:
     // The stepped time: work inside a frame measures 0.
     double MonotonicNow() const override { return realtime_; }
     bool FramesWaitForIo() const override { return true; }
-    uint64_t RandomSeed() const override { return 20260101; }
+    uint64_t RandomSeed() const override { return kRepeatableSeed; }
     // Nothing of the debug GUI is drawn here, so nothing of it is ever under the pointer.
     bool DebugGuiHasHotControl() const override { return false; }
     SilentAudio& Silent() { return audio_; }

@@ -230,12 +230,16 @@ DateTime SdlPlatform::UtcNow() const {
     return SystemClock::UtcNow();
 }
 
+// A stepped run repeats frame for frame whatever the machine's load: nothing in it reads the machine's
+// clock or its entropy.
 double SdlPlatform::MonotonicNow() const {
+    if (steppedFrameTime_) return steppedRealtime_;
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 uint64_t SdlPlatform::RandomSeed() const {
+    if (steppedFrameTime_) return kRepeatableSeed;
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) | device();
 }

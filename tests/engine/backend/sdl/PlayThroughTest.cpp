@@ -120,23 +120,38 @@ bool Close(SDL_Color shown, SDL_Color drawn) {
            << " where the picture has " << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b);
 }
 
-// A colour of the world as the scene camera shows it by day: its grading stretches the contrast by 1.1
-// about the middle grey. The UI drawn over the world keeps its colours.
-SDL_Color Graded(SDL_Color drawn) {
-    const auto grade = [](uint8_t v) {
-        const float c = (static_cast<float>(v) / 255.0f - 0.5f) * 1.1f + 0.5f;
+// How the scene camera shows the world in a weather: a character's lighting look multiplies its colours
+// (the map's own picture keeps them), then the grading brightens them and stretches the contrast about
+// the middle grey. The UI drawn over the world keeps its colours.
+struct Look {
+    std::array<float, 3> lighting{1, 1, 1};
+    float brightness = 1, contrast = 1.1f;
+    Look Ground() const { return {{1, 1, 1}, brightness, contrast}; }
+};
+constexpr Look kDay{};
+// Day one's street in the rain, and the home at dusk, with their characters' lighting pictures.
+constexpr Look kRainyStreet{{210 / 255.0f, 214 / 255.0f, 220 / 255.0f}, 1.05f, 1.1f};
+constexpr Look kHomeAtDusk{{196 / 255.0f, 150 / 255.0f, 132 / 255.0f}, 1.0f, 1.05f};
+
+SDL_Color Graded(SDL_Color drawn, const Look& look = kDay) {
+    const auto grade = [&](uint8_t v, float lighting) {
+        const float lit = static_cast<float>(v) / 255.0f * lighting * look.brightness;
+        const float c = (lit - 0.5f) * look.contrast + 0.5f;
         return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
     };
-    return {grade(drawn.r), grade(drawn.g), grade(drawn.b), drawn.a};
+    return {grade(drawn.r, look.lighting[0]), grade(drawn.g, look.lighting[1]),
+            grade(drawn.b, look.lighting[2]), drawn.a};
 }
 
 // Whether the world's picture, as the camera shows it, has a pixel of the colour anywhere.
-::testing::AssertionResult Holds(const Picture& picture, SDL_Color shown) {
+::testing::AssertionResult Holds(const Picture& picture, SDL_Color shown, const Look& look = kDay) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
-            if (Close(shown, Graded(picture.At(
-                                 (static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
-                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height())))))
+            if (Close(
+                    shown,
+                    Graded(picture.At((static_cast<float>(x) + 0.5f) / static_cast<float>(picture.Width()),
+                                      (static_cast<float>(y) + 0.5f) / static_cast<float>(picture.Height())),
+                           look)))
                 return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shown " << int(shown.r) << "," << int(shown.g) << ","
                                          << int(shown.b) << ", a colour the picture does not have";
@@ -183,13 +198,13 @@ Box ShoesUnder(const Picture& shot, const Box& body, SDL_Color shoes) {
 // body and its shoes at the feet. A map's picture fills the 54 units the camera sees of its height; the
 // figure is 6.4 units tall at the map's scale, with its feet `feet` units above the camera's height.
 void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Picture& map, float scale,
-                        float feet, const std::string& where) {
+                        float feet, const std::string& where, const Look& look = kDay) {
     SCOPED_TRACE(where);
     const float height = static_cast<float>(shot.Height()), unit = height / 54.0f;
-    const Box hair = Find(shot, Graded(figure.At(0.5f, 0.02f))),
-              body = Find(shot, Graded(figure.At(0.5f, 0.47f)));
+    const Box hair = Find(shot, Graded(figure.At(0.5f, 0.02f), look)),
+              body = Find(shot, Graded(figure.At(0.5f, 0.47f), look));
     ASSERT_TRUE(hair.Found() && body.Found()) << "the player is on screen";
-    const Box shoes = ShoesUnder(shot, body, Graded(figure.At(0.3f, 0.98f)));
+    const Box shoes = ShoesUnder(shot, body, Graded(figure.At(0.3f, 0.98f), look));
     ASSERT_TRUE(shoes.Found()) << "the player's shoes are on screen";
     EXPECT_LT(hair.top, body.top);
     EXPECT_LT(body.bottom, shoes.top);
@@ -202,9 +217,11 @@ void ExpectFigureFramed(const Picture& shot, const Picture& figure, const Pictur
         << "the figure's height";
     // What the player stands on is the map's own ground, just below the shoes.
     const float below = static_cast<float>(shoes.bottom) + 0.01f * height;
-    EXPECT_TRUE(Holds(
-        map, shot.At(static_cast<float>(shoes.left + shoes.right) / 2 / static_cast<float>(shot.Width()),
-                     below / height)))
+    EXPECT_TRUE(
+        Holds(map,
+              shot.At(static_cast<float>(shoes.left + shoes.right) / 2 / static_cast<float>(shot.Width()),
+                      below / height),
+              look.Ground()))
         << "under the feet";
 }
 
@@ -321,12 +338,12 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     // The sky at the top and the near pavement at the bottom: the street fills the window's height.
     for (const auto& [u, v] : {std::pair{0.5f, 0.001f}, {0.5f, 0.999f}, {0.02f, 0.5f}, {0.98f, 0.5f}})
         EXPECT_TRUE(Holds(streetPicture, street.At(u, v))) << "street point " << u << "," << v;
-    ExpectFigureFramed(street, player, streetPicture, 1.2f, 0.1f, "on the street");
-    const Box onStreet = Find(street, Graded(player.At(0.5f, 0.47f)));
+    ExpectFigureFramed(street, player, streetPicture, 1.2f, 0.1f, "on the street", kRainyStreet);
+    const Box onStreet = Find(street, Graded(player.At(0.5f, 0.47f), kRainyStreet));
     EXPECT_NEAR(static_cast<float>(onStreet.left + onStreet.right) / 2,
                 static_cast<float>(street.Width()) / 2, 0.05f * static_cast<float>(street.Width()))
         << "the camera follows the player";
-    ExpectFigureFramed(home, player, homePicture, 1.5f, 0.1f, "at home");
+    ExpectFigureFramed(home, player, homePicture, 1.5f, 0.1f, "at home", kHomeAtDusk);
 
     const std::string icons = std::string(source) + "/content/AB/Templates/UI/Interactive/";
     for (const auto& [shot, icon] :
