@@ -82,6 +82,7 @@
 #include "ui/widgets/popups/UIZephPopup.h"
 #include "world/AdapterAudioVolume.h"
 #include "world/ai/BirdManager.h"
+#include "world/ai/VehicleAI.h"
 #include "world/characters/Bird.h"
 #include "world/characters/Brannoc.h"
 #include "world/characters/Bus.h"
@@ -246,6 +247,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<ModelAnimaSkin>();
     components.Register<AdapterAudioVolume>();
     components.Register<BirdManager>();
+    components.Register<VehicleAI>();
     components.Register<Map>();
     components.Register<MapObjMono>();
     components.Register<MapCycle>();

@@ -36,6 +36,7 @@
 #include "world/AudioSystem.h"
 #include "world/EAudioId.h"
 #include "world/SceneCameraMgr.h"
+#include "world/ai/AIService.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
@@ -132,6 +133,9 @@ Engine::Routine Map::Loading() {
         if (waited > limit) MapMgr::MapIsValid = true;
     }
     if (onLoaded) onLoaded();
+    // The crowd starts itself once a map is ready for play (its range is known by then);
+    // the service decides from the map and the time of day whether anyone comes.
+    AIService::Instance().StartRunning();
     if (MapId() == M::公交车内) ZephHelper::FloatAnimation(GetSceneObject(), 1, 0, 0.05f, 0);
     if (MapMgr::weatherCur == EMapWeather::阴天 && !ZephHelper::IsInDoor(MapId()))
         if (SceneCameraMgr* cameraMgr = GameFacade::GetCameraMgr()) {

@@ -17,6 +17,7 @@
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
 #include "world/SceneCameraMgr.h"
+#include "world/ai/AIService.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace Zeph {
@@ -118,6 +119,8 @@ void MapMgr::DestroyMap() {
     }
     PlayerEventListener::ClearEvent();
     if (SceneCameraMgr* camera = GameFacade::GetCameraMgr()) camera->CloseEffect(kRainEffect);
+    // Leaving a map stops its crowd; the next map starts it again once it is ready.
+    if (AIService* crowd = AIService::sInstance.Get()) crowd->StopRunning();
     GoCacheService::Instance().Clear();
     // The disk must not hold up the frame of the change.
     SaveService::Instance().ExportSystemSaveInBackground();
