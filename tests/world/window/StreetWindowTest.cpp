@@ -55,22 +55,6 @@ constexpr int32_t kAuntie = 1007;
 
 class StreetWindowTest : public EngineTest::SampleWindowTest {
 protected:
-    ~StreetWindowTest() override {
-        MapMgr::weatherCur = MapMgr::weatherLast = EMapWeather::白天;
-        MapMgr::nowMapId = MapMgr::lastMapId = EGameMap::None;
-    }
-
-    // The boot, the story hub with its data read, and a started game.
-    bool StartGame() {
-        if (!BootPastLogo()) return false;
-        runtime->GetWorld().CreateObject("GameFacade").AddComponent<GameFacade>();
-        runtime->RunFrame();
-        TrackMgr* tracker = GameFacade::GetTrackMgr();
-        if (!tracker || !tracker->sceneProxy) return false;
-        tracker->sceneProxy->SetSaveData(std::make_shared<SaveData>(EDay::第一天));
-        return true;
-    }
-
     // Plays the movie to its end, then `settle` more frames.
     bool Play(const std::string& movie, int settle) {
         EventMgr* events = GameFacade::GetEventMgr();
