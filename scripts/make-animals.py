@@ -195,9 +195,11 @@ BIRD = Rig(5, [("root", None, (3, 5)), ("body", "root", (3, 4)), ("head", "body"
 
 def bird_animations():
     hop = keys([(0, (0, 0)), (0.1, (0, 0.2)), (0.2, (0, 0)), (1.5, (0, 0))], "translate")
+    # A peck plays once and hands the bird back to standing, which its perching waits for.
     peck = lambda deep, pace: {"bones": {"head": {"rotate": keys([(0, 0), (pace, deep), (2 * pace, 0), (3 * pace, deep),
                                                                     (4 * pace, 0), (1.2, 0)])},
-                                         "body": {"rotate": keys([(0, 0), (pace, 15), (4 * pace, 0)])}}}
+                                         "body": {"rotate": keys([(0, 0), (pace, 15), (4 * pace, 0)])}},
+                               "events": [event(1.2, "BackToDefaultState")]}
     return {"stand": {"bones": {"body": {"translate": hop}, "tail": {"rotate": curve(1.5, wave(10))}}},
             "fly": {"bones": {"wing": {"rotate": curve(0.2, wave(70), steps=4)},
                               "body": {"translate": curve(0.4, lambda p: (0, 0.15 * math.sin(2 * math.pi * p)), "translate", 4)}}},
@@ -236,7 +238,7 @@ def cat():
 def bird():
     parts = bird_parts()
     root_model("Animation/NPC/鸟", "鸟", "puppet2D", parts, 16, BIRD, bird_animations(),
-               [(0, "stand", True), (1, "fly", True), (2, "peck", True), (3, "peck2", True)])
+               [(0, "stand", True), (1, "fly", True), (2, "peck", False), (3, "peck2", False)])
     write_png("Templates/Characters/Npc/鸟.png", BIRD.picture(parts, 7, 1))
 
 

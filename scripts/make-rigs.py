@@ -511,6 +511,14 @@ CHARACTERS = [
                   ("站姿90", "adult_90", [(101, "idle_90", True)] + MOVES_90),
                   ("坐姿45", "sit_45", [(201, "sit_45_idle", True)]),
                   ("坐姿90", "sit_90", [(301, "sit_90_idle", True)])]},
+    # Oskarn in his suit, as the follower of the street movie: the skins his motion-table rows name.
+    {"name": "Oskarn", "folder": "Role",
+     "look": Look((62, 62, 72), (235, 200, 172), (28, 26, 26), (44, 44, 52), shoes=(24, 22, 22)),
+     "skeletons": [("suit_45", "quarter", "stand", idles("idle_45_suit")),
+                   ("suit_90", "side", "stand", side_moves("idle_90"))],
+     "rig": ["suit_45", "suit_90"],
+     "postures": [("站姿45", "suit_45", [(1, "idle_45_suit", True)]),
+                  ("站姿90", "suit_90", [(101, "idle_90", True)] + MOVES_90)]},
     # Passers-by keep whatever posture child their template shows, so their bone-sprite form is the one
     # walking figure, which also stands in for their idles when the skeletal form cannot play them.
     {"name": "大叔", "folder": "NPC",

@@ -7,7 +7,7 @@ driving (the wheels turning), and a still picture of its setup pose for the char
 Vehicles are drawn finer than the figures, so that at the scale they are placed at they keep the
 street's grain of 5 pixels to a unit: the bus at 10 pixels to a unit (the story shows it at scale 2, its
 wheels on the role line), the others at 20 (the traffic comes at scale 4, 5.2 units up, so their wheels
-are drawn 1.25 units below their origin, on the road). Run from anywhere; it overwrites its own files."""
+are drawn 2.5 units below their origin, in the road's near lane). Run from anywhere; it overwrites its own files."""
 
 import math
 
@@ -120,9 +120,9 @@ def motorbike_body(w, h, r):
 
 
 class Vehicle:
-    def __init__(self, name, vid, px, size, radius, wheel_xs, lift, body, head, model=True):
+    def __init__(self, name, vid, px, size, radius, wheel_xs, lift, body, head):
         self.name, self.vid, self.px, (self.w, self.h), self.r = name, vid, px, size, radius
-        self.wheel_xs, self.lift, self.body, self.head, self.model = wheel_xs, lift, body, head, model
+        self.wheel_xs, self.lift, self.body, self.head = wheel_xs, lift, body, head
 
     def parts(self):
         return {"body": self.body(self.w, self.h, self.r), "wheel": wheel(self.r)}
@@ -168,20 +168,18 @@ class Vehicle:
 
 
 VEHICLES = [
-    # The bus keeps its still picture: its model's sprites would lose the layer the bus takes by map.
-    Vehicle("公交车", 1501, 10, (220, 68), 8, (46, 180), 0, bus_body, 5, model=False),
-    Vehicle("摩的", 1502, 20, (44, 56), 8, (8, 36), 25, motorbike_body, 2),
-    Vehicle("轿车", 1503, 20, (100, 38), 8, (20, 80), 25, car_body, 2),
-    Vehicle("货车", 1504, 20, (156, 70), 10, (26, 126), 25, truck_body, 3),
+    Vehicle("公交车", 1501, 10, (220, 68), 8, (46, 180), 0, bus_body, 5),
+    Vehicle("摩的", 1502, 20, (44, 56), 8, (8, 36), 50, motorbike_body, 2),
+    Vehicle("轿车", 1503, 20, (100, 38), 8, (20, 80), 50, car_body, 2),
+    Vehicle("货车", 1504, 20, (156, 70), 10, (26, 126), 50, truck_body, 3),
 ]
 
 
 def main():
     for v in VEHICLES:
         parts, rig = v.parts(), v.rig()
-        if v.model:
-            root_model("Animation/Vehicle", v.name, v.name, parts, 256, rig, v.animations(0.5),
-                       [(0, "stand", True), (1, "drive", True)])
+        root_model("Animation/Vehicle", v.name, v.name, parts, 256, rig, v.animations(0.5),
+                   [(0, "stand", True), (1, "drive", True)])
         write_png(f"Templates/Characters/Vehicle/{v.name}.png", rig.picture(parts, v.w))
         write(f"Templates/Characters/Vehicle/{v.name}.template", v.template(), True)
 

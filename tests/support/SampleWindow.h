@@ -10,10 +10,14 @@
 
 #include "core/loop/BootObjects.h"
 #include "core/startup/ZephConfig.h"
+#include "data/saves/SaveData.h"
+#include "data/saves/SceneProxy.h"
 #include "engine/backend/sdl/SdlFixture.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
+#include "story/tasks/TrackMgr.h"
 #include "support/ConsoleCapture.h"
 #include "support/Quiet.h"
 #include "support/TempFolder.h"
@@ -43,6 +47,8 @@ protected:
     }
     ~SampleWindowTest() override {
         Zeph::MapMgr::MapIsValid = false;
+        Zeph::MapMgr::weatherCur = Zeph::MapMgr::weatherLast = Zeph::EMapWeather::白天;
+        Zeph::MapMgr::nowMapId = Zeph::MapMgr::lastMapId = Zeph::EGameMap::None;
         runtime.reset();
         using Zeph::ZephConfig;
         ZephConfig::loadedUI = ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
@@ -61,6 +67,17 @@ protected:
         if (!UIService::sInstance) return false;
         UIService::Instance().CloseUI(UIName::UIAnimationLogo);
         Zeph::MapMgr::MapIsValid = true;
+        return true;
+    }
+
+    // Past the logo, the story hub with its data read and a game started on day one.
+    bool StartGame() {
+        if (!BootPastLogo()) return false;
+        runtime->GetWorld().CreateObject("GameFacade").AddComponent<Zeph::GameFacade>();
+        runtime->RunFrame();
+        Zeph::TrackMgr* tracker = Zeph::GameFacade::GetTrackMgr();
+        if (!tracker || !tracker->sceneProxy) return false;
+        tracker->sceneProxy->SetSaveData(std::make_shared<Zeph::SaveData>(Zeph::EDay::第一天));
         return true;
     }
 

@@ -33,6 +33,7 @@ struct TypeDescFor<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
             auto* o = dynamic_cast<SceneObject*>(sceneObject);
             if (!o) return nullptr;
             if constexpr (std::is_same_v<T, SceneObject>) return o;
+            else if constexpr (std::is_same_v<T, Transform>) return &o->GetTransform();
             else if constexpr (std::is_base_of_v<Component, T>) return o->GetComponent<T>();
             else return nullptr;
         }

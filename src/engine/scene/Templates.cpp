@@ -177,6 +177,7 @@ public:
         const Transform* t = nullptr;
         if (auto* o = dynamic_cast<SceneObject*>(target)) t = &o->GetTransform();
         else if (auto* c = dynamic_cast<Component*>(target)) t = &c->GetTransform();
+        else t = dynamic_cast<const Transform*>(target);
         if (t && t->IsChildOf(root_)) return json{{"ref", PathOf(*t, root_)}};
         if (!externals_) return Error{"reference to an object outside the tree"};
         externals_->objects.push_back(target);

@@ -31,12 +31,25 @@ void Bus::SetParam() {
 
 void Bus::OnStart() {
     Vehicle::OnStart();
-    // On the main street the bus passes in front of everything; elsewhere it drives among the scenery.
-    const char* layer = MapMgr::nowMapId == EGameMap::主街道 ? "ForeGround" : "Default";
-    for (Engine::SpriteRenderer* sprite : GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
-        sprite->sortingLayerName = layer;
+    TakeMapLayer();
     if (Engine::AudioSource* sound = bgmAudio.Get(); sound && sound->IsPlaying())
         GetSceneObject().GetOrAddComponent<AdapterAudioVolume>().Init(sound);
+}
+
+// The models lay out their sprites on their own first frame, which comes after the bus's: the map's
+// layer goes over theirs once more at the end of that frame, before it is drawn.
+void Bus::OnAfterFrame() {
+    if (mapLayerHeld_) return;
+    mapLayerHeld_ = true;
+    TakeMapLayer();
+}
+
+// On the main street the bus passes in front of everything; elsewhere it drives among the scenery.
+void Bus::TakeMapLayer() {
+    const char* layer = MapMgr::nowMapId == EGameMap::主街道 ? "ForeGround" : "Default";
+    for (Engine::SpriteRenderer* sprite :
+         GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        sprite->sortingLayerName = layer;
 }
 
 void Bus::InitAI() {

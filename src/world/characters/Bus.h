@@ -15,12 +15,18 @@ public:
 
     void SetParam() override;
     void OnStart() override;
+    void OnAfterFrame() override;
     void InitAI() override;
 
     int32_t nextTID = 0;  // the task accepted as the bus leaves its stop; 0 or less: none
     bool isRunning = false;
 
     static const Engine::ClassInfo& StaticClass();
+
+private:
+    void TakeMapLayer();
+
+    bool mapLayerHeld_ = false;
 };
 
 }  // namespace Zeph

@@ -14,6 +14,7 @@ namespace Zeph {
 namespace {
 
 constexpr int32_t kBus = 1501;
+constexpr int32_t kBird = 1101;
 constexpr int32_t kHomeChair = 3201;
 constexpr int32_t kClassroomChair = 3855;
 constexpr int32_t kFoodStall = 2002;
@@ -137,7 +138,9 @@ StateIdle::StateIdle(RoleCharacter& role) : StateHandler(role, ERoleState::é—²ç½
 }
 
 void StateIdle::OnMotion() {
-    if (roleCharacter.CharacterId() == kBus) {
+    // The bus and the bird have no postures: they idle on their standing motion (the bird's motion 1 is
+    // its flight).
+    if (const int32_t id = roleCharacter.CharacterId(); id == kBus || id == kBird) {
         roleCharacter.PlayMotion(EMotion::None, 1);
         return;
     }

@@ -30,6 +30,7 @@ struct Door : Engine::Component {
     Engine::List<int32_t> codes;
     Engine::Ref<Engine::SceneObject> target;
     Engine::Ref<Lamp> lamp;
+    Engine::Ref<Engine::Transform> hinge;
     std::shared_ptr<Engine::TextAsset> note;
     bool linkedWhenCreated = false;
     void OnCreated() override { linkedWhenCreated = target && lamp; }
@@ -40,6 +41,7 @@ struct Door : Engine::Component {
                                      .Field<&Door::codes>("codes")
                                      .Field<&Door::target>("target")
                                      .Field<&Door::lamp>("lamp")
+                                     .Field<&Door::hinge>("hinge")
                                      .Field<&Door::note>("note")
                                      .Build();
         return *info;
@@ -93,7 +95,8 @@ struct TemplatesTest : ::testing::Test {
 TEST_F(TemplatesTest, SetsFieldsByNameAndLinksReferencesBeforeCreatedCallbacks) {
     auto* gate = templates.Instantiate(
         DoorTree({{"speed", 2.5}, {"label", "北门"}, {"codes", {1, 2, 3}}, {"target", {{"ref", "Frame"}}},
-                  {"lamp", {{"ref", "Frame/Bulb"}}}, {"note", {{"asset", "notes/hello.txt"}}}}),
+                  {"lamp", {{"ref", "Frame/Bulb"}}}, {"hinge", {{"ref", "Frame/Bulb"}}},
+                  {"note", {{"asset", "notes/hello.txt"}}}}),
         nullptr, "gate");
     ASSERT_NE(gate, nullptr);
     auto* door = gate->GetComponent<Door>();
@@ -106,6 +109,7 @@ TEST_F(TemplatesTest, SetsFieldsByNameAndLinksReferencesBeforeCreatedCallbacks) 
     EXPECT_EQ(door->target.Get(), &gate->GetTransform().Find("Frame")->GetSceneObject());
     EXPECT_EQ(door->lamp.Get(), bulb->GetSceneObject().GetComponent<Lamp>());
     EXPECT_EQ(door->lamp->level, 4);
+    EXPECT_EQ(door->hinge.Get(), bulb) << "a transform by its object's path";
     EXPECT_TRUE(door->linkedWhenCreated);
     ASSERT_TRUE(door->note);
     EXPECT_EQ(door->note->Text(), "hello");
@@ -188,7 +192,8 @@ TEST_F(TemplatesTest, TemplateAndSceneFilesLoadFromAssets) {
 }
 
 TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsReferencesInsideTheTree) {
-    auto* gate = templates.Instantiate(DoorTree({{"lamp", {{"ref", "Frame/Bulb"}}}}), nullptr, "gate");
+    auto* gate = templates.Instantiate(DoorTree({{"lamp", {{"ref", "Frame/Bulb"}}}, {"hinge", {{"ref", "Frame"}}}}),
+                                       nullptr, "gate");
     ASSERT_NE(gate, nullptr);
     Engine::SceneObject& outside = engine.GetWorld().CreateObject("Outside");
     auto* door = gate->GetComponent<Door>();
@@ -202,6 +207,7 @@ TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsReferencesInsideTheTree) {
     EXPECT_EQ(copied->target.Get(), &outside);  // outside the tree: the same object
     EXPECT_EQ(copied->lamp.Get(), copy->GetTransform().Find("Frame/Bulb")->GetSceneObject().GetComponent<Lamp>());
     EXPECT_NE(copied->lamp.Get(), door->lamp.Get());
+    EXPECT_EQ(copied->hinge.Get(), copy->GetTransform().Find("Frame"));
 }
 
 TEST_F(TemplatesTest, HostileFilesAreRefusedWhenLoaded) {

@@ -105,7 +105,7 @@ TEST_F(BirdAITest, APeckHoldsTheCountAndABirdWithoutManagerDoesNothingOnItsPerch
     Think<BirdAIPolicy>(*bird);
     bird->SetAI(EAIState::停留);
     bird->PlayMotion(static_cast<EMotion>(2), 1);
-    engine->Step(600);
+    engine->Step(30);  // half a second: the sample's peck plays out in 1.2
     EXPECT_EQ(bird->aiState, EAIState::停留) << "a peck that has not ended holds the bird";
     EXPECT_FLOAT_EQ(bird->aiBehaviour->timeCount, 1) << "and its time";
     PeckEnds();

@@ -48,6 +48,9 @@ protected:
     }
     // Two minutes of the street: who is out and where, each second, and the crowd's log.
     std::string TwoMinutes(uint64_t seed) {
+        // A new game's physics steps start in step with its frames (six frames hold five steps): the
+        // models' clips, and the events that end the bird's pecks, advance on physics steps.
+        while (Engine::Runtime::Get().GetClock().FrameCount() % 6 != 0) Step();
         Engine::Runtime::Get().GetRandom().Seed(seed);
         const size_t from = log.size();
         EnterStreet();

@@ -115,7 +115,7 @@ std::vector<Pooled> Crowd() {
     std::vector<Pooled> all;
     for (int32_t id = 1001; id <= 1010; ++id) all.push_back({id, Kind::Passerby});
     all.push_back({1101, Kind::Bird});
-    for (int32_t id = 1502; id <= 1504; ++id) all.push_back({id, Kind::Vehicle});
+    for (int32_t id = 1501; id <= 1504; ++id) all.push_back({id, Kind::Vehicle});
     return all;
 }
 INSTANTIATE_TEST_SUITE_P(Ids, CrowdPoolsTest, ::testing::ValuesIn(Crowd()),
@@ -147,8 +147,8 @@ TEST_P(VehicleWheelsTest, TheWheelsTurnOnlyWhileItDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, VehicleWheelsTest,
-                         ::testing::Values(Pooled{1502, Kind::Vehicle}, Pooled{1503, Kind::Vehicle},
-                                           Pooled{1504, Kind::Vehicle}),
+                         ::testing::Values(Pooled{1501, Kind::Vehicle}, Pooled{1502, Kind::Vehicle},
+                                           Pooled{1503, Kind::Vehicle}, Pooled{1504, Kind::Vehicle}),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
 }  // namespace

@@ -28,7 +28,9 @@ TEST_F(VehicleTest, TheStorysBusDrawsInFrontOnlyOnTheMainStreet) {
         op->allowInteractive = false;
         auto* bus = dynamic_cast<Bus*>(op->Create());
         ASSERT_NE(bus, nullptr);
-        engine->Step();
+        ASSERT_NE(bus->modelPuppet2D.Get(), nullptr)
+            << "its model's sprites, laid out on their own first frame";
+        for (int frame = 0; frame < 3; ++frame) engine->Step();
         EXPECT_EQ(bus->nextTID, 0) << "created with task id 0, it carries none";
         EXPECT_FLOAT_EQ(bus->characterScale, 2);
         EXPECT_EQ(bus->CharacterId(), 1501);
@@ -80,7 +82,8 @@ TEST_F(VehicleTest, AVehiclePlaysItsMotionOnItsBoneSpriteModelAlone) {
     EXPECT_EQ(Count("轿车切换动作：1"), 1);
     EXPECT_TRUE(puppet->IsInMotion(1));
     EXPECT_FLOAT_EQ(puppet->animator->speed, 1.5f);
-    for (const std::string& posture : postures) EXPECT_TRUE(Active(puppet->GetTransform(), posture)) << posture;
+    for (const std::string& posture : postures)
+        EXPECT_TRUE(Active(puppet->GetTransform(), posture)) << posture;
     EXPECT_FLOAT_EQ(car.GetTransform().Position().y, 3);
     EXPECT_EQ(car.curMotion, static_cast<EMotion>(1)) << "what it plays is what the AI reads back";
 }

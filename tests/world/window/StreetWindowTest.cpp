@@ -57,11 +57,6 @@ constexpr int32_t kAuntie = 1007;
 
 class StreetWindowTest : public EngineTest::SampleWindowTest {
 protected:
-    ~StreetWindowTest() override {
-        MapMgr::weatherCur = MapMgr::weatherLast = EMapWeather::白天;
-        MapMgr::nowMapId = MapMgr::lastMapId = EGameMap::None;
-    }
-
     // Keys as a player presses them, from the next frame on: "down D", "up D" and so on, each `after`
     // frames after the one before.
     void Keys(std::initializer_list<std::pair<int, const char*>> steps) {

@@ -118,7 +118,7 @@ TEST_F(CharacterOperationsTest, CreatePlacesOnTheMapLineAndRefusesASecondCopy) {
 
     EXPECT_EQ(Op(ECharacterOperation::创建角色, 2)->Create(), nullptr);
     EXPECT_EQ(Count("角色Maelis已存在，不能重复创建"), 1);
-    EXPECT_EQ(Op(ECharacterOperation::创建角色, 4)->Create(), nullptr) << "no template";
+    EXPECT_EQ(Op(ECharacterOperation::创建角色, 9)->Create(), nullptr) << "no template";
 
     auto restored = Op(ECharacterOperation::创建角色, 1006);
     restored->initPosition = SVector3(4, 1, 1);

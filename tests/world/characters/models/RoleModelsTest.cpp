@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "world/characters/Vehicle.h"
 #include "world/characters/models/ModelFixture.h"
 
 namespace ModelTest {
@@ -22,7 +23,8 @@ protected:
         return body && body->GetSceneObject().ActiveSelf();
     }
     static std::string PuppetPlaying(const ModelPuppet2D& puppet) {
-        auto* skeleton = puppet.GetTransform().Find("站姿90")->GetSceneObject().GetComponent<Engine::SkeletonAnimation>();
+        auto* skeleton =
+            puppet.GetTransform().Find("站姿90")->GetSceneObject().GetComponent<Engine::SkeletonAnimation>();
         const Engine::TrackEntry* entry = skeleton->State()->GetCurrent(0);
         return entry ? entry->AnimationName() : "";
     }
@@ -31,7 +33,8 @@ protected:
 TEST_F(RoleModelsTest, TheSkeletalModelPlaysWhatItsTableHasAndTheBoneSpriteModelTheRest) {
     auto* brannoc = Create<RoleCharacter>(1);
     ASSERT_NE(brannoc, nullptr);
-    ModelPuppet2D* puppet = AttachPuppet(*brannoc, {"站姿45", "站姿90"}, json::array({State(141, "walk", true)}));
+    ModelPuppet2D* puppet =
+        AttachPuppet(*brannoc, {"站姿45", "站姿90"}, json::array({State(141, "walk", true)}));
     ModelRig2D* rig = AttachRig(*brannoc, {"adult_45_stand", "stand"});
     ASSERT_TRUE(puppet && rig);
 
@@ -69,19 +72,30 @@ TEST_F(RoleModelsTest, TheStillPictureStaysUntilAModelDrawsASkeleton) {
     EXPECT_NE(maelis->modelPuppet2D, nullptr);
     EXPECT_FALSE(StillPictureShown(*maelis));
 
-    // The bus has no model in the sample: it keeps its picture, also under a model whose file is refused.
+    // The bus's bone-sprite model draws a skeleton too.
     auto* bus = Create<RoleCharacter>(1501);
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(bus->modelRig2D, nullptr);
-    EXPECT_TRUE(StillPictureShown(*bus));
-    ModelRig2D* refused = AttachRig(*bus, {"adult_90_stand"}, kRefusedRig);
+    EXPECT_NE(bus->modelPuppet2D, nullptr);
+    EXPECT_FALSE(StillPictureShown(*bus));
+
+    // A vehicle with no model in the sample keeps its picture, also under a model whose file is refused.
+    auto& bare = Make<Vehicle>("无模型", [&](Vehicle& v) {
+        Engine::SceneObject& model = engine->GetWorld().CreateObject("Model", &v.GetTransform());
+        engine->GetWorld().CreateObject("Body", &model.GetTransform()).AddComponent<Engine::SpriteRenderer>();
+    });
+    engine->Step();
+    ASSERT_TRUE(bare.modelParent);
+    EXPECT_EQ(bare.modelPuppet2D, nullptr);
+    EXPECT_TRUE(StillPictureShown(bare));
+    ModelRig2D* refused = AttachRig(bare, {"adult_90_stand"}, kRefusedRig);
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->skeletonAnimationDic.empty()) << "a refused skeleton is no skeleton to play on";
-    EXPECT_TRUE(StillPictureShown(*bus));
+    EXPECT_TRUE(StillPictureShown(bare));
     EXPECT_FALSE(refused->PlayMotion(static_cast<EMotion>(101), 1));
 
-    ASSERT_NE(AttachRig(*bus, {"default"}), nullptr);
-    EXPECT_FALSE(StillPictureShown(*bus));
+    ASSERT_NE(AttachRig(bare, {"default"}), nullptr);
+    EXPECT_FALSE(StillPictureShown(bare));
 }
 
 TEST_F(RoleModelsTest, UpdatingTheLookLightsBothModelsForTheHomeAtNightWithTheLampOn) {
@@ -106,9 +120,11 @@ TEST_F(RoleModelsTest, UpdatingTheLookLightsBothModelsForTheHomeAtNightWithTheLa
     brannoc->UpdateSkin();
     for (const auto* sprite : puppet->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
         EXPECT_EQ(sprite->material, ZephConfig::puppet2DMaterials[5]);
-    const auto& overrides = rig->skeletonAnimationDic.at("adult_45_stand")->GetRenderer().customMaterialOverride;
+    const auto& overrides =
+        rig->skeletonAnimationDic.at("adult_45_stand")->GetRenderer().customMaterialOverride;
     ASSERT_EQ(overrides.size(), 1u);
-    EXPECT_EQ(overrides.begin()->second->GetTexture("_ColorTex"), ZephConfig::rig2DMaterials[5]->GetTexture("_ColorTex"));
+    EXPECT_EQ(overrides.begin()->second->GetTexture("_ColorTex"),
+              ZephConfig::rig2DMaterials[5]->GetTexture("_ColorTex"));
 }
 
 }  // namespace
