@@ -1,9 +1,13 @@
 #pragma once
 // The game camera's tunable settings.
 
+#include "engine/reflect/ClassInfo.h"
+
 namespace Kestrel {
 
 struct CameraParameter {
+    static const Engine::ClassInfo& StaticClass();
+
     CameraParameter() = default;
     CameraParameter(float pitch, float distance, float cameraRotationSpeed, float camOffsetSpeed)
         : _defaultPitch(pitch),
