@@ -21,12 +21,11 @@ bool Counts(const std::optional<Engine::RaycastHit>& hit) {
 ClipPlaneVertexes CamCtrlSystem::GetClipPlaneAt(const Engine::Vector3& p) const {
     const Engine::Camera* main = Engine::Camera::Main();
     if (!main) return {};
-    const Engine::Transform& t = main->GetTransform();
-    const float hw = mCamera->halfPlaneWidth;
-    const float hh = mCamera->halfPlaneHeight;
-    const Engine::Vector3 r = t.Right() * hw;
-    const Engine::Vector3 u = t.Up() * hh;
-    const Engine::Vector3 centre = p + t.Forward() * main->NearClipPlane();
+    // One walk up the camera's parents for all three axes.
+    const Engine::Quaternion q = main->GetTransform().Rotation();
+    const Engine::Vector3 r = q * Engine::Vector3::Right() * mCamera->halfPlaneWidth;
+    const Engine::Vector3 u = q * Engine::Vector3::Up() * mCamera->halfPlaneHeight;
+    const Engine::Vector3 centre = p + q * Engine::Vector3::Forward() * main->NearClipPlane();
     return {centre - r + u, centre + r + u, centre - r - u, centre + r - u};
 }
 
@@ -34,8 +33,9 @@ float CamCtrlSystem::CheckCameraClipPlane(const Engine::Vector3& lookPoint,
                                           const Engine::Vector3& cameraPos) const {
     const ClipPlaneVertexes corners = GetClipPlaneAt(cameraPos);
     const Engine::Transform* rig = mMainCamTrans.Get();
-    const Engine::Vector3 r = (rig ? rig->Right() : Engine::Vector3::Right()) * mCamera->halfPlaneWidth;
-    const Engine::Vector3 u = (rig ? rig->Up() : Engine::Vector3::Up()) * mCamera->halfPlaneHeight;
+    const Engine::Quaternion q = rig ? rig->Rotation() : Engine::Quaternion::Identity();
+    const Engine::Vector3 r = q * Engine::Vector3::Right() * mCamera->halfPlaneWidth;
+    const Engine::Vector3 u = q * Engine::Vector3::Up() * mCamera->halfPlaneHeight;
     struct Corner {
         Engine::Vector3 at;
         Engine::Vector3 offset;

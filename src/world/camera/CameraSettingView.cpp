@@ -166,6 +166,34 @@ void CameraSettingView::OnFrame() {
     }
 }
 
+void CameraSettingView::OnDebugGui() {
+    if (Engine::DebugGuiBuilder* gui = Engine::Runtime::Get().GetPlatform().GuiBuilder()) DrawTuning(*gui);
+}
+
+void CameraSettingView::DrawTuning(Engine::DebugGuiBuilder& gui) {
+    using T = CameraCtrl::CTRL_TYPE;
+    if (gui.Begin("CameraSettingView")) {
+        // Only these two kinds are meant to be tuned here.
+        int kind = CameraType == T::LOCK ? 0 : (CameraType == T::GAME ? 1 : -1);
+        if (gui.Combo("CameraType", kind, {"Lock", "Game"})) CameraType = kind == 1 ? T::GAME : T::LOCK;
+        gui.Checkbox("IsMoving", _isMoving);
+        gui.SliderFloat("MoveSpeed", _moveSpeed, 0.0f, 10.0f);
+        gui.Checkbox("IsAutoRotate", _isAutoRotate);
+        gui.SliderFloat("RotateSpeed", _rotateSpeed, 0.0f, 10.0f);
+        if (CameraType == T::GAME) {
+            gui.SliderFloat("Cp/DefaultPitch", _cp._defaultPitch, -70.0f, 60.0f);
+            gui.SliderFloat("Cp/DefaultDistance", _cp._defaultDistance, 2.5f, 12.0f);
+            gui.SliderFloat("Cp/DefaultmCameraRotationSpeed", _cp._defaultCameraRotationSpeed, 0.0f, 0.01f);
+            gui.SliderFloat("Cp/DefaultCamOffsetSpeed", _cp._defaultCamOffsetSpeed, 0.0f, 20.0f);
+        } else {
+            gui.Text("Pos: " + pos);
+            gui.Text("Rot: " + rot);
+        }
+        gui.Text("G: Pos/Rot  H: apply  F1: help");
+    }
+    gui.End();
+}
+
 void CameraSettingView::ToggleHelp() {
     Engine::CanvasText* text = descText.Get();
     if (!text) return;

@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/reflect/ClassInfo.h"
+#include "engine/render/DebugGuiBuilder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/canvas/CanvasText.h"
@@ -41,6 +42,9 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    // The settings above as a debug window, edited in place, where the debug GUI is drawn.
+    void OnDebugGui() override;
+    void DrawTuning(Engine::DebugGuiBuilder& gui);
 
     CameraCtrl::CTRL_TYPE CameraType = CameraCtrl::CTRL_TYPE::LOCK;
     bool _isMoving = false;

@@ -8,6 +8,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/DebugGuiBuilder.h"
 #include "engine/scene/Transform.h"
 #include "support/ConsoleCapture.h"
 #include "world/camera/CamCtrlSystem.h"
@@ -131,6 +132,48 @@ TEST_F(CameraSettingViewTest, TheHelpKeyTogglesTheHelpTextAndItsBackground) {
     press();
     EXPECT_EQ(view->descText->Text(), "F1 Help");
     EXPECT_FALSE(background.ActiveSelf());
+}
+
+// Records what the view builds, and plays a developer who picks the game camera and moves it further.
+struct ScriptedGui final : Engine::DebugGuiBuilder {
+    bool Begin(std::string_view title) override { return Built("Begin " + std::string(title)); }
+    void End() override { Built("End"); }
+    void Text(std::string_view text) override { Built(std::string(text)); }
+    bool Checkbox(std::string_view label, bool&) override {
+        Built(std::string(label));
+        return false;
+    }
+    bool SliderFloat(std::string_view label, float& value, float, float) override {
+        Built(std::string(label));
+        if (label != "Cp/DefaultDistance") return false;
+        value = 8;
+        return true;
+    }
+    bool Combo(std::string_view label, int& index, const std::vector<std::string>& items) override {
+        Built(std::string(label) + " " + items[static_cast<size_t>(index)]);
+        index = 1;
+        return true;
+    }
+    bool Built(std::string what) {
+        built.push_back(std::move(what));
+        return true;
+    }
+    std::vector<std::string> built;
+};
+
+TEST_F(CameraSettingViewTest, TheDebugWindowEditsTheSettingsTheFrameThenApplies) {
+    Start();
+    ScriptedGui gui;
+    view->DrawTuning(gui);
+    EXPECT_EQ(gui.built,
+              (std::vector<std::string>{
+                  "Begin CameraSettingView", "CameraType Lock", "IsMoving", "MoveSpeed", "IsAutoRotate",
+                  "RotateSpeed", "Cp/DefaultPitch", "Cp/DefaultDistance", "Cp/DefaultmCameraRotationSpeed",
+                  "Cp/DefaultCamOffsetSpeed", "G: Pos/Rot  H: apply  F1: help", "End"}));
+    EXPECT_EQ(view->CameraType, CtrlType::GAME);
+    engine->Step();
+    EXPECT_EQ(Hub().GetCurCameraCtrl(), Hub().GetGameCamCtrl());
+    EXPECT_NEAR(Hub().GetGameCamCtrl()->CurOffset(), 8, 1e-4);
 }
 
 }  // namespace
