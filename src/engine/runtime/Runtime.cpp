@@ -2,20 +2,20 @@
 
 #include <cstdlib>
 
-#include "engine/assets/FolderSource.h"
-#include "engine/assets/Font.h"
-#include "engine/assets/Texture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/assets/FolderSource.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/tween/TweenToolkit.h"
 #include "engine/ui/UIToolkit.h"
+#include "engine/tween/TweenToolkit.h"
 
 namespace Engine {
 
@@ -48,8 +48,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
             log_.Write(LogType::Error, "Persistent data folder unavailable: " + made.error());
     }
     if (!paths_.applicationData.empty())
-        assets_.AddSource(
-            std::make_shared<FolderSource>(std::filesystem::path(paths_.applicationData) / "assets"));
+        assets_.AddSource(std::make_shared<FolderSource>(std::filesystem::path(paths_.applicationData) / "assets"));
     assets_.RegisterDecoder(".anim", &AnimationClip::Decode);
     assets_.RegisterDecoder(".wav", &AudioClip::Decode);
     assets_.RegisterDecoder(".ogg", &AudioClip::Decode);
@@ -80,9 +79,7 @@ Runtime& Runtime::Get() {
     return *gCurrent;
 }
 
-Runtime* Runtime::TryGet() {
-    return gCurrent;
-}
+Runtime* Runtime::TryGet() { return gCurrent; }
 
 std::string Runtime::PackagedUrl(std::string_view suffix) const {
     return "jar:file://" + paths_.applicationData + "!/assets/" + std::string(suffix);
