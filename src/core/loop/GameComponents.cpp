@@ -83,6 +83,7 @@
 #include "world/AdapterAudioVolume.h"
 #include "world/ai/BirdManager.h"
 #include "world/ai/VehicleAI.h"
+#include "world/camera/CameraSettingView.h"
 #include "world/characters/Bird.h"
 #include "world/characters/Brannoc.h"
 #include "world/characters/Bus.h"
@@ -132,6 +133,7 @@ namespace Zeph {
 void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<Kestrel::DestroySelf>();
     components.Register<Kestrel::AutoHide>();
+    components.Register<Kestrel::CameraSettingView>();
     components.Register<Kestrel::ObjectRenderQuality>();
     components.Register<Kestrel::TweenReplayer>("Kestrel.TweenReplayer");
     components.Register<GameManager>();

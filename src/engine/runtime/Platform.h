@@ -14,6 +14,7 @@ struct InputState;
 class Input;
 class AudioDevice;
 class RenderDevice;
+class DebugGuiBuilder;
 
 struct FrameTiming {
     double delta = 0;     // seconds since the previous frame
@@ -67,6 +68,8 @@ public:
     // Whether a control of the immediate-mode debug GUI is under the pointer or held, as of the last
     // frame drawn: the game then leaves the pointer to it.
     virtual bool DebugGuiHasHotControl() const = 0;
+    // What the components' debug-GUI pass builds with; null where nothing of it is drawn.
+    virtual DebugGuiBuilder* GuiBuilder() { return nullptr; }
 
     // Screen and application.
     virtual Resolution ScreenSize() const = 0;

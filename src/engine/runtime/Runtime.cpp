@@ -10,6 +10,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/io/FileSystem.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -48,6 +49,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform, RuntimeOptions options)
     }
     if (!paths_.applicationData.empty())
         assets_.AddSource(std::make_shared<FolderSource>(std::filesystem::path(paths_.applicationData) / "assets"));
+    assets_.RegisterDecoder(".anim", &AnimationClip::Decode);
     assets_.RegisterDecoder(".wav", &AudioClip::Decode);
     assets_.RegisterDecoder(".ogg", &AudioClip::Decode);
     assets_.RegisterDecoder(".png", &Texture::Decode);

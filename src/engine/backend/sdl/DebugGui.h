@@ -6,15 +6,17 @@
 
 #include <memory>
 
+#include "engine/render/DebugGuiBuilder.h"
+
 namespace Engine {
 
 class World;
 
-class DebugGui {
+class DebugGui final : public DebugGuiBuilder {
 public:
     // Needs the window's GL context current.
     DebugGui(SDL_Window* window, SDL_GLContext context);
-    ~DebugGui();
+    ~DebugGui() override;
     DebugGui(const DebugGui&) = delete;
     DebugGui& operator=(const DebugGui&) = delete;
 
@@ -22,6 +24,13 @@ public:
     void Draw(World& world);
     // An item of the last frame built is hovered or active.
     bool HasHotControl() const;
+
+    bool Begin(std::string_view title) override;
+    void End() override;
+    void Text(std::string_view text) override;
+    bool Checkbox(std::string_view label, bool& value) override;
+    bool SliderFloat(std::string_view label, float& value, float min, float max) override;
+    bool Combo(std::string_view label, int& index, const std::vector<std::string>& items) override;
 
 private:
     bool input_ = false;

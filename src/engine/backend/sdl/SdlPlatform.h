@@ -74,6 +74,7 @@ public:
     bool FramesWaitForIo() const override { return steppedFrameTime_.has_value(); }
     uint64_t RandomSeed() const override;
     bool DebugGuiHasHotControl() const override { return debugGui_->HasHotControl(); }
+    DebugGuiBuilder* GuiBuilder() override { return debugGui_.get(); }
 
     Resolution ScreenSize() const override { return window_->DrawableSize(); }
     std::vector<Resolution> Resolutions() const override { return window_->Resolutions(); }

@@ -1,0 +1,9 @@
+#include "world/camera/CameraShakeComponent.h"
+
+namespace Kestrel {
+
+void CameraShakeComponent::BeginShake(const CameraShakeParam&) {
+    SetEnable(true);
+}
+
+}  // namespace Kestrel
