@@ -1,7 +1,7 @@
 // Bundle loading:
 // - 1,000 small assets from 100 bundles synchronously: each bundle through the resource facade (path to
 //   bundle name, table lookups, the file opened, its main object read), the other nine assets of each by
-//   path through the engine, from the open bundle.
+//   path through the engine, from the open bundle; the allocations an asset costs are counted beside.
 // - Chains of bundles, each depending on the next, loaded asynchronously as the game loop does: the
 //   dependency file read, one request per chain, frames until every chain's handler has run. Each level
 //   waits for the one below it, so a chain costs a round of frames per level. Ten times the chains and
@@ -18,6 +18,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -33,10 +34,10 @@
 #include "data/bundles/HashUtil.h"
 #include "data/bundles/ResourceMgr.h"
 #include "engine/backend/headless/HeadlessEngine.h"
-#include "support/Quiet.h"
-#include "support/ScratchFolder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "support/Quiet.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -116,12 +117,15 @@ void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
         Zeph::AssetBundleSystem system;
         system.Init(Engine::FileSystem::ReadBytes(package / "assets/AssetBundles/dep.all").value());
         int64_t loaded = 0;
+        int64_t allocated = 0;
         for (auto _ : state) {
+            const int64_t allocationsBefore = allocations.load();
             for (int b = 0; b < kBundles; ++b) {
                 const auto info = Zeph::ResourceMgr::LoadSync(AssetPath(b, 0));
                 loaded += info && info->mainObject();
                 for (int a = 1; a < kAssetsPerBundle; ++a) loaded += assets.Load(AssetPath(b, a)) != nullptr;
             }
+            allocated += allocations.load() - allocationsBefore;
             state.PauseTiming();
             system.RemoveAll();
             assets.FreeUnused();
@@ -130,6 +134,8 @@ void BM_SyncLoadThousandAssetsFromHundredBundles(benchmark::State& state) {
         if (loaded != state.iterations() * kBundles * kAssetsPerBundle)
             state.SkipWithError("an asset did not load");
         state.SetItemsProcessed(loaded);
+        state.counters["allocsPerAsset"] =
+            static_cast<double>(allocated) / static_cast<double>(std::max<int64_t>(loaded, 1));
     }
 }
 BENCHMARK(BM_SyncLoadThousandAssetsFromHundredBundles)->Unit(benchmark::kMillisecond);
@@ -321,8 +327,8 @@ void BM_IdleFrame(benchmark::State& state) {
     if (root.empty()) return state.SkipWithError(("no temporary folder from " + scratch.Pattern()).c_str());
     Engine::HeadlessEngine engine(1.0f / 60.0f, Options(root));
     engine.GetWorld().CreateObject("Main").AddComponent<Kestrel::Main>();
-    Kestrel::Game::Get()->addObject<Zeph::AssetBundleSystem>(std::make_unique<Zeph::AssetBundleSystem>(), false,
-                                                             true, false, false);
+    Kestrel::Game::Get()->addObject<Zeph::AssetBundleSystem>(std::make_unique<Zeph::AssetBundleSystem>(),
+                                                             false, true, false, false);
     for (auto _ : state) {
         engine.GetRuntime().GetWorkers().WaitIdle();
         engine.Step();

@@ -1,5 +1,7 @@
 #include "data/bundles/AssetBundleLoader.h"
 
+#include <utility>
+
 #include "data/bundles/AssetBundleSystem.h"
 #include "data/bundles/NormalAssetBundleLoader.h"
 
@@ -76,9 +78,11 @@ void AssetBundleLoader::RefreshPrority() {
 }
 
 void AssetBundleLoader::FireHandlers() {
-    const std::vector<LoadAssetCompleteHandler> handlers = std::move(onComplete);
-    onComplete.clear();
+    std::vector<LoadAssetCompleteHandler> handlers = std::exchange(onComplete, {});
     for (const auto& handler : handlers) handler(bundleInfo);
+    // The list's storage serves the handlers of the next load, unless one of these has started a list.
+    handlers.clear();
+    if (onComplete.empty()) onComplete.swap(handlers);
 }
 
 void AssetBundleLoader::Complete() {

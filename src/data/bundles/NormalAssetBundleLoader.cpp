@@ -92,6 +92,7 @@ bool NormalAssetBundleLoader::BeginStart() {
 
 void NormalAssetBundleLoader::LoadDepends(Walk& walk) {
     if (depLoaders.empty()) {
+        depLoaders.reserve(bundleData->dependencies.size());
         for (const std::string& dependency : bundleData->dependencies)
             depLoaders.push_back(bundleSystem.CreateLoader(dependency, nullptr, true));
         RefreshPrority();

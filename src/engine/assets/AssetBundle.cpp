@@ -192,11 +192,10 @@ void BundleOpenRequest::Complete(bool missing) {
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
-    const std::string key(path);
-    if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
     const auto archive = Archive();
     if (!archive) {
-        Log::Error("Bundle " + std::string(name_) + " is unloaded; cannot load " + key);
+        Log::Error("Bundle " + std::string(name_) + " is unloaded; cannot load " + std::string(path));
         return nullptr;
     }
     auto bytes = archive->Read(path);
@@ -204,13 +203,15 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view path) {
         Log::Error("Bundle " + std::string(name_) + ": " + bytes.error());
         return nullptr;
     }
+    // The entry was read, so the archive has its name.
+    const std::string& key = *archive->StoredName(path);
     auto asset = decoders_.Decode(key, std::move(bytes.value()));
     if (!asset) {
         Log::Error("Bundle " + std::string(name_) + ": asset " + key +
                    " could not be read: " + asset.error());
         return nullptr;
     }
-    loaded_[key] = asset.value();
+    loaded_.emplace(key, asset.value());
     return asset.value();
 }
 

@@ -133,7 +133,8 @@ private:
     // The archive's own list of names, unless it has folder entries, which `assetNames_` leaves out.
     const std::vector<std::string>* names_;
     std::vector<std::string> assetNames_;
-    std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
+    // Keyed by the archive's own text of each name, which the archive keeps as long as the bundle.
+    std::unordered_map<std::string_view, std::shared_ptr<Asset>> loaded_;
 };
 
 }  // namespace Engine

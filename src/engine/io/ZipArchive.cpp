@@ -129,6 +129,11 @@ bool ZipArchive::Contains(std::string_view name) const {
     return Find(name) != nullptr;
 }
 
+const std::string* ZipArchive::StoredName(std::string_view name) const {
+    const ZipDirectoryEntry* entry = Find(name);
+    return entry ? &NameOf(*entry) : nullptr;
+}
+
 Error ZipArchive::Fail(std::string_view name, const std::string& reason) const {
     return Error{"cannot read '" + std::string(name) + "' in zip '" + Path() + "': " + reason};
 }

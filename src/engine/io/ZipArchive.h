@@ -47,6 +47,8 @@ public:
     Result<std::vector<EntryInfo>> Entries() const;
     // A name with a NUL byte in it names no entry.
     bool Contains(std::string_view name) const;
+    // The archive's own text of the name, which lives as long as the archive; null when no entry has it.
+    const std::string* StoredName(std::string_view name) const;
 
     // The whole entry, for callers that need it in one piece. An entry that declares more than the entry
     // limit is refused before anything is inflated; a damaged entry (bad checksum, short or overlong

@@ -14,6 +14,10 @@ void MainThreadQueue::Drain() {
         batch.swap(queue_);
     }
     for (auto& work : batch) work();
+    // The storage takes the next frame's posts, unless some came meanwhile: most frames post a few.
+    batch.clear();
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) queue_.swap(batch);
 }
 
 bool MainThreadQueue::Empty() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/thread/MainThreadQueue.h"
 #include "engine/thread/Thread.h"
 #include "engine/thread/WorkerPool.h"
 #include "support/Quiet.h"
@@ -43,6 +44,25 @@ TEST(ThreadTest, WorkPostedFromAWorkerRunsOnTheMainThreadAtTheNextFrame) {
     engine.Step();
     EXPECT_EQ(ranOn, mainId);
     EXPECT_EQ(ranInFrame, 1u);
+}
+
+// The queue keeps its storage from drain to drain; work posted by work waits for the next drain all the
+// same, and nothing runs twice.
+TEST(ThreadTest, WorkPostedWhileDrainingRunsAtTheNextDrainOnce) {
+    Engine::MainThreadQueue queue;
+    std::vector<std::string> ran;
+    for (int round = 0; round < 3; ++round) {
+        queue.Post([&, round] {
+            ran.push_back("posted " + std::to_string(round));
+            queue.Post([&, round] { ran.push_back("posted by " + std::to_string(round)); });
+        });
+        queue.Drain();
+    }
+    queue.Drain();
+    queue.Drain();
+    EXPECT_EQ(ran, (std::vector<std::string>{"posted 0", "posted by 0", "posted 1", "posted by 1", "posted 2",
+                                             "posted by 2"}));
+    EXPECT_TRUE(queue.Empty());
 }
 
 // Two workers, a slow job first: held jobs still run one after the other in submission order, the ones a
