@@ -17,6 +17,7 @@ import os
 from canvas import Canvas, pack, shade
 
 PX = 5  # pixels to a world unit
+ROLE_LAYER = 10  # the game's layer "Role"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "AB")
 
 EYES = (40, 30, 30)
@@ -606,13 +607,16 @@ def asset(path):
 def templates(character, folder, shadow_rect):
     skel = {name: f"{folder}/{name}.skel" for name, *_ in character["skeletons"]}
     atlas = f"{folder}/{character['name']}.png"
+    # The story roles' figures stand on the game's layer "Role" (their feet shadows do not), which the
+    # projected role shadow films; the extras keep the default layer.
+    layer = {"layer": ROLE_LAYER} if character["folder"] == "Role" else {}
     rig = {"name": "rig2D", "children": [
-        {"name": name, "components": [{"class": "SkeletonAnimation", "fields": {
+        {"name": name, **layer, "components": [{"class": "SkeletonAnimation", "fields": {
             "skeletonDataAsset": asset(skel[name]), "initialSkinName": "default"}}]} for name in character["rig"]]}
     states, children = [], []
     for child, skeleton, motions in character["postures"]:
         states += [{"parameter": "EMotion", "value": v, "animation": a, "loop": loop} for v, a, loop in motions]
-        children.append({"name": child, "children": [
+        children.append({"name": child, **layer, "children": [
             {"name": "阴影", "components": [{"class": "SpriteRenderer", "fields": {
                 "sprite": asset(atlas), "rect": shadow_rect, "pixelsPerUnit": PX}}]}],
             "components": [{"class": "SkeletonAnimation", "fields": {

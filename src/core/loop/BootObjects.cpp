@@ -1,7 +1,9 @@
 #include "core/loop/BootObjects.h"
 
 #include "core/loop/GameComponents.h"
+#include "core/loop/GameLayers.h"
 #include "core/loop/ZephMain.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
@@ -9,6 +11,7 @@ namespace Zeph {
 
 ZephMain& CreateBootObjects(Engine::World& world, Engine::Scene* scene) {
     RegisterGameComponents(Engine::Runtime::Get().GetComponents());
+    NameGameLayers(world.GetPhysics().GetLayers());
     world.CreateObject("Audio", nullptr, scene);
     world.CreateObject("GoCache", nullptr, scene);
     // Switched off while its fields are set, so its creation sees them.

@@ -1,6 +1,7 @@
 #pragma once
 // The first objects of the game: the parents of sound sources and pooled objects, and the entry object,
-// which creates the game. The game's components are registered first, for the templates to come.
+// which creates the game. The game's components are registered and its layers named first, for the
+// templates to come.
 
 namespace Engine {
 class Scene;

@@ -30,7 +30,6 @@ protected:
 
     InteractFixture() {
         engine->Step();  // the hub's first frame starts the story, which the tests' tasks then join
-        World().GetPhysics().GetLayers().SetName(8, SceneTriggerEvent::kHighlightLayer);
         MapMgr::nowMapId = EGameMap::书店;
         detector = &World().CreateObject("Detector");
         clickRange = &Collider("ClickRange", detector, SceneTriggerEvent::kDetectRangeClick, 1.0f);

@@ -51,6 +51,7 @@ TEST_F(InteractiveIconTest, AFocusedIconHighlightsItsThingButNotWhatIgnoresTheFo
     WalkIn(clickRange);
     ASSERT_NE(shelf.IconEvent(), nullptr);
     const int highlight = World().GetPhysics().GetLayers().NameToLayer(SceneTriggerEvent::kHighlightLayer);
+    ASSERT_GE(highlight, 0) << "the game names it at start";
     EXPECT_EQ(front.GetSceneObject().Layer(), highlight);
     EXPECT_EQ(hidden.GetSceneObject().Layer(), highlight) << "inactive renderers too";
     EXPECT_EQ(shadow.GetSceneObject().Layer(), 3);

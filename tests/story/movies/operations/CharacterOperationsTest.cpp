@@ -113,8 +113,8 @@ TEST_F(CharacterOperationsTest, CreatePlacesOnTheMapLineAndRefusesASecondCopy) {
     EXPECT_FLOAT_EQ(at.y, 0.65f) << "raised to the standing line";
     EXPECT_FLOAT_EQ(at.z, 2) << "at the map's depth";
     EXPECT_EQ(maelis->directionX, -1);
-    EXPECT_EQ(maelis->GetSceneObject().Layer(),
-              std::max(0, engine->GetWorld().GetPhysics().GetLayers().NameToLayer("Collision")));
+    EXPECT_EQ(engine->GetWorld().GetPhysics().GetLayers().LayerToName(maelis->GetSceneObject().Layer()),
+              "Collision");
 
     EXPECT_EQ(Op(ECharacterOperation::创建角色, 2)->Create(), nullptr);
     EXPECT_EQ(Count("角色Maelis已存在，不能重复创建"), 1);
