@@ -57,11 +57,17 @@ void SkeletonAnimation::Initialize() {
     Advance(0);
 }
 
-SkeletonRenderer& SkeletonAnimation::GetRenderer() { return GetSceneObject().GetOrAddComponent<SkeletonRenderer>(); }
+SkeletonRenderer& SkeletonAnimation::GetRenderer() {
+    return GetSceneObject().GetOrAddComponent<SkeletonRenderer>();
+}
 
-void SkeletonAnimation::SetDriver(Animator* animator) { driver_ = animator; }
+void SkeletonAnimation::SetDriver(Animator* animator) {
+    driver_ = animator;
+}
 
-Animator* SkeletonAnimation::Driver() const { return driver_.Get(); }
+Animator* SkeletonAnimation::Driver() const {
+    return driver_.Get();
+}
 
 void SkeletonAnimation::OnFrame() {
     const Animator* driver = driver_.Get();
@@ -90,6 +96,8 @@ void SkeletonAnimation::BuildBoneSprites() {
         SceneObject& child = SceneObject::Create(slot.data->name, &GetTransform());
         child.SetLayer(GetSceneObject().Layer());
         auto& sprite = child.AddComponent<SpriteRenderer>();
+        // The slot's colour once: posing leaves the colour to the sprite's owner, which may tint it.
+        sprite.color = slot.color;
         sprite.sortingLayerName = renderer.sortingLayerName;
         sprite.sortingOrder = renderer.sortingOrder;
         sprites_.emplace_back(&sprite);
@@ -109,7 +117,6 @@ void SkeletonAnimation::PoseBoneSprites() {
         if (!shown) continue;
         sprite->sprite = skeletonDataAsset->Pages()[static_cast<size_t>(attachment->page)].texture;
         sprite->rect = attachment->pixels;
-        sprite->color = slot.color;
         // The picture's width sets the texel size; its height is reached through the y scale.
         sprite->pixelsPerUnit = attachment->pixels.width / attachment->width;
         const float heightFactor = attachment->height / (attachment->pixels.height / sprite->pixelsPerUnit);

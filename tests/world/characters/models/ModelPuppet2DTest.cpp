@@ -15,7 +15,8 @@ const std::vector<std::string> kPostures = {"站姿45", "站姿90", "坐姿90", 
 class ModelPuppet2DTest : public ModelFixture {
 protected:
     static json States() {
-        return json::array({State(1, "stand_45_idle", true), State(141, "walk", true), State(5, "stand_45_thinking", false)});
+        return json::array({State(1, "stand_45_idle", true), State(141, "walk", true),
+                            State(5, "stand_45_thinking", false)});
     }
 };
 
@@ -28,7 +29,7 @@ TEST_F(ModelPuppet2DTest, AMotionShowsOnlyItsPostureChild) {
         int32_t motion;
         const char* shown;  // null: none
     };
-    const Case cases[] = {{1, "站姿45"}, {99, "站姿45"}, {161, "站姿90"}, {301, "坐姿90"},
+    const Case cases[] = {{1, "站姿45"},  {99, "站姿45"}, {161, "站姿90"}, {301, "坐姿90"},
                           {571, nullptr}, {601, nullptr}, {201, nullptr}};
     for (const Case& c : cases) {
         puppet->HideModel(static_cast<EMotion>(c.motion));
@@ -75,10 +76,15 @@ TEST_F(ModelPuppet2DTest, EverySpriteTakesTheCharactersOrderTheShadowUnderItAndT
     for (auto* sprite : crowdPuppet->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
         sprite->color = Engine::Color::White();
     crowd->SetSortingLayer("Role0", true);
-    for (const auto* sprite : crowdPuppet->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+    for (const auto* sprite :
+         crowdPuppet->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
         EXPECT_EQ(sprite->sortingLayerName, "Role0");
         EXPECT_EQ(sprite->color, tint) << "tinted again at every refresh";
     }
+    for (int i = 0; i < 10; ++i) engine->Step();
+    for (const auto* sprite :
+         crowdPuppet->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        EXPECT_EQ(sprite->color, tint) << "the figure's posing keeps the tint";
     for (const auto* sprite : own->GetSceneObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
         EXPECT_EQ(sprite->color, Engine::Color::White());
 }
@@ -117,7 +123,8 @@ TEST_F(ModelPuppet2DTest, ShowingAndHidingKeepsTheScaleOfTheFirstInitialisation)
     EXPECT_EQ(puppet->GetTransform().LocalScale(), Engine::Vector3::Zero());
     puppet->GetTransform().SetLocalScale({2, 2, 2});
     puppet->DisplayModel(false);
-    EXPECT_EQ(puppet->GetTransform().LocalScale(), (Engine::Vector3{2, 2, 2})) << "the same value changes nothing";
+    EXPECT_EQ(puppet->GetTransform().LocalScale(), (Engine::Vector3{2, 2, 2}))
+        << "the same value changes nothing";
     puppet->DisplayModel(true);
     EXPECT_EQ(puppet->GetTransform().LocalScale(), shown);
     EXPECT_EQ(puppet->modelScale, shown);
