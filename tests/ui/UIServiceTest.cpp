@@ -193,12 +193,13 @@ TEST_F(UIServiceTest, ATemplateWithAnUnknownFieldOrAMissingSpriteLogsAndBuildsTh
 
 TEST_F(UIServiceTest, AMissingTemplateOrOneWithoutAPanelIsLoggedAndOpensNothing) {
     UIService& ui = Service();
-    EXPECT_EQ(ui.OpenUI(UIName::UIRefining), nullptr);
-    EXPECT_EQ(Logged("~~don't find uiTemplates UIRefining", Engine::LogType::Error), 1);
-    EXPECT_TRUE(LoggedContaining("OpenUI:UIRefining"));
-    EXPECT_FALSE(ui.IsOpened(UIName::UIRefining));
-    ui.CloseUI(UIName::UIRefining);  // nothing registered: nothing happens
-    EXPECT_FALSE(LoggedContaining("CloseUI:UIRefining"));
+    const auto unbuilt = static_cast<UIName>(77);  // a panel the package has no template for
+    EXPECT_EQ(ui.OpenUI(unbuilt), nullptr);
+    EXPECT_EQ(Logged("~~don't find uiTemplates 77", Engine::LogType::Error), 1);
+    EXPECT_TRUE(LoggedContaining("OpenUI:77"));
+    EXPECT_FALSE(ui.IsOpened(unbuilt));
+    ui.CloseUI(unbuilt);  // nothing registered: nothing happens
+    EXPECT_FALSE(LoggedContaining("CloseUI:77"));
 
     Cache(UIName::UIGameOver, {{"name", "Bare"}, {"components", {{{"class", "UIPanel"}}}}});
     EXPECT_EQ(ui.OpenUI(UIName::UIGameOver), nullptr);

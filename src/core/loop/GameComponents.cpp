@@ -10,6 +10,10 @@
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
+#include "screens/notebook/UINoteBookGirl.h"
+#include "screens/reasoning/UIReasoning.h"
+#include "screens/refining/ChainMove.h"
+#include "screens/refining/UIRefining.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
@@ -164,6 +168,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIInteractivePopupNode>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
+    components.Register<ChainMove>();
+    components.Register<UINoteBookGirl>();
+    components.Register<UIReasoning>();
+    components.Register<UIRefining>();
     components.Register<UIFocus>();
     components.Register<UIZephButton>();
     components.Register<UISpriteButton>();

@@ -393,12 +393,11 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
     };
     const Case cases[] = {
         {Engine::KeyCode::Escape, UIName::UISystem},
-        {Engine::KeyCode::E, UIName::UINoteBookGirl},
         {Engine::KeyCode::R, UIName::UIPlotTree},
         {Engine::KeyCode::Tab, UIName::UIDialogLog},
     };
     SystemSave& save = SaveService::SystemSave();
-    save.OpenUIGirlBook = save.OpenUIPlotTree = true;
+    save.OpenUIPlotTree = true;
     UIGame& hud = Hud();
     for (const Case& c : cases) {
         SCOPED_TRACE(UINameText(c.screen));
@@ -412,7 +411,7 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
         EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(c.screen)));
         EXPECT_TRUE(hud.MenuAllowed());
     }
-    save.OpenUIGirlBook = save.OpenUIPlotTree = false;
+    save.OpenUIPlotTree = false;
 }
 
 TEST_F(UIGameTest, AHoveredMenuButtonShowsItsCaptionAndPickedSprite) {
