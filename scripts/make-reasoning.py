@@ -105,20 +105,28 @@ def picture():
     sheet.rect(300, 40, 420, 150, (250, 240, 222))
     sheet.frame(300, 40, 420, 150, (150, 130, 110))
     sheet.rect(359, 40, 361, 150, (150, 130, 110))
-    figure = (120, 100, 95)
-    sheet.each(120, 120, 240, 250, lambda x, y, old: figure if (
-        math.hypot(x - 180, y - 140) < 22 or (((x - 180) / 55) ** 2 + ((y - 205) / 45) ** 2) < 1) else None)
+    figure, shade = (120, 100, 95), (96, 80, 78)
+
+    def body(x, y):
+        head = math.hypot(x - 170, y - 118) < 20
+        back = ((x - 175) / 34) ** 2 + ((y - 190) / 58) ** 2 < 1
+        knees = ((x - 212) / 30) ** 2 + ((y - 182) / 40) ** 2 < 1
+        feet = 200 <= x <= 250 and 236 <= y <= 248
+        return head or back or knees or feet
+
+    sheet.each(120, 90, 270, 250, lambda x, y, old: (shade if x > 200 else figure) if body(x, y) else None)
+    sheet.rect(100, 248, 300, 252, (170, 150, 130))
     save(sheet, AB / "Texture/试炼/Brannoc.png")
 
 
 def chain(broken):
-    """A strip of chain links, 96 wide; the broken one ends halfway in a torn link."""
-    w, h = 96, 256
+    """A strip of chain links, 96 wide and as long as the strip is drawn; the broken one ends halfway."""
+    w, h = 96, 2048
     sheet = Canvas(w, h)
     steel, dark = (200, 205, 215, 255), (90, 95, 110, 255)
 
     def link(x, y, cy, upright):
-        rx, ry = (14, 30) if upright else (26, 16)
+        rx, ry = (16, 34) if upright else (30, 18)
         d = ((x - 48) / rx) ** 2 + ((y - cy) / ry) ** 2
         return 0.55 <= d <= 1.0
 
@@ -126,7 +134,7 @@ def chain(broken):
         if broken and y > h // 2:
             break
         for x in range(w):
-            for k, cy in enumerate(range(16, h + 32, 32)):
+            for k, cy in enumerate(range(24, h + 48, 48)):
                 if link(x + 0.5, y + 0.5, cy, k % 2 == 0):
                     sheet.put(x, y, steel if (x + y) % 7 else dark)
     save(sheet, AB / "Texture/试炼" / ("chain_broken.png" if broken else "chain.png"))

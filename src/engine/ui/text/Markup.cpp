@@ -27,21 +27,22 @@ int HexDigit(char c) {
     return -1;
 }
 
+// "RRGGBB", or "RRGGBBAA": the game spaces text with runs in a clear colour.
 bool HexColor(std::string_view digits, Color& color) {
-    if (digits.size() != 6) return false;
-    float channels[3];
-    for (int i = 0; i < 3; ++i) {
+    if (digits.size() != 6 && digits.size() != 8) return false;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < digits.size() / 2; ++i) {
         const int high = HexDigit(digits[2 * i]), low = HexDigit(digits[2 * i + 1]);
         if (high < 0 || low < 0) return false;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
-    color = Color(channels[0], channels[1], channels[2]);
+    color = Color(channels[0], channels[1], channels[2], channels[3]);
     return true;
 }
 
 // The tag that starts with the '[' at `at`, if the brackets hold one.
 bool ReadTag(std::string_view text, size_t at, Tag& tag) {
-    constexpr size_t kLongestInner = 6;  // "RRGGBB"
+    constexpr size_t kLongestInner = 8;  // "RRGGBBAA"
     const size_t close = text.find(']', at + 1);
     if (close == std::string_view::npos || close - at - 1 > kLongestInner) return false;
     const std::string_view inner = text.substr(at + 1, close - at - 1);

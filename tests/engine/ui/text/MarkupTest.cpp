@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"closing before opening", "[/b]a[b]", "[/b]a[b]", ""},
         MarkupCase{"the unpaired one of two openers", "[b][b]x[/b]", "[b]x", "w w w wB "},
         MarkupCase{"unknown tags", "[i]x[/i][url=a]y[sub]", "[i]x[/i][url=a]y[sub]", ""},
-        MarkupCase{"not a colour", "[ff00zz]a[-] [ff00]b[-] [ff0000ff]c[-]", "[ff00zz]a[-] [ff00]b[-] [ff0000ff]c[-]", ""},
+        MarkupCase{"not a colour", "[ff00zz]a[-] [ff00]b[-] [ff0000f]c[-]", "[ff00zz]a[-] [ff00]b[-] [ff0000f]c[-]", ""},
+        MarkupCase{"a colour with its alpha", "[ff0000ff]a[-]b", "ab", "r w "},
         MarkupCase{"brackets around a tag", "[[b]x[/b]]", "[x]", "w wB w "},
         MarkupCase{"a bracket left open", "[b]x[/b", "[b]x[/b", ""},
         MarkupCase{"empty brackets", "[]", "[]", ""},
@@ -79,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+TEST(MarkupTest, AClearColourKeepsItsAlpha) {
+    MarkupText m;
+    ParseMarkup("[00000000]gap[-]x", true, m);
+    ASSERT_EQ(m.chars.size(), 4u);
+    EXPECT_EQ(m.styles[m.chars[0].style].color, Engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(m.styles[m.chars[3].style].color, Engine::Color::White());
+}
 
 TEST(MarkupTest, WithMarkupOffBracketsAreText) {
     MarkupText m;
