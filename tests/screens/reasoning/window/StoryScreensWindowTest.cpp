@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/startup/ZephConfig.h"
+#include "data/localisation/LocalizationService.h"
 #include "data/saves/SaveService.h"
 #include "data/saves/SystemSave.h"
 #include "engine/scene/World.h"
@@ -59,13 +60,44 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) runtime->RunFrame();
         return done();
     }
-    bool StartDayTwo() {
+    bool StartDayTwo(ELanguageName language = ELanguageName::简体中文) {
         if (!StartGame()) return false;
         SaveService::Instance().CurrentDay(EDay::第二天);
+        LocalizationService::Instance().ChangeLanguage(language);
         ZephConfig::ActiveHandler(false);
         return true;
     }
 };
+
+// In English the blank is longer and the trial's words take the alphabet layout and their English
+// pictures; the frames are kept to be looked at, and the text must be there.
+class StoryScreensInEnglishTest : public StoryScreensWindowTest {
+protected:
+    ~StoryScreensInEnglishTest() override {
+        if (runtime) LocalizationService::Instance().ChangeLanguage(ELanguageName::简体中文);
+    }
+};
+
+TEST_F(StoryScreensInEnglishTest, TheReasoningAndTheTrialShowTheirEnglishTexts) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(StartDayTwo(ELanguageName::英语));
+    ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIReasoning, {0, 0, false}));
+    ASSERT_TRUE(RunUntil([&] { return Find<UIReasoning>() && Find<UIReasoning>()->allowInteractive; }, 600));
+    runtime->RunFrame();
+    Save("reasoning-en.png");
+    const auto ink = [](int r, int g, int b) { return r < 60 && g < 80 && b > 50 && b < 130 && b > r + 25; };
+    EXPECT_GT(Count(330, 250, 950, 400, ink), 600) << "the question";
+    EXPECT_GT(Count(1030, 460, 1620, 570, ink), 600) << "the candidates";
+    UIService::Instance().CloseUI(UIName::UIReasoning);
+
+    ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIRefining, {2u, 0, false}));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Find<UIRefining>() && !Find<UIRefining>()->topicInteractiveList.empty(); }, 600));
+    for (int i = 0; i < 10; ++i) runtime->RunFrame();
+    Save("refining-en.png");
+    const auto key = [](int r, int g, int b) { return r > 200 && g > 60 && g < 150 && b > 110 && b < 190; };
+    EXPECT_GT(Count(0, 0, 1920, 1080, key), 300) << "the target word";
+}
 
 TEST_F(StoryScreensWindowTest, TheReasoningTypesItsChineseQuestionAndShowsItsCandidates) {
     ASSERT_TRUE(runtime);
