@@ -396,11 +396,14 @@ void UIReasoning::NextState() {
 }
 
 void UIReasoning::ClickClose() {
+    // A close the panel would ignore (during its fade-in) gives nothing up either.
+    if (!showFinished) return;
     if (failedTID > 0 && trackMgr) trackMgr->Accept(failedTID, true, true);
     Close(nullptr);
 }
 
 void UIReasoning::Close(Engine::SceneObject* obj) {
+    if (!showFinished) return;
     UIBase::Close(obj);
     if (const MapMgr* maps = GameFacade::GetMapMgr(); maps && maps->nowMap)
         maps->nowMap->UpdateMapBgm(forbiddenRestoreBgm);

@@ -403,6 +403,7 @@ void UIRefining::PlayMovie(const std::string& name, void (UIRefining::*then)()) 
 }
 
 void UIRefining::Close(Engine::SceneObject* obj) {
+    if (!showFinished) return;
     UIBase::Close(obj);
     if (Map* current = map.Get()) {
         current->UpdateMapBgm(forbiddenRestoreBgm);

@@ -19,9 +19,9 @@ namespace {
 constexpr uint32_t kFirst = 100001;  // 周守文, chained by index to the next row
 constexpr uint32_t kSecond = 100002;
 constexpr uint32_t kMonologue = 100004;
-constexpr uint32_t kWithMovie = 100952;  // ends with a movie holding one parallel step of 1 s
+constexpr uint32_t kWithMovie = 100952;          // ends with a movie holding one parallel step of 1 s
 constexpr uint32_t kWithMainLineMovie = 100953;  // ends with a movie of one main-line step of 1 s
-constexpr uint32_t kLong = 100950;       // wraps with one character left for the last line
+constexpr uint32_t kLong = 100950;               // wraps with one character left for the last line
 constexpr float kSecondsPerFrame = 1.0f / 60;
 
 int Frames(float seconds) {

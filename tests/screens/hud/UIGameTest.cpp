@@ -13,8 +13,8 @@
 #include "data/saves/SaveService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "screens/PortraitExpress.h"
 #include "screens/ScreenEnums.h"
@@ -59,9 +59,7 @@ protected:
         return std::find(held.begin(), held.end(), topic) != held.end();
     }
     // The notice tip's text, or "" while it is hidden.
-    static std::string Tip(UIGame& hud) {
-        return hud.noteTip->ActiveSelf() ? hud.tipLabel->Text() : "";
-    }
+    static std::string Tip(UIGame& hud) { return hud.noteTip->ActiveSelf() ? hud.tipLabel->Text() : ""; }
     static void Express(int32_t id, EDialogueExpress express) {
         Kestrel::Game::Notify(ZephEventType::CV_PORTRAIT_EXPRESS, PortraitExpress(id, express));
     }
@@ -324,7 +322,8 @@ TEST_F(UIGameTest, TheMenuHidesUnderBlackMasksFlipsAndCoveringPanels) {
         engine->Step();
         EXPECT_EQ(hud.MenuAllowed(), c.menu);
         EXPECT_EQ(hud.showMenuFlag, c.menu);
-        EXPECT_EQ(hud.menuGrid->GetTransform().LocalScale(), c.menu ? Engine::Vector3::One() : Engine::Vector3::Zero());
+        EXPECT_EQ(hud.menuGrid->GetTransform().LocalScale(),
+                  c.menu ? Engine::Vector3::One() : Engine::Vector3::Zero());
         if (!covering) continue;
         // The menu keys are off too; game over answers any key itself.
         if (c.panel != UIName::UIDialogLog && c.panel != UIName::UIGameOver) {
@@ -445,7 +444,9 @@ TEST_F(UIGameTest, AHoveredMenuButtonShowsItsCaptionAndPickedSprite) {
 TEST_F(UIGameTest, SkipAndAutoAskTheDialogueToHurryOnlyWhenSwitchedOn) {
     struct Heard : Engine::Mediator {
         Heard() : Engine::Mediator("HudSkipHeard") {}
-        std::vector<std::string> ListNotificationInterests() const override { return {ZephEventType::UI_DIALOG_SKIP}; }
+        std::vector<std::string> ListNotificationInterests() const override {
+            return {ZephEventType::UI_DIALOG_SKIP};
+        }
         void HandleNotification(const Engine::Notification&) override { ++count; }
         int count = 0;
     };

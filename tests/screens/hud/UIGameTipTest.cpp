@@ -39,8 +39,8 @@ protected:
 TEST_F(UIGameTipTest, TheHintsFollowTheRoleAndTheDialogueAndTheBarGoesWhileTimeStands) {
     UIGame& hud = Hud();
     ASSERT_TRUE(hud.adapterTip);
-    for (const auto& tip : {hud.tipW, hud.tipShift, hud.tipA, hud.tipB, hud.tipCross, hud.tipContinueA,
-                            hud.tipContinueMouse})
+    for (const auto& tip :
+         {hud.tipW, hud.tipShift, hud.tipA, hud.tipB, hud.tipCross, hud.tipContinueA, hud.tipContinueMouse})
         ASSERT_TRUE(tip);
     struct Case {
         const char* what;

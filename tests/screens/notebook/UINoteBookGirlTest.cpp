@@ -11,10 +11,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
 #include "screens/DialogInfo.h"
 #include "screens/notebook/UINoteBookGirl.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIService.h"
 #include "ui/widgets/buttons/UIZephButton.h"
 
@@ -51,14 +51,7 @@ protected:
         return page.GetTransform().Find(child)->GetSceneObject().GetComponent<Engine::UILabel>()->Text();
     }
     void Click(UIZephButton& button) {
-        const Engine::UIRoot* root = UIService::sInstance->UiRoot()->GetComponent<Engine::UIRoot>();
-        const Engine::Vector3 at =
-            root->GetTransform().InverseTransformPoint(button.GetTransform().Position());
-        engine->Platform().Script().MoveMouse(root->UIToScreen({at.x, at.y}));
-        engine->Step();
-        engine->Platform().Script().PressMouseButton(0);
-        engine->Step();
-        engine->Platform().Script().ReleaseMouseButton(0);
+        EngineTest::ClickOn(*engine, button.GetTransform());
         engine->Step(2);
     }
     int MovieReads(const std::string& day) const {

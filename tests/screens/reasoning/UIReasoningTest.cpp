@@ -15,11 +15,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "story/reasoning/ReasoningInfo.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/widgets/buttons/UIZephButton.h"
@@ -57,22 +57,12 @@ protected:
         Engine::Transform* found = Panel()->topicBtnGrid->Find(std::to_string(topicId));
         return found ? &found->GetSceneObject() : nullptr;
     }
-    void Click(Engine::SceneObject& button) {
-        const Engine::UIRoot* root = UIService::sInstance->UiRoot()->GetComponent<Engine::UIRoot>();
-        const Engine::Vector3 at =
-            root->GetTransform().InverseTransformPoint(button.GetTransform().Position());
-        engine->Platform().Script().MoveMouse(root->UIToScreen({at.x, at.y}));
-        engine->Step();
-        engine->Platform().Script().PressMouseButton(0);
-        engine->Step();
-        engine->Platform().Script().ReleaseMouseButton(0);
-        engine->Step(40);  // past the pick's debounce
-    }
     void Pick(int32_t topicId) {
         ASSERT_TRUE(WaitForPicks()) << "no picks for " << topicId;
         Engine::SceneObject* button = Candidate(topicId);
         ASSERT_TRUE(button) << topicId;
-        Click(*button);
+        EngineTest::ClickOn(*engine, button->GetTransform());
+        engine->Step(40);  // past the pick's debounce
     }
     std::string QuestionText() {
         const Engine::UILabel* label = Panel()->nowQuestionLabel.Get();

@@ -14,7 +14,6 @@
 #include "data/tables/TableService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/ChainMove.h"
@@ -23,6 +22,7 @@
 #include "story/reasoning/ReasoningData.h"
 #include "story/reasoning/ReasoningInfo.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/widgets/animation/TextureArrayAnimation.h"
@@ -59,13 +59,10 @@ protected:
         return nullptr;
     }
     void PointAt(UIInteractiveTopic& word) {
-        const Engine::UIRoot* root = UIService::sInstance->UiRoot()->GetComponent<Engine::UIRoot>();
         const auto* picture =
             word.GetTransform().Find("sprite")->GetSceneObject().GetComponent<Engine::UITexture>();
-        Engine::Vector3 at = root->GetTransform().InverseTransformPoint(word.GetTransform().Position());
-        at.y -= static_cast<float>(picture->Height()) / 2;  // the picture hangs below the word's place
-        engine->Platform().Script().MoveMouse(root->UIToScreen({at.x, at.y}));
-        engine->Step();
+        // The picture hangs below the word's place.
+        EngineTest::PointAt(*engine, word.GetTransform(), static_cast<float>(picture->Height()) / 2);
     }
     void Press(int frames) {
         engine->Platform().Script().PressMouseButton(0);

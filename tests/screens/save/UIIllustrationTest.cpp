@@ -91,7 +91,8 @@ struct IllustrationFitCase {
     int width, height;
 };
 
-class IllustrationFitTest : public UIIllustrationTest, public ::testing::WithParamInterface<IllustrationFitCase> {};
+class IllustrationFitTest : public UIIllustrationTest,
+                            public ::testing::WithParamInterface<IllustrationFitCase> {};
 
 // The black pictures cover the whole screen; the others keep their own shape.
 TEST_P(IllustrationFitTest, ThePictureIsFittedToTheScreen) {
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, IllustrationFitTest,
     ::testing::Values(IllustrationFitCase{"BlackOnWide", MotionPicture::纯黑, {2400, 1080}, 2400, 1080},
                       IllustrationFitCase{"BlackOn4by3", MotionPicture::纯黑, {1024, 768}, 1920, 1440},
-                      IllustrationFitCase{"SeeThroughBlackOnWide", MotionPicture::透黑, {2400, 1080}, 2400, 1080},
+                      IllustrationFitCase{
+                          "SeeThroughBlackOnWide", MotionPicture::透黑, {2400, 1080}, 2400, 1080},
                       IllustrationFitCase{"PictureOnWide", MotionPicture::CG02, {2400, 1080}, 1920, 1080},
                       IllustrationFitCase{"PictureOn4by3", MotionPicture::CG02, {1024, 768}, 2560, 1440}),
     [](const auto& info) { return info.param.name; });

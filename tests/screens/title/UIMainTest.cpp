@@ -183,8 +183,8 @@ TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
 TEST_F(UIMainTest, SettingsAndContinueOfScreensNotBuiltLogAndLeaveTheTitleUsable) {
     SaveService::SystemSave().OpenUIPlotTree = true;
     UIMain& title = Title();
-    for (const auto& [button, screen] : {std::pair{"btnContinue", UIName::UIPlotTree},
-                                         std::pair{"btnSetting", UIName::UISystem}}) {
+    for (const auto& [button, screen] :
+         {std::pair{"btnContinue", UIName::UIPlotTree}, std::pair{"btnSetting", UIName::UISystem}}) {
         SCOPED_TRACE(button);
         while (Focused(title) != button) Press(Engine::KeyCode::S);
         engine->Step(31);  // past the trigger's debounce

@@ -40,7 +40,8 @@ protected:
         engine->Step();  // the tracker's first frame reads the story data
         StartGame();
         tracker->SetCurrentDay(EDay::第一天, true);
-        if (const auto it = tracker->taskDic.find(kQuestion); it != tracker->taskDic.end()) question = it->second;
+        if (const auto it = tracker->taskDic.find(kQuestion); it != tracker->taskDic.end())
+            question = it->second;
         ZephConfig::ActiveHandler(false);
     }
     void SetUp() override {
@@ -152,7 +153,8 @@ TEST_F(UITopicTest, ButtonsStandAHundredApartDownwardsWithTheUnacquiredGreyed) {
     EXPECT_EQ(Word(paws).Text(), "爪印");
     EXPECT_EQ(Word(bookend).Text(), "书立");
     EXPECT_EQ(Word(paws).GetColor(), ZephConfig::uiDisableColor);
-    EXPECT_EQ(Word(bookend).GetColor(), ZephConfig::uiLabelFocusColor) << "not greyed: the focus starts on it";
+    EXPECT_EQ(Word(bookend).GetColor(), ZephConfig::uiLabelFocusColor)
+        << "not greyed: the focus starts on it";
     EXPECT_EQ(paws.GetComponent<Engine::UITexture>()->GetMaterial(), UIService::matBgDisable);
     EXPECT_EQ(bookend.GetComponent<Engine::UITexture>()->GetMaterial(), nullptr);
     const auto* pawsCell = paws.GetComponent<UIInteractiveTopic>();
@@ -243,11 +245,15 @@ protected:
     ~UITopicDeviceTest() override { ZephConfig::handlerActive = ZephConfig::kbMouseActive = false; }
     void Confirm() {
         Engine::ScriptedInput& input = engine->Platform().Script();
-        if (GetParam().gamepad) input.PressButton(Engine::GamepadButton::A);
-        else input.PressKey(Engine::KeyCode::Return);
+        if (GetParam().gamepad)
+            input.PressButton(Engine::GamepadButton::A);
+        else
+            input.PressKey(Engine::KeyCode::Return);
         engine->Step(3);
-        if (GetParam().gamepad) input.ReleaseButton(Engine::GamepadButton::A);
-        else input.ReleaseKey(Engine::KeyCode::Return);
+        if (GetParam().gamepad)
+            input.ReleaseButton(Engine::GamepadButton::A);
+        else
+            input.ReleaseKey(Engine::KeyCode::Return);
         engine->Step(3);
     }
 };

@@ -99,30 +99,30 @@ TEST_F(StoryScreensInEnglishTest, TheReasoningAndTheTrialShowTheirEnglishTexts) 
     EXPECT_GT(Count(0, 0, 1920, 1080, key), 300) << "the target word";
 }
 
-TEST_F(StoryScreensWindowTest, TheReasoningTypesItsChineseQuestionAndShowsItsCandidates) {
+// One window for the three screens, opened in turn: every window and GL context a test process opens
+// risks the GL driver's allocation left behind at exit.
+TEST_F(StoryScreensWindowTest, TheThreeScreensDrawTheirChineseTexts) {
     ASSERT_TRUE(runtime);
     ASSERT_TRUE(StartDayTwo());
+    // The question, typed out, heads the light box left of the middle; the candidates stand in light
+    // buttons to its right. Both are in the label colour, which the panel's navy backdrop lacks.
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIReasoning, {0, 0, false}));
     ASSERT_TRUE(RunUntil([&] { return Find<UIReasoning>() && Find<UIReasoning>()->allowInteractive; }, 600));
     runtime->RunFrame();
     Save("reasoning.png");
-    // The question, typed out, heads the light box left of the middle; the candidates stand in light
-    // buttons to its right. Both are in the label colour, which the panel's navy backdrop lacks.
     const auto ink = [](int r, int g, int b) { return r < 60 && g < 80 && b > 50 && b < 130 && b > r + 25; };
     EXPECT_GT(Count(400, 260, 950, 330, ink), 600) << "the question's characters";
     EXPECT_GT(Count(1030, 460, 1620, 570, ink), 900) << "the candidates' names";
     EXPECT_EQ(Count(400, 340, 900, 800, ink), 0) << "nothing below the one question";
-}
+    UIService::Instance().CloseUI(UIName::UIReasoning);
 
-TEST_F(StoryScreensWindowTest, TheTrialFloatsItsChineseWordsOverTheChains) {
-    ASSERT_TRUE(runtime);
-    ASSERT_TRUE(StartDayTwo());
+    // The trial's target, 候车棚, floats in the key colour right of the middle, its decoy, 老板娘, near
+    // black, and the chains run down the left and right.
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIRefining, {2u, 0, false}));
     ASSERT_TRUE(RunUntil(
         [&] { return Find<UIRefining>() && !Find<UIRefining>()->topicInteractiveList.empty(); }, 600));
     for (int i = 0; i < 10; ++i) runtime->RunFrame();
     Save("refining.png");
-    // The target, 候车棚, in the key colour right of the middle; the decoy, 老板娘, near black.
     const auto key = [](int r, int g, int b) { return r > 200 && g > 60 && g < 150 && b > 110 && b < 190; };
     EXPECT_GT(Count(1200, 300, 1800, 700, key), 300) << "the target word";
     const auto dark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };
@@ -131,19 +131,16 @@ TEST_F(StoryScreensWindowTest, TheTrialFloatsItsChineseWordsOverTheChains) {
         return r > 150 && std::abs(r - g) < 15 && b > r && b < r + 30;
     };
     EXPECT_GT(Count(100, 0, 300, 1080, steel), 2000) << "the left chains";
-}
+    UIService::Instance().CloseUI(UIName::UIRefining);
 
-TEST_F(StoryScreensWindowTest, TheNotebookShowsItsChinesePage) {
-    ASSERT_TRUE(runtime);
-    ASSERT_TRUE(StartDayTwo());
+    // The notebook's page: brown ink on paper.
     SaveService::Instance().AddNoteBookDay(ENoteBookDay::D4);
     SaveService::SystemSave().AddNoteBookReaded(ENoteBookDay::D4);
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UINoteBookGirl));
     for (int i = 0; i < 30; ++i) runtime->RunFrame();
     Save("notebook.png");
-    // Brown ink on paper in the page's middle.
-    const auto ink = [](int r, int g, int b) { return r < 140 && r > g && g > b && r - b > 20; };
-    EXPECT_GT(Count(560, 250, 1360, 700, ink), 1500) << "the journal's characters";
+    const auto brown = [](int r, int g, int b) { return r < 140 && r > g && g > b && r - b > 20; };
+    EXPECT_GT(Count(560, 250, 1360, 700, brown), 1500) << "the journal's characters";
     const auto paper = [](int r, int g, int b) { return r > 225 && g > 215 && b > 190 && b < 230; };
     EXPECT_GT(Count(560, 250, 1360, 700, paper), 100000) << "the page";
 }
