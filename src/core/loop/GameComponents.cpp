@@ -22,6 +22,8 @@
 #include "screens/text/UIText.h"
 #include "screens/title/UIMain.h"
 #include "screens/topic/UITopic.h"
+#include "screens/weather/UITimer.h"
+#include "screens/weather/UIWeather.h"
 #include "story/GameFacade.h"
 #include "story/maps/BusBg.h"
 #include "story/maps/DreamBubble.h"
@@ -191,6 +193,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<UIGame>();
+    components.Register<UITimer>();
+    components.Register<UIWeather>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();
