@@ -13,6 +13,8 @@
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
+#include "screens/setup/UIKeyMap.h"
+#include "screens/setup/UISetUp.h"
 #include "screens/story/UICurtain.h"
 #include "screens/story/UICustom.h"
 #include "screens/story/UIGameOver.h"
@@ -180,6 +182,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabWithChild>();
     components.Register<UISystem>();
     components.Register<UISystemChild>();
+    components.Register<UISetUp>();
+    components.Register<UIKeyMap>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
