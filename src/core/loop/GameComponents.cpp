@@ -14,6 +14,7 @@
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
 #include "screens/setup/UIKeyMap.h"
+#include "screens/setup/UIKeyMapPopup.h"
 #include "screens/setup/UISetUp.h"
 #include "screens/story/UICurtain.h"
 #include "screens/story/UICustom.h"
@@ -184,6 +185,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UISystemChild>();
     components.Register<UISetUp>();
     components.Register<UIKeyMap>();
+    components.Register<UIKeyMapPopup>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
