@@ -55,9 +55,14 @@ void UIKeyMap::Init(const std::vector<std::any>& data) {
             text->Init(true);
             text->bold = false;
             text->defaultFontSize = kLabelSize;
+            // Labels of the hidden layouts are not set up yet: they take the colour when first shown.
+            text->loadDefaultFontColor = true;
             text->SetDefaultColor(ZephConfig::uiLabelNormalColor);
-            if (Engine::UILabel* label = text->label.Get()) {
+            Engine::UILabel* label =
+                text->label ? text->label.Get() : text->GetSceneObject().GetComponent<Engine::UILabel>();
+            if (label) {
                 label->SetFontSize(kLabelSize);
+                label->SetColor(ZephConfig::uiLabelNormalColor);
                 label->SetDepth(kLabelDepth);
             }
         }

@@ -135,6 +135,8 @@ void UISetUp::Init(const std::vector<std::any>& data) {
     InitWindowMode();
     InitResolution();
     InitLanguage();
+    // The size list follows the mode from the start, also when filling the list changed no value.
+    ScreenMode();
     if (Engine::Transform* version = GetTransform().Find("Version"))
         if (auto* label = version->GetSceneObject().GetComponent<Engine::UILabel>())
             label->SetText(ZephConfig::setupConfig ? ZephConfig::setupConfig->packageName : std::string());
