@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
 #include "engine/ui/UIRoot.h"
 #include "screens/setup/UIKeyMap.h"
@@ -99,6 +100,39 @@ TEST_F(SystemMenuWindowTest, TheSettingsAndKeyMapPagesAreDrawn) {
     EXPECT_GT(Near(kNavy, {-470, -150, 60, 100}), 20u) << "the bound function beside shift";
     EXPECT_GT(Near(kPaper, {-800, 800, -400, 300}), 500000u);
     ZephConfig::kbMouseActive = false;
+    SaveService::Language(ELanguageName::简体中文);
+}
+
+}  // namespace
+
+namespace {
+
+// What a settings file asks for is what the window starts with: its mode and size, the frame rate with
+// vertical sync off, and the language.
+TEST_F(SystemMenuWindowTest, AStoredSettingsFileIsAppliedAtStartUp) {
+    ASSERT_TRUE(runtime);
+    SystemSave stored;
+    stored.windowMode = EWindowMode::窗口模式;
+    stored.windowSize = EWindowSize::W1280x720;
+    stored.language = ELanguageName::英语;
+    stored.vSync = true;
+    ASSERT_TRUE(SaveFiles::ExportSaveData(stored, SaveFiles::GetSaveFileName(SaveFiles::kSystem)));
+    ASSERT_TRUE(BootPastLogo());
+    // As the start-up does once the save has loaded.
+    SaveService::Instance().SetScreen();
+    Frames(4);
+    EXPECT_EQ(platform->Window().DrawableSize(), (Engine::Resolution{1280, 720}));
+    EXPECT_EQ(runtime->GetApplication().TargetFrameRate(), SaveService::kTargetFrameRate);
+    EXPECT_EQ(runtime->GetApplication().VSyncCount(), 0) << "forced off on every load";
+    EXPECT_EQ(SaveService::Language(), ELanguageName::英语);
+    auto* menu = dynamic_cast<UISystem*>(UIService::Instance().OpenUI(UIName::UISystem));
+    ASSERT_TRUE(menu);
+    Frames(40);
+    EXPECT_TRUE(platform->SaveLastFrame("system-menu-start-1280x720.png").ok());
+    auto* page = dynamic_cast<UISetUp*>(menu->uiChilds.at(UISystem::kSetUpTab).Get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->windowModePopup->Value(), "Window");
+    EXPECT_EQ(page->resolutionPopup->Value(), "1280x720");
     SaveService::Language(ELanguageName::简体中文);
 }
 
