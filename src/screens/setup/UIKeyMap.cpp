@@ -146,6 +146,9 @@ void UIKeyMap::OnFrame() {
 
 void UIKeyMap::OnHandlerChanged() {
     UICommon::OnHandlerChanged();
+    // With another tab of the menu shown, the key map would open over that page.
+    const UISetUp* page = uiSetUp.Get();
+    if (!GetSceneObject().ActiveSelf() && !(page && page->GetSceneObject().ActiveSelf())) return;
     OpenUI();
 }
 

@@ -30,6 +30,8 @@ public:
     // data: [0] the settings page (UISetUp*). Ends hidden.
     void Init(const std::vector<std::any>& data) override;
     void OnLanguageChanged() override;
+    // A new active device shows its layout, in place of the settings page too, while the settings tab is
+    // the one shown.
     void OnHandlerChanged() override;
     void UIClick(Engine::SceneObject* obj) override;
     void OnFrame() override;

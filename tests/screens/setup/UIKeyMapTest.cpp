@@ -105,6 +105,33 @@ TEST_F(UIKeyMapTest, OnTouchWithoutAGamepadTheTouchLayoutKeepsItsOwnTexts) {
               Text(86026));
 }
 
+TEST_F(UIKeyMapTest, ANewDeviceShowsItsLayoutOnTheSettingsTabOnly) {
+    CacheWithCollectionPages();
+    SaveService::SystemSave().OpenUIRole = true;
+    UISystem& menu = OpenMenu();
+    ASSERT_EQ(menu.nowPanelIndex, 0);
+    auto& page = dynamic_cast<UISetUp&>(*menu.uiChilds.at(UISystem::kSetUpTab));
+    UIKeyMap& keyMap = *page.uiKeyMap;
+    ZephConfig::kbMouseActive = true;
+    menu.SwitchTab(UISystem::kSetUpTab);
+    keyMap.OpenUI();
+    keyMap.Close();
+    menu.SwitchTab(0);
+    engine->Step();
+    ZephConfig::ActiveHandler(true);
+    engine->Step();
+    EXPECT_FALSE(keyMap.GetSceneObject().ActiveSelf()) << "not over the characters page";
+    EXPECT_TRUE(menu.uiChilds.at(0)->GetSceneObject().ActiveSelf());
+
+    menu.SwitchTab(UISystem::kSetUpTab);
+    ZephConfig::ActiveHandler(false);
+    engine->Step();
+    ASSERT_TRUE(keyMap.GetSceneObject().ActiveSelf()) << "on the settings tab the new device's layout shows";
+    EXPECT_EQ(keyMap.targetKM->GetSceneObject().Name(), "KB");
+    EXPECT_FALSE(page.GetSceneObject().ActiveSelf());
+    SaveService::SystemSave().OpenUIRole = false;
+}
+
 TEST_F(UIKeyMapTest, AKeyboardRebindingSwapsWithTheFunctionThatHadTheKeyAndMarksTheOwner) {
     UISetUp& page = Page();
     SystemSave& save = SaveService::SystemSave();
