@@ -26,7 +26,7 @@ public:
     static constexpr const char* kBackHint = "键鼠/返回";
     static constexpr uint32_t kCloseSound = 317;
 
-    // Template fields: UIBase's, and keyTips, guideParent, leftBtn, rightBtn, pageLabel, aMax.
+    // Template fields: UIBase's, and guideParent, leftBtn, rightBtn, pageLabel, aMax.
     static const Engine::ClassInfo& StaticClass();
 
     // data[0]: the boxed EGameGuide.
@@ -43,7 +43,6 @@ public:
     void DisplayOP(bool flag);
 
     EGameGuide eGameGuide = EGameGuide::None;
-    std::vector<Engine::Ref<Engine::SceneObject>> keyTips;
     Engine::Ref<Engine::Transform> guideParent;
     Engine::Ref<UIZephButton> leftBtn;
     Engine::Ref<UIZephButton> rightBtn;
