@@ -9,11 +9,17 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
+#include "screens/guide/UIGuide.h"
+#include "screens/guide/UIGuideItem.h"
 #include "screens/hud/UIGame.h"
 #include "screens/notebook/UINoteBookGirl.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/ChainMove.h"
 #include "screens/refining/UIRefining.h"
+#include "screens/message/MessageBoxItem.h"
+#include "screens/message/UIMessage.h"
+#include "screens/message/UIMessageBox.h"
+#include "screens/message/UITiming.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
@@ -209,6 +215,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIGame>();
     components.Register<UITimer>();
     components.Register<UIWeather>();
+    components.Register<UIGuide>();
+    components.Register<UIGuideItem>();
+    components.Register<MessageBoxItem>();
+    components.Register<UIMessage>();
+    components.Register<UIMessageBox>();
+    components.Register<UITiming>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/util/KSUtils.h"
 #include "core/startup/ZephConfig.h"
+#include "core/util/KSUtils.h"
 #include "data/tables/TableService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/SetAside.h"
@@ -55,7 +55,8 @@ bool SaveFiles::HandleExportSave(const Engine::Record& obj, const std::string& f
     return bytes && WriteStoredForm(*bytes, fileName, folder);
 }
 
-std::optional<std::vector<uint8_t>> SaveFiles::StoredForm(const Engine::Record& obj, const std::string& path) {
+std::optional<std::vector<uint8_t>> SaveFiles::StoredForm(const Engine::Record& obj,
+                                                          const std::string& path) {
     auto bytes = Engine::Nrbf::WriteObject(obj);
     if (!bytes) {
         Failed(path + ": " + bytes.error());
@@ -133,7 +134,17 @@ std::shared_ptr<Engine::Record> SaveFiles::ReadSaveFile(const std::string& url,
     return std::move(record).value();
 }
 
+bool SaveFiles::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
+           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
 std::shared_ptr<SaveData> SaveFiles::ImportSaveEntry(const std::string& name) {
+    if (!IsPlainFileName(name)) {
+        Engine::Log::Error("SaveFiles: the stored slot name '" + name +
+                           "' is not a plain file name; nothing read");
+        return nullptr;
+    }
     std::string path = "Save/" + name + ".gsave";
     if (ZephConfig::useDataFile) {
         const auto file = TableService::Instance().GetDataFileTable(path);

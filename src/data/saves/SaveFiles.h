@@ -66,8 +66,12 @@ public:
     static constexpr size_t kDamagedCopies = 3;
 
     // The developers' stored slot "Save/" + name + ".gsave" of the data folder, found through the
-    // data-file table while data files are on; null, logged, when it cannot be read.
+    // data-file table while data files are on; null, logged, when it cannot be read. A name that is not
+    // a plain file name is refused, logged, before anything is read.
     static std::shared_ptr<SaveData> ImportSaveEntry(const std::string& name);
+    // A file's own name, right in the folder it is joined to: not empty, not ".", no "..", no separator
+    // of either kind, no drive colon, no NUL. The developers' lists name their entries so.
+    static bool IsPlainFileName(std::string_view name);
     // Stores a slot as "Save/" + name + ".gsave" in the local data folder, the one writable data folder.
     static void ExportSaveEntry(const std::string& name, const SaveData& save);
     // Makes the developers' slots file "Develop/" + name + ".gsave" the player's slots file and returns it.

@@ -1,22 +1,36 @@
 #include "screens/title/UIMain.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <utility>
 
+#include "core/scenes/SceneLoader.h"
 #include "core/startup/ZephConfig.h"
 #include "core/startup/ZephEventType.h"
 #include "core/tasks/TimerService.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/resources/FlipService.h"
+#include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "data/saves/SceneProxy.h"
+#include "data/tables/TableService.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIWidget.h"
+#include "story/GameFacade.h"
+#include "story/movies/EventMgr.h"
+#include "story/scenes/SceneStates.h"
+#include "story/tasks/TrackMgr.h"
 #include "ui/InputService.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/widgets/popups/UIZephPopup.h"
+#include "world/AudioSystem.h"
 
 namespace Zeph {
 
@@ -83,12 +97,53 @@ void SetAnchorOffset(Engine::UIWidget& anchor, Engine::Vector2 offset) {
     anchor.bottomAnchor.absolute = anchor.topAnchor.absolute = offset.y;
 }
 
+Engine::UIPopupList* PopupOf(Engine::SceneObject* list) {
+    return list ? list->GetComponent<Engine::UIPopupList>() : nullptr;
+}
+
+std::string ChosenItem(Engine::SceneObject* list) {
+    const Engine::UIPopupList* popup = PopupOf(list);
+    return popup ? popup->Value() : std::string();
+}
+
+// The days a test run can start at: the story days and the ending.
+std::vector<std::string> TestDays() {
+    std::vector<std::string> days;
+    for (auto day = static_cast<int32_t>(EDay::第一天); day <= static_cast<int32_t>(EDay::结局); ++day)
+        days.push_back(NameOf(static_cast<EDay>(day)));
+    return days;
+}
+
+std::optional<EDay> TestDayNamed(const std::string& name) {
+    for (auto day = static_cast<int32_t>(EDay::第一天); day <= static_cast<int32_t>(EDay::结局); ++day)
+        if (NameOf(static_cast<EDay>(day)) == name) return static_cast<EDay>(day);
+    return std::nullopt;
+}
+
+bool RefusedEntry(const std::string& list, const std::string& item) {
+    if (SaveFiles::IsPlainFileName(item)) return false;
+    Engine::Log::Error("UIMain: the " + list + " item '" + item +
+                       "' is not a plain file name; nothing started");
+    return true;
+}
+
+void StopMusic() {
+    if (AudioSystem::haveInstance()) AudioSystem::Get().StopAllBgm();
+}
+
+void EnterGameScene() {
+    if (SceneLoader::haveInstance()) SceneLoader::Get().ChangeScene(std::make_shared<GameScene>());
+}
+
 }  // namespace
 
 const Engine::ClassInfo& UIMain::StaticClass() {
     static const auto info = Engine::ComponentClass<UIMain>("Zeph.UIMain")
                                  .Base<UIBase>()
                                  .Field<&UIMain::btnGrid>("btnGrid")
+                                 .Field<&UIMain::btnTestTask>("btnTestTask")
+                                 .Field<&UIMain::btnTestMovie>("btnTestMovie")
+                                 .Field<&UIMain::btnTestSave>("btnTestSave")
                                  .Build();
     return *info;
 }
@@ -96,6 +151,7 @@ const Engine::ClassInfo& UIMain::StaticClass() {
 void UIMain::Init(const std::vector<std::any>&) {
     customFocusScale = 1;
     interactiveSwitchType = EInteractiveSwitchType::宽松;
+    if (ZephConfig::EnableTest()) InitTestLists();
     CurMediator = std::make_shared<UIMainMediator>(*this);
     UIBase::Init({});
     if (!ZephConfig::loadedSave) {
@@ -114,6 +170,28 @@ void UIMain::OnFrame() {
     InputKey();
     if (InputService::CheckUIOK())
         if (UIInteractive* cell = NowUIInteractive()) cell->Use();
+}
+
+void UIMain::InitTestLists() {
+    std::vector<std::string> movies = TableService::GetMovieFileList();
+    movies.emplace_back(kOtherMovies);
+    const std::pair<Engine::SceneObject*, std::vector<std::string>> lists[] = {
+        {btnTestTask.Get(), TestDays()},
+        {btnTestMovie.Get(), std::move(movies)},
+        {btnTestSave.Get(), TableService::GetSaveEntryList()},
+    };
+    void (UIMain::*const choices[])() = {&UIMain::TestTask, &UIMain::TestMovie, &UIMain::TestSave};
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        Engine::SceneObject* list = lists[i].first;
+        Engine::UIPopupList* popup = PopupOf(list);
+        if (!popup) continue;
+        popup->items = lists[i].second;
+        if (auto* own = dynamic_cast<UIZephPopup*>(popup)) own->Init(this);
+        popup->onChange.push_back([self = Engine::Ref<UIMain>(this), choice = choices[i]] {
+            if (UIMain* title = self.Get()) (title->*choice)();
+        });
+        list->SetActive(true);
+    }
 }
 
 void UIMain::InitButton(bool registerEvent) {
@@ -220,6 +298,56 @@ void UIMain::ExitGame() {
         std::string(LocalizationService::GetUIText(kExitTitle)),
         std::string(LocalizationService::GetUIText(kExitText)), [] { Engine::Runtime::Get().Quit(); }, [] {},
         true, "");
+}
+
+void UIMain::TestTask() {
+    const std::string item = ChosenItem(btnTestTask.Get());
+    const std::optional<EDay> day = TestDayNamed(item);
+    if (!day) {
+        Engine::Log::Error("UIMain: no story day is named '" + item + "'");
+        return;
+    }
+    ZephConfig::taskDayStart = *day;
+    ZephConfig::runningMode = ERunningMode::测试流程;
+    EnterGameScene();
+}
+
+void UIMain::TestMovie() {
+    const std::string item = ChosenItem(btnTestMovie.Get());
+    if (item != kOtherMovies) {
+        if (RefusedEntry("movie list", item)) return;
+        TimerService::Instance().RunDeday(kTestMovieDelay,
+                                          [name = kTestMovieFolder + item] { RunMovie(name); });
+    }
+    StopMusic();
+    ZephConfig::runningMode = ERunningMode::测试演出;
+    if (sceneProxy) sceneProxy->SetSaveData(std::make_shared<SaveData>(EDay::None));
+    EnterGameScene();
+}
+
+void UIMain::TestSave() {
+    const std::string item = ChosenItem(btnTestSave.Get());
+    if (item == kNoSave) return;
+    // A slot that cannot be read (its name refused, its file missing or damaged) says why in the log;
+    // the title stays rather than start a game the developer did not choose.
+    const auto save = SaveFiles::ImportSaveEntry(item);
+    if (!save) return;
+    StopMusic();
+    ZephConfig::runningMode = ERunningMode::正常运行;
+    if (sceneProxy) sceneProxy->SetSaveData(save);
+    EnterGameScene();
+}
+
+void UIMain::RunMovie(const std::string& movieName) {
+    EventMgr* movies = GameFacade::GetEventMgr();
+    if (!movies) return;
+    // A missing file reads as a movie without steps.
+    const auto movie = TrackMgr::ImportEvent(movieName, true);
+    if (movie->events.empty()) return;
+    auto rn = std::make_shared<RunNeed>();
+    rn->events.assign(movie->events.begin(), movie->events.end());
+    rn->movieName = movieName;
+    movies->Play(std::move(rn), false);
 }
 
 std::vector<std::string> UIMainMediator::ListNotificationInterests() const {

@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/startup/ZephConfig.h"
-#include "data/tables/ConfigDataManager.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/SystemSave.h"
+#include "data/tables/ConfigDataManager.h"
 #include "data/tables/TableService.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
@@ -197,6 +198,49 @@ TEST_F(SaveFilesTest, AStoredSlotIsFoundThroughTheDataFileTable) {
     EXPECT_EQ(errors.size(), 1u);
     Kestrel::ConfigDataManager::ResetForTest();
     TableService::ResetForTest();
+}
+
+// A stored slot's name comes from a table or a folder listing: only a plain file name is read, and a
+// refused one reads nothing, not even a file that sits where the name leads.
+TEST_F(SaveFilesTest, AStoredSlotNameThatIsNotAPlainFileNameIsRefusedUnread) {
+    const bool dataFiles = std::exchange(ZephConfig::useDataFile, false);
+    const auto slotAt = [](const std::string& suffix) {
+        const std::filesystem::path file = ZephConfig::getLocalDataPath(suffix);
+        ASSERT_TRUE(fs::CreateFolders(file.parent_path()));
+        ASSERT_TRUE(fs::Write(file, Engine::Nrbf::WriteObject(SaveData(EDay::第五天)).value()));
+    };
+    struct Case {
+        const char* name;
+        const char* fileItWouldRead;  // relative to the local data folder; null where none can be placed
+        bool read;
+    };
+    const Case cases[] = {
+        {"../x", "x.gsave", false},
+        {"/etc/passwd", "Save/etc/passwd.gsave", false},
+        {"C:\\x", "Save/C:\\x.gsave", false},
+        {"a/b", "Save/a/b.gsave", false},
+        {"a\\b", "Save/a\\b.gsave", false},
+        {"..", nullptr, false},
+        {"", nullptr, false},
+        {"ok.json", "Save/ok.json.gsave", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fileItWouldRead) slotAt(c.fileItWouldRead);
+        errors.clear();
+        const auto slot = SaveFiles::ImportSaveEntry(c.name);
+        EXPECT_EQ(slot != nullptr, c.read);
+        EXPECT_EQ(SaveFiles::IsPlainFileName(c.name), c.read);
+        if (c.read) {
+            EXPECT_EQ(slot->saveInfo->day, EDay::第五天);
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("is not a plain file name; nothing read"), std::string::npos)
+                << errors[0];
+        }
+    }
+    ZephConfig::useDataFile = dataFiles;
 }
 
 // Local settings newer than the cloud's, cloud slots (in a sub-folder) newer than the local ones, and a

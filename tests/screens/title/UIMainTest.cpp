@@ -1,6 +1,7 @@
-// The title menu on the sample package: which buttons it shows in which order, the keys that move and
-// confirm, and where the captions go by language.
+// The title menu on the sample package: which buttons it shows in which order, the keys and the gamepad
+// that move and confirm, where the captions go by language, and the developer lists of a test build.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,9 +12,13 @@
 #include "core/startup/ZephEventType.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/resources/FlipService.h"
+#include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "data/saves/SceneProxy.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/events/UIEventTrigger.h"
 #include "screens/title/UIMain.h"
@@ -31,6 +36,8 @@ protected:
             SaveService::Language(ELanguageName::简体中文);
         }
         FlipService::IsFlipping = false;
+        ZephConfig::runningMode = ERunningMode::None;
+        ZephConfig::taskDayStart = EDay::None;
     }
     // The title as the main scene opens it, after its first frame and past the trigger debounce, which
     // counts from the start of the clock.
@@ -61,6 +68,24 @@ protected:
         for (int i = 0; i < 3; ++i) engine->Step();
         engine->Platform().Script().ReleaseKey(key);
         engine->Step();
+    }
+    void Press(Engine::GamepadButton button) {
+        engine->Platform().Script().PressButton(button);
+        for (int i = 0; i < 3; ++i) engine->Step();
+        engine->Platform().Script().ReleaseButton(button);
+        engine->Step();
+    }
+    static Engine::UIPopupList& List(const Engine::Ref<Engine::SceneObject>& list) {
+        return *list->GetComponent<Engine::UIPopupList>();
+    }
+    // A developer list's row chosen, as a click on it does.
+    static void Choose(const Engine::Ref<Engine::SceneObject>& list, const std::string& item) {
+        Engine::UIPopupList& popup = List(list);
+        popup.items.push_back(item);
+        popup.SetValue(item);
+    }
+    bool EntersTheGameScene() {
+        return engine->StepUntil([&] { return engine->GetWorld().ActiveScene().Name() == "GameScene"; }, 300);
     }
 };
 
@@ -207,6 +232,139 @@ TEST_F(UIMainTest, EscapeClosesTheExitQuestionAndTheTitleGoesOn) {
     EXPECT_EQ(Copies("UIGlobalTip"), 0);
     Press(Engine::KeyCode::S);
     EXPECT_EQ(Focused(title), "btnSetting");
+}
+
+// With the continue button hidden by a refresh, both devices walk down through every shown button and
+// back up, and confirm the one they stop on.
+TEST_F(UIMainTest, KeysAndGamepadWalkEveryShownButtonAfterARefreshHidContinue) {
+    struct Device {
+        const char* name;
+        std::function<void()> down, up, confirm;
+    };
+    const Device devices[] = {
+        {"keys", [&] { Press(Engine::KeyCode::S); }, [&] { Press(Engine::KeyCode::W); },
+         [&] { Press(Engine::KeyCode::Return); }},
+        {"gamepad", [&] { Press(Engine::GamepadButton::DpadDown); },
+         [&] { Press(Engine::GamepadButton::DpadUp); }, [&] { Press(Engine::GamepadButton::A); }},
+    };
+    engine->Platform().Script().ConnectGamepad("pad");
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.name);
+        SaveService::SystemSave().OpenUIPlotTree = true;
+        UIMain& title = Title();
+        SaveService::SystemSave().OpenUIPlotTree = false;
+        Kestrel::Game::Notify(ZephEventType::UI_MAIN_REFRESH);
+        std::vector<std::string> walked{Focused(title)};
+        for (int i = 0; i < 3; ++i) {
+            device.down();
+            walked.push_back(Focused(title));
+        }
+        for (int i = 0; i < 3; ++i) {
+            device.up();
+            walked.push_back(Focused(title));
+        }
+        EXPECT_EQ(walked, (std::vector<std::string>{"btnNew", "btnSetting", "btnExit", "btnExit",
+                                                    "btnSetting", "btnNew", "btnNew"}));
+        device.down();
+        device.down();
+        engine->Step(31);  // past the trigger's debounce
+        device.confirm();
+        EXPECT_TRUE(UIService::IsGlobalOpen()) << "exit asks";
+        Press(Engine::KeyCode::Escape);
+        Service().CloseUI(UIName::UIMain);
+        engine->Step();
+    }
+}
+
+// Confirmed, exit quits, and the quit writes the settings as they stand.
+TEST_F(UIMainTest, ConfirmedExitQuitsWithTheSettingsWritten) {
+    UIMain& title = Title();
+    SaveService::Language(ELanguageName::英语);
+    SaveService::SystemSave().OpenUIPlotTree = true;
+    title.ExitGame();
+    engine->Step();
+    EXPECT_FALSE(Engine::Runtime::Get().QuitRequested());
+    Press(Engine::KeyCode::Return);
+    ASSERT_TRUE(Engine::Runtime::Get().QuitRequested());
+    engine->GetRuntime().Shutdown();
+    const auto written =
+        SaveFiles::ImportSaveData<SystemSave>(SaveFiles::GetSaveFileName(SaveFiles::kSystem));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->language, ELanguageName::英语);
+    EXPECT_TRUE(written->OpenUIPlotTree);
+}
+
+TEST_F(UIMainTest, TheDeveloperListsShowOnlyInATestBuild) {
+    for (const bool testEnable : {true, false}) {
+        SCOPED_TRACE(testEnable);
+        auto setup = std::make_shared<SetupConfig>(*ZephConfig::setupConfig);
+        setup->testEnable = testEnable;
+        const auto sample = std::exchange(ZephConfig::setupConfig, setup);
+        UIMain& title = Title();
+        for (const auto* list : {&title.btnTestTask, &title.btnTestMovie, &title.btnTestSave})
+            EXPECT_EQ((*list)->ActiveInHierarchy(), testEnable);
+        if (testEnable) {
+            EXPECT_EQ(List(title.btnTestTask).items,
+                      (std::vector<std::string>{"第一天", "第二天", "第三天", "第四天", "第五天", "第六天",
+                                                "第七天", "第八天", "第九天", "第十天", "第十一天", "结局"}));
+            EXPECT_EQ(List(title.btnTestMovie).items, (std::vector<std::string>{"测试_窗户", "其它演出"}));
+            EXPECT_EQ(List(title.btnTestSave).items, (std::vector<std::string>{"第一天早上"}));
+        }
+        Service().CloseUI(UIName::UIMain);
+        engine->Step();
+        ZephConfig::setupConfig = sample;
+    }
+}
+
+TEST_F(UIMainTest, ADayOfTheDayListStartsTheTaskFlowThere) {
+    UIMain& title = Title();
+    Choose(title.btnTestTask, "第三天");
+    EXPECT_EQ(ZephConfig::taskDayStart, EDay::第三天);
+    EXPECT_EQ(ZephConfig::runningMode, ERunningMode::测试流程);
+    EXPECT_TRUE(EntersTheGameScene());
+}
+
+// A test movie starts a fresh day-less game and is read a second into it; "其它演出" reads none.
+TEST_F(UIMainTest, AMovieOfTheMovieListIsReadASecondIntoAFreshGame) {
+    for (const std::string item : {"测试_窗户", "其它演出"}) {
+        SCOPED_TRACE(item);
+        UIMain& title = Title();
+        const std::shared_ptr<SceneProxy> proxy = title.sceneProxy;
+        log.clear();
+        Choose(title.btnTestMovie, item);
+        EXPECT_EQ(ZephConfig::runningMode, ERunningMode::测试演出);
+        ASSERT_TRUE(proxy && proxy->saveData);
+        EXPECT_EQ(proxy->saveData->saveInfo->day, EDay::None);
+        EXPECT_TRUE(EntersTheGameScene());
+        engine->Step(90);
+        EXPECT_EQ(LoggedContaining("读取演出文件：") && LoggedContaining("测试/测试_窗户.gmov"),
+                  item == "测试_窗户");
+        UIService::Instance().BackHome();
+        ASSERT_TRUE(engine->StepUntil([&] { return Service().IsOpened(UIName::UIMain); }, 600));
+    }
+}
+
+// List rows come from a table or a folder listing: a movie or slot row that is not a plain file name
+// starts nothing and reads nothing; the save list's "无" does nothing either.
+TEST_F(UIMainTest, ListRowsThatAreNotPlainFileNamesAreRefusedUnread) {
+    UIMain& title = Title();
+    for (const auto* list : {&title.btnTestMovie, &title.btnTestSave}) {
+        for (const std::string item : {"../x", "/etc/passwd", "C:\\x", "a/b"}) {
+            SCOPED_TRACE(item);
+            log.clear();
+            Choose(*list, item);
+            engine->Step(90);
+            EXPECT_TRUE(LoggedContaining("'" + item + "' is not a plain file name; nothing"));
+            EXPECT_FALSE(LoggedContaining("读取")) << "nothing read";
+            EXPECT_EQ(ZephConfig::runningMode, ERunningMode::None);
+            EXPECT_NE(engine->GetWorld().ActiveScene().Name(), "GameScene");
+        }
+    }
+    log.clear();
+    Choose(title.btnTestSave, UIMain::kNoSave);
+    engine->Step(30);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Service().IsOpened(UIName::UIMain));
 }
 
 struct CaptionCase {

@@ -137,7 +137,8 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     ExpectOneHeroineAndShopkeeper("on day two");
 
     EXPECT_EQ(Lines("------接受任务 : "),
-              (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_谁在店里", "破窗_雷声",
+              (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头", "破窗_谁在店里",
+                                        "破窗_雷声",
                                         "雨后_出门", "雨后_回家", "雨后_门上字条", "雨后_开台灯", "雨后_入夜", "找猫_出门"}));
     EXPECT_EQ(Lines("执行任务 : "), (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
                                                              "雨后_出门", "雨后_回家", "雨后_开台灯", "雨后_门上字条",
