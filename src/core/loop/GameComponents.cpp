@@ -40,6 +40,7 @@
 #include "ui/focus/UIInteractive.h"
 #include "ui/focus/UIInteractivePopupItem.h"
 #include "ui/focus/UIInteractivePopupNode.h"
+#include "ui/focus/UIInteractiveRecord.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/tabs/UITabChild.h"
@@ -162,6 +163,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIInteractive>();
     components.Register<UIInteractivePopupItem>();
     components.Register<UIInteractivePopupNode>();
+    components.Register<UIInteractiveRecord>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
     components.Register<UIFocus>();
