@@ -17,6 +17,8 @@
 #include "screens/story/UICustom.h"
 #include "screens/story/UIGameOver.h"
 #include "screens/story/UINextDay.h"
+#include "screens/system/UISystem.h"
+#include "screens/system/UISystemChild.h"
 #include "screens/text/UIText.h"
 #include "screens/title/UIMain.h"
 #include "screens/topic/UITopic.h"
@@ -176,6 +178,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabChild>();
     components.Register<UITabNoChild>();
     components.Register<UITabWithChild>();
+    components.Register<UISystem>();
+    components.Register<UISystemChild>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();

@@ -392,7 +392,6 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
         UIName screen;
     };
     const Case cases[] = {
-        {Engine::KeyCode::Escape, UIName::UISystem},
         {Engine::KeyCode::E, UIName::UINoteBookGirl},
         {Engine::KeyCode::R, UIName::UIPlotTree},
         {Engine::KeyCode::Tab, UIName::UIDialogLog},
