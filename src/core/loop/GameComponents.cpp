@@ -8,6 +8,7 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
+#include "screens/collections/UIRole.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
 #include "screens/save/UIAnimationSave.h"
@@ -180,6 +181,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabWithChild>();
     components.Register<UISystem>();
     components.Register<UISystemChild>();
+    components.Register<UIRole>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
