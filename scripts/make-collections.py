@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures of the system menu's collection pages: the cat's head icon
-(content/AB/Texture/头像/猫.png), the cards' pictures and name tags and the illustrations' frame, corner
-and red dot (content/AB/Templates/UI/Collections/), the two story illustrations in their gallery size
+(content/AB/Texture/头像/猫.png), the cards' pictures and name tags, the illustrations' frame and the
+red dot (content/AB/Templates/UI/Collections/), the two story illustrations in their gallery size
 (content/AB/Texture/UICustom/CG02.png, CG04.png) and the pages' atlas (content/AB/Atlas/图鉴.png and
-.atlas: the character labels' backgrounds, the locked record slot and the illustrations' time badges).
+.atlas: the character labels' backgrounds, the record slots, the illustrations' time badges and corner).
 Run from anywhere; it overwrites its own files."""
 
 import json
@@ -207,6 +207,7 @@ def atlas():
         "已激活": label_bg((246, 240, 226), (150, 130, 100)),
         "CG02": badge(False),
         "CG04": badge(True),
+        "角标": corner(),
     }
     sheet, placed = pack(parts, 420)
     write(AB / "Atlas/图鉴.png", sheet.png(filter_mode=None))
@@ -228,7 +229,6 @@ if __name__ == "__main__":
         write(COLLECTIONS / f"卡签_{card}.png", card_tag(ground).png(filter_mode=None))
     write(COLLECTIONS / "边框.png", frame_picture(64, 64, (255, 255, 255), 4).png(filter_mode=None))
     write(COLLECTIONS / "红点.png", red_dot().png(filter_mode=None))
-    write(COLLECTIONS / "角标.png", corner().png(filter_mode=None))
     write(AB / "Texture/UICustom/CG02.png", rain_window().png(alpha=False, filter_mode=None))
     write(AB / "Texture/UICustom/CG04.png", dusk_street().png(alpha=False, filter_mode=None))
     atlas()

@@ -8,6 +8,8 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
+#include "screens/collections/UICardInfo.h"
+#include "screens/collections/UIIllustrationInfo.h"
 #include "screens/collections/UIRole.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
@@ -181,6 +183,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabWithChild>();
     components.Register<UISystem>();
     components.Register<UISystemChild>();
+    components.Register<UICardInfo>();
+    components.Register<UIIllustrationInfo>();
     components.Register<UIRole>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();

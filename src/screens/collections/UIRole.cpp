@@ -8,13 +8,11 @@
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/SaveService.h"
 #include "data/tables/TableService.h"
-#include "diagnostics/LogOutService.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/UISprite.h"
+#include "screens/collections/CollectionNodes.h"
 #include "screens/system/UISystem.h"
 #include "ui/HandleInput.h"
 #include "ui/InputService.h"
@@ -32,10 +30,7 @@ constexpr int kRecordBoxHeight = 440;
 constexpr int kRecordFontSize = 25;
 constexpr int kRecordScrollRate = 10;
 
-Engine::SceneObject* Child(Engine::SceneObject& parent, const char* path) {
-    Engine::Transform* child = parent.GetTransform().Find(path);
-    return child ? &child->GetSceneObject() : nullptr;
-}
+using CollectionNodes::Child;
 
 }  // namespace
 
@@ -98,15 +93,10 @@ void UIRole::Init(const std::vector<std::any>& data) {
 }
 
 void UIRole::CreateLabel(uint32_t group, int index) {
-    Engine::SceneObject* source = labelItem.Get();
     Engine::UIGrid* grid = labelGrid.Get();
-    if (!source || !grid) return;
-    Engine::SceneObject* label = Engine::Runtime::Get().GetTemplates().Clone(*source, &grid->GetTransform());
+    Engine::SceneObject* label = CollectionNodes::Copy(
+        labelItem.Get(), grid ? &grid->GetTransform() : nullptr, std::to_string(group), {0, 0, 0});
     if (!label) return;
-    label->SetName(std::to_string(group));
-    label->SetActive(true);
-    label->GetTransform().SetLocalScale(Engine::Vector3::One());
-    label->GetTransform().SetLocalPosition({0, 0, 0});
     std::string word;
     if (group == RoleGroups::kCouple) {
         word = LocalizationService::GetUIText(kCoupleText);

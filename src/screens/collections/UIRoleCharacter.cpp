@@ -8,11 +8,10 @@
 #include "data/resources/TextureService.h"
 #include "data/saves/SaveService.h"
 #include "data/tables/TableService.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "screens/collections/CollectionNodes.h"
 #include "screens/collections/CollectionPages.h"
 #include "screens/collections/UIRole.h"
 #include "ui/focus/UIInteractiveRecord.h"
@@ -24,36 +23,11 @@ namespace Zeph {
 
 namespace {
 
+using CollectionNodes::Child;
+using CollectionNodes::ChildComponent;
+using CollectionNodes::Copy;
+
 constexpr Engine::Color kChosenRedDot{0.8f, 0.286f, 0.286f, 1};
-
-Engine::SceneObject* Child(Engine::SceneObject& parent, const char* path) {
-    Engine::Transform* child = parent.GetTransform().Find(path);
-    return child ? &child->GetSceneObject() : nullptr;
-}
-
-Engine::UILabel* ChildLabel(Engine::SceneObject& parent, const char* path) {
-    Engine::SceneObject* child = Child(parent, path);
-    return child ? child->GetComponent<Engine::UILabel>() : nullptr;
-}
-
-// A shown copy of the template under the parent, at the place given.
-Engine::SceneObject* Copy(Engine::SceneObject* source, Engine::Transform* parent, const std::string& name,
-                          const Engine::Vector3& position) {
-    if (!source || !parent) return nullptr;
-    Engine::SceneObject* copy = Engine::Runtime::Get().GetTemplates().Clone(*source, parent);
-    if (!copy) return nullptr;
-    copy->SetName(name);
-    copy->SetActive(true);
-    copy->GetTransform().SetLocalScale(Engine::Vector3::One());
-    copy->GetTransform().SetLocalPosition(position);
-    return copy;
-}
-
-void DestroyChildren(Engine::Transform& parent) {
-    Engine::World& world = Engine::Runtime::Get().GetWorld();
-    while (parent.ChildCount() > 0)
-        world.DestroyImmediate(parent.GetChild(parent.ChildCount() - 1)->GetSceneObject());
-}
 
 }  // namespace
 
@@ -104,7 +78,7 @@ void UIRole::SwitchTopicPage(int offset) {
 }
 
 void UIRole::ClearTopics() {
-    if (Engine::Transform* parent = topicParent.Get()) DestroyChildren(*parent);
+    if (Engine::Transform* parent = topicParent.Get()) ZephHelper::DestroyChildrenImmediate(*parent);
     interactiveTopicList.clear();
 }
 
@@ -116,7 +90,7 @@ void UIRole::CreateTopic(const RoleGroups::Topic& topic, int index) {
         Copy(topicItem.Get(), topicParent.Get(), std::to_string(topic->id),
              {static_cast<float>(column) * width, -kTopicRowHeight * static_cast<float>(row), 0});
     if (!item) return;
-    if (Engine::UILabel* word = ChildLabel(*item, "word")) {
+    if (Engine::UILabel* word = ChildComponent<Engine::UILabel>(*item, "word")) {
         word->SetText(std::string(LocalizationService::GetTopicName(*topic)));
         if (Engine::SceneObject* bg = Child(*item, "bgPickOn"))
             if (auto* widget = bg->GetComponent<Engine::UIWidget>())
@@ -134,7 +108,7 @@ void UIRole::CreateTopic(const RoleGroups::Topic& topic, int index) {
 
 void UIRole::InitRecordList() {
     Engine::Transform* list = GetTransform().Find(kRecordList);
-    if (list) DestroyChildren(*list);
+    if (list) ZephHelper::DestroyChildrenImmediate(*list);
     interactiveRecordList.clear();
     currentInteractiveRecord.Reset();
     // The slots of the character shown before are gone, and so is what they told.
@@ -161,7 +135,7 @@ void UIRole::CreateRecordSlot(const RoleGroups::RecordSlot& slot, int count, int
     Engine::SceneObject* copy =
         Copy(source, GetTransform().Find(kRecordList), name, {RoleGroups::SlotX(slot.number, count), 0, 0});
     if (!copy) return;
-    Engine::UILabel* caption = ChildLabel(*copy, "text");
+    Engine::UILabel* caption = ChildComponent<Engine::UILabel>(*copy, "text");
     if (caption)
         caption->SetText(std::string(RoleGroups::SlotCaption(slot.number, SaveService::IsChinese())));
     if (!slot.unlocked) {
