@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "core/Enums.h"
 #include "engine/runtime/Platform.h"
 #include "engine/scene/Component.h"
 
@@ -20,9 +19,6 @@ public:
 };
 
 void CreateStartupWindow(Engine::World& world);
-
-// None for a mode the settings do not know (a damaged save), which leaves the window as it is.
-std::optional<Engine::WindowMode> WindowModeOf(Zeph::EWindowMode mode);
 
 // The window a new settings record asks for. The window opens so, and the start-up, which reads the
 // screen before the save has loaded, already sees the size a first run keeps.

@@ -16,6 +16,9 @@
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
+#include "screens/setup/UIKeyMap.h"
+#include "screens/setup/UIKeyMapPopup.h"
+#include "screens/setup/UISetUp.h"
 #include "screens/story/UICurtain.h"
 #include "screens/story/UICustom.h"
 #include "screens/story/UIGameOver.h"
@@ -25,6 +28,8 @@
 #include "screens/text/UIText.h"
 #include "screens/title/UIMain.h"
 #include "screens/topic/UITopic.h"
+#include "screens/weather/UITimer.h"
+#include "screens/weather/UIWeather.h"
 #include "story/GameFacade.h"
 #include "story/maps/BusBg.h"
 #include "story/maps/DreamBubble.h"
@@ -186,6 +191,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UICardInfo>();
     components.Register<UIIllustrationInfo>();
     components.Register<UIRole>();
+    components.Register<UISetUp>();
+    components.Register<UIKeyMap>();
+    components.Register<UIKeyMapPopup>();
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
@@ -199,6 +207,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<UIGame>();
+    components.Register<UITimer>();
+    components.Register<UIWeather>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();

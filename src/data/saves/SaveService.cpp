@@ -15,6 +15,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/SaveFiles.h"
+#include "data/saves/SettingsRange.h"
 #include "data/tables/TableService.h"
 #include "diagnostics/LogOutService.h"
 #include "engine/io/FileSystem.h"
@@ -142,10 +143,12 @@ void SaveService::LoadSave() {
     // A settings file that is there but unreadable stays on disk until the player changes something: the
     // defaults standing in for it are not written on their own account.
     const bool keepUnreadableSettings = unreadableFiles_.contains(SystemFileName());
-    if (systemSave)
+    if (systemSave) {
         systemSave->AdditionalInfo();
-    else
+        ClampSettings(*systemSave);
+    } else {
         systemSave = std::make_shared<Zeph::SystemSave>();
+    }
     VSync();
     Engine::Application& app = Engine::Runtime::Get().GetApplication();
     app.SetTargetFrameRate(kTargetFrameRate);
@@ -531,6 +534,13 @@ bool SaveService::TakePendingSlot(const std::shared_ptr<SaveData>& slot) {
     if (pending == pendingSlots_.end()) return false;
     pendingSlots_.erase(pending);
     return true;
+}
+
+bool SaveService::ExportManualSave() {
+    manualSave->time = Engine::Time::LocalNow();
+    const bool ok = Export(*manualSave, ManualFileName());
+    Engine::Log::Info(std::string("游戏剧情存档") + Outcome(ok));
+    return ok;
 }
 
 bool SaveService::StoreSlot(std::shared_ptr<SaveData> slot) {

@@ -55,6 +55,8 @@ public:
     // left pending, when the write is done. Every later write of the settings lands after it.
     void ExportSystemSaveInBackground();
     void VSync();
+    // Gives the window the settings' mode and size.
+    void SetScreen();
     // Hands the settings' three key maps to the input service; after the load and after every rebinding.
     void SetKeyMapInput();
 
@@ -102,6 +104,8 @@ public:
     void LoadNewestSave();
     // Writes a slot made elsewhere as SaveGame writes its own.
     void SaveFixed(std::shared_ptr<SaveData> save) { StartRoutine(WriteSlot(std::move(save))); }
+    // Writes the slots file as it stands now (after the saves were cleared); false when it failed.
+    bool ExportManualSave();
     // The headers of the day's slots that hold a map snapshot, newest first.
     std::vector<std::shared_ptr<SaveFileInfo>> GetSaveDataList(EDay day) const;
     // The names, without ".gsave", of the save files of a folder; "无" when there are none.
