@@ -58,7 +58,9 @@ void UIRole::Init(const std::vector<std::any>& data) {
     if (Engine::SceneObject* content = Child(GetSceneObject(), "topic/content"))
         topicContent = content->GetComponent<Engine::UILabel>();
     if (Engine::Transform* box = GetTransform().Find("record/content")) {
-        const int depth = parentUI ? parentUI->depth + 1 : 1;
+        // Over the menu's own draw panel, whose depth the panel service has set by now.
+        const Engine::UIPanel* menuPanel = parentUI ? parentUI->basePanel() : nullptr;
+        const int depth = (menuPanel ? menuPanel->Depth() : parentUI ? parentUI->depth : 0) + 1;
         recordDescribe = CreateDescribe(*box, depth, kRecordBoxWidth, kRecordBoxHeight, kRecordFontSize, 0,
                                         true, false, false, EDescribeBgStyle::None, nullptr, false, 0);
         if (UIDescribe* describe = recordDescribe.Get())

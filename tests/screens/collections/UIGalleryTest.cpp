@@ -81,6 +81,8 @@ TEST_F(UIGalleryTest, ACardWithoutAPictureIsLeftOutWithAnErrorAndTheOthersShow) 
     OwnCards({2, 99, 1});
     UICardInfo& page = OpenPage<UICardInfo>(1);
     EXPECT_EQ(ShownIds(page.interactiveCardArr), (std::vector<uint32_t>{2, 1}));
+    ASSERT_EQ(page.iconArr.size(), 6u);
+    ASSERT_TRUE(page.iconArr[1]) << "the template's pictures load";
     EXPECT_TRUE(LoggedContaining("card 99 has no picture"));
     Engine::SceneObject& first = page.interactiveCardArr.front()->GetSceneObject();
     EXPECT_EQ(Text(first, "card/tag/name"), "[b]墨墨[/b]");
