@@ -8,6 +8,9 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
+#include "screens/collections/UICardInfo.h"
+#include "screens/collections/UIIllustrationInfo.h"
+#include "screens/collections/UIRole.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/guide/UIGuide.h"
 #include "screens/guide/UIGuideItem.h"
@@ -57,6 +60,7 @@
 #include "ui/focus/UIInteractive.h"
 #include "ui/focus/UIInteractivePopupItem.h"
 #include "ui/focus/UIInteractivePopupNode.h"
+#include "ui/focus/UIInteractiveRecord.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/tabs/UITabChild.h"
@@ -179,6 +183,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIInteractive>();
     components.Register<UIInteractivePopupItem>();
     components.Register<UIInteractivePopupNode>();
+    components.Register<UIInteractiveRecord>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
     components.Register<ChainMove>();
@@ -197,6 +202,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UITabWithChild>();
     components.Register<UISystem>();
     components.Register<UISystemChild>();
+    components.Register<UICardInfo>();
+    components.Register<UIIllustrationInfo>();
+    components.Register<UIRole>();
     components.Register<UISetUp>();
     components.Register<UIKeyMap>();
     components.Register<UIKeyMapPopup>();

@@ -35,9 +35,9 @@ public:
     // Null only clears the focus.
     void SetNowUIInteractive(UIInteractive* cell, bool hasAudio);
     // One step up, left, down or right; the focused cell afterwards (null for no direction or no grid).
-    UIInteractive* HandleUIInteractive(EDirection direction);
+    virtual UIInteractive* HandleUIInteractive(EDirection direction);
     // Moves the focus there with sound, unless it is null, inactive, disabled or already focused.
-    void HandleUIInteractive(UIInteractive* cell);
+    virtual void HandleUIInteractive(UIInteractive* cell);
     // The first defaultFocus cell of the last build, else slot [0, 0]; null without cells.
     UIInteractive* GetDefaultInteractive() const;
     // Silent; false when the slot is outside the grid, empty or inactive.
