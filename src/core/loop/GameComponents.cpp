@@ -10,6 +10,7 @@
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
+#include "screens/log/UIDialogLog.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
@@ -65,6 +66,7 @@
 #include "ui/widgets/adapters/AdapterUITextureW.h"
 #include "ui/widgets/animation/OperationProgress.h"
 #include "ui/widgets/animation/TextureArrayAnimation.h"
+#include "ui/widgets/bubble/BubbleDialog.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
 #include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
@@ -177,6 +179,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
+    components.Register<BubbleDialog>();
     components.Register<UIAnimationSave>();
     components.Register<UICurtain>();
     components.Register<UICustom>();
@@ -198,6 +201,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<DialogText>();
     components.Register<PortraitBox>();
     components.Register<UIDialog>();
+    components.Register<UIDialogLog>();
     components.Register<ShiningBlank>();
     components.Register<ScreenBox>();
     components.Register<ScreenCanvasBox>();

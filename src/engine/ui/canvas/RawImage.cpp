@@ -10,6 +10,7 @@ namespace Engine {
 
 const ClassInfo& RawImage::StaticClass() {
     static const auto info = ComponentClass<RawImage>("RawImage")
+                                 .Field<&RawImage::picture_>("texture")
                                  .Field<&RawImage::color_>("color")
                                  .Field<&RawImage::width_>("width")
                                  .Field<&RawImage::height_>("height")
@@ -26,7 +27,7 @@ void RawImage::Fill(UIDrawSink& sink) const {
     else if (drawn_)
         sink.DrawnQuad(drawn_, -half, half, whole, color_);
     else
-        sink.Quad(nullptr, -half, half, whole, color_);
+        sink.Quad(picture_, -half, half, whole, color_);
 }
 
 }  // namespace Engine
