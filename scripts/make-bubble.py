@@ -2,7 +2,7 @@
 """Draws the frames of the speech bubble, one per size child of its template
 (content/AB/Animation/UI/BubbleDialog/frame_<size>.png): a paper box with a dark rim and rounded corners
 whose tail points down to the speaker's head at the bottom left, and writes the template that places
-them. A picture's pixel is two units of the bubble's canvas. Run from anywhere; it overwrites its own
+them. A picture's pixel is three units of the bubble's canvas. Run from anywhere; it overwrites its own
 files."""
 
 import json
@@ -15,16 +15,16 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", 
                    "BubbleDialog")
 INK = (45, 45, 70)
 PAPER = (250, 248, 238)
-UNIT = 2        # canvas units a pixel
-TAIL = 40       # the tail's height below the box, canvas units
-TAIL_X = 40     # where its tip stands from the box's left edge, canvas units
+UNIT = 3        # canvas units a pixel
+TAIL = 72       # the tail's height below the box, canvas units
+TAIL_X = 72     # where its tip stands from the box's left edge, canvas units
 RIM = 3         # pixels
-RADIUS = 14     # pixels
-FONT_SIZE = 56
+RADIUS = 12     # pixels
+FONT_SIZE = 100
 
 # Size child: box width and height, canvas units. The text fills the box less a margin.
-SIZES = {"1": (160, 130), "5": (420, 150), "10": (560, 200), "20": (720, 260), "50": (900, 380)}
-MARGIN = 30
+SIZES = {"1": (288, 234), "5": (756, 270), "10": (1008, 360), "20": (1296, 468), "50": (1620, 684)}
+MARGIN = 54
 
 
 def box_distance(x, y, w, h):
@@ -43,7 +43,7 @@ def in_tail(x, y, h, tail):
         return None
     t = (y - (h - RIM)) / (tail + RIM)
     left = tip_x + 4 - (1 - t) * 4
-    right = tip_x + 34 * (1 - t)
+    right = tip_x + 22 * (1 - t)
     if x < left or x > right:
         return None
     rim = x < left + RIM or x > right - RIM or y > h + tail - RIM

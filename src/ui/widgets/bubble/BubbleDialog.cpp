@@ -104,6 +104,10 @@ void BubbleDialog::SetInfo(const std::string& line, size_t length) {
     Engine::Transform* label = child->Find("text");
     text = label ? label->GetSceneObject().GetComponent<Engine::CanvasText>() : nullptr;
     if (Engine::CanvasText* shown = text.Get()) {
+        // A pooled copy keeps the font of the language it was made in; the line is in today's.
+        if (LocalizationService::sInstance)
+            if (auto font = LocalizationService::Instance().GetFont(EFontType::Dialog))
+                shown->SetFont(std::move(font));
         shown->SetText(line);
         shown->SetLineSpacing(LineSpacing());
         shown->SetColor(ZephConfig::uiLabelNormalColor);
