@@ -10,6 +10,7 @@
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
+#include "screens/hud/UIGameTouch.h"
 #include "screens/log/UIDialogLog.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
@@ -190,6 +191,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<UIGame>();
+    components.Register<UIGameTouch>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();

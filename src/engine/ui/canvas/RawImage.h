@@ -21,7 +21,7 @@ class UIDrawSink;
 
 class RawImage final : public Component {
 public:
-    // Template fields: texture (a picture asset), color, width, height.
+    // Template fields: texture (a picture asset), color, width, height, fillAmount.
     static const ClassInfo& StaticClass();
 
     const std::shared_ptr<const Texture2D>& DrawnTexture() const { return drawn_; }
@@ -52,6 +52,10 @@ public:
         height_ = size.y;
     }
 
+    // How much of the picture shows, filled from its bottom edge up: 1 all of it, 0 none.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = amount; }
+
     void Fill(UIDrawSink& sink) const;
 
     // Null: the plain look.
@@ -64,6 +68,7 @@ private:
     Color color_ = Color::White();
     float width_ = 100;
     float height_ = 100;
+    float fillAmount_ = 1;
 };
 
 }  // namespace Engine
