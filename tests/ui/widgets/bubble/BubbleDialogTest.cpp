@@ -149,6 +149,26 @@ TEST_F(BubbleDialogTest, TheSampleChainPlaysItsThreeLinesAnnouncesItsTopicAndGiv
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The sample's day one: clicking the keeper on the street plays his talk, and once it has ended a second
+// click plays it again.
+TEST_F(BubbleDialogTest, ClickingTheKeeperOnDayOneStartsHisTalkEachTime) {
+    Street();
+    tracker->SetCurrentDay(EDay::第一天, false);
+    tracker->Accept(kTask);
+    for (int talk = 0; talk < 2; ++talk) {
+        SCOPED_TRACE(talk);
+        log.clear();
+        PlayerEventListener::ExecuteEvent(EGameMap::主街道, kKeeper, EPlayerEvent::鼠标点击);
+        ASSERT_TRUE(engine->StepUntil([] { return !Shown().empty(); }, 60));
+        EXPECT_EQ(Count("显示气泡对话：141001"), 1);
+        EXPECT_FALSE(tracker->AllowNPCTask(kTask));
+        Seconds(11);
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(Count("获得话题：小偷"), 1);
+        EXPECT_TRUE(tracker->AllowNPCTask(kTask));
+    }
+}
+
 struct EndCase {
     const char* name;
     int32_t next;         // of the first row: -1, 0 (the next index) or an id
