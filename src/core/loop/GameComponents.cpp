@@ -15,14 +15,16 @@
 #include "screens/guide/UIGuide.h"
 #include "screens/guide/UIGuideItem.h"
 #include "screens/hud/UIGame.h"
-#include "screens/notebook/UINoteBookGirl.h"
-#include "screens/reasoning/UIReasoning.h"
-#include "screens/refining/ChainMove.h"
-#include "screens/refining/UIRefining.h"
+#include "screens/hud/UIGameTouch.h"
+#include "screens/log/UIDialogLog.h"
 #include "screens/message/MessageBoxItem.h"
 #include "screens/message/UIMessage.h"
 #include "screens/message/UIMessageBox.h"
 #include "screens/message/UITiming.h"
+#include "screens/notebook/UINoteBookGirl.h"
+#include "screens/reasoning/UIReasoning.h"
+#include "screens/refining/ChainMove.h"
+#include "screens/refining/UIRefining.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
@@ -86,6 +88,7 @@
 #include "ui/widgets/adapters/AdapterUITextureW.h"
 #include "ui/widgets/animation/OperationProgress.h"
 #include "ui/widgets/animation/TextureArrayAnimation.h"
+#include "ui/widgets/bubble/BubbleDialog.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
 #include "ui/widgets/buttons/UILabelButton.h"
 #include "ui/widgets/buttons/UISpriteButton.h"
@@ -211,6 +214,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIZephPopup>();
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
+    components.Register<BubbleDialog>();
     components.Register<UIAnimationSave>();
     components.Register<UICurtain>();
     components.Register<UICustom>();
@@ -229,6 +233,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMessage>();
     components.Register<UIMessageBox>();
     components.Register<UITiming>();
+    components.Register<UIGameTouch>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();
@@ -240,6 +245,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<DialogText>();
     components.Register<PortraitBox>();
     components.Register<UIDialog>();
+    components.Register<UIDialogLog>();
     components.Register<ShiningBlank>();
     components.Register<ScreenBox>();
     components.Register<ScreenCanvasBox>();

@@ -21,11 +21,13 @@
 #include "screens/ScreenEnums.h"
 #include "screens/hud/UIGameMediator.h"
 #include "story/maps/MapMgr.h"
+#include "story/tasks/PlayerEventListener.h"
 #include "ui/HandleInput.h"
 #include "ui/InputService.h"
 #include "ui/KBMouseInput.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/widgets/UIHandheldScale.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 
 namespace Zeph {
@@ -80,6 +82,7 @@ const Engine::ClassInfo& UIGame::StaticClass() {
                                  .Field<&UIGame::noteTip>("noteTip")
                                  .Field<&UIGame::showMenuCollider>("showMenuCollider")
                                  .Field<&UIGame::info>("info")
+                                 .Field<&UIGame::uiTouch>("uiTouch")
                                  .Build();
     return *info;
 }
@@ -91,6 +94,7 @@ std::vector<Engine::SceneObject*> UIGame::MenuButtons() const {
 void UIGame::Init(const std::vector<std::any>& data) {
     customFocusScale = 1;
     animator = GetSceneObject().GetComponent<Engine::Animator>();
+    if (UIGameTouch* touch = uiTouch.Get(); touch && ZephConfig::MobileMode()) touch->Init(*this);
     CurMediator = std::make_shared<UIGameMediator>(*this);
     UIBase::Init(data);
     if (Engine::SceneObject* tip = noteTip.Get())
@@ -128,6 +132,48 @@ void UIGame::OnLanguageChanged() {
         if (font) label->SetFont(font);
     }
     if (nodeTipTime >= 0 && !tipTopics_.empty()) LayTip(TopicTipText(tipTopics_));
+    if (!ZephConfig::MobileMode()) {
+        SetAutoDialogBtn();
+        SetSkipDialogBtn();
+    }
+}
+
+void UIGame::InitHandheld() {
+    Engine::UIGrid* menu = menuGrid.Get();
+    Engine::UIGrid* roles = roleGrid.Get();
+    const bool mobile = ZephConfig::MobileMode();
+    if (menu) {
+        menu->GetTransform().SetLocalPosition(mobile ? Engine::Vector3{120, -100, 0} : Engine::Vector3{100, -54, 0});
+        if (mobile) menu->SetCellSize(130, menu->CellHeight());
+    }
+    if (roles)
+        roles->GetTransform().SetLocalPosition(mobile ? Engine::Vector3{-65, -85, 0} : Engine::Vector3{-50, -63, 0});
+    for (Engine::UIGrid* grid : {menu, roles}) {
+        if (!grid) continue;
+        if (mobile)
+            grid->GetTransform().SetLocalScale(Engine::Vector3::One() * 1.4f);
+        else
+            grid->GetSceneObject().GetOrAddComponent<UIHandheldScale>();
+    }
+}
+
+void UIGame::SetSwitchLabel(std::string_view path, bool on) {
+    AdapterTip* bar = adapterTip.Get();
+    if (!bar) return;
+    std::string state =
+        "(" + std::string(LocalizationService::GetUIText(on ? kSwitchOnText : kSwitchOffText)) + ")";
+    if (ZephConfig::MobileMode()) state = ZephHelper::BoldText(state);
+    for (Engine::Transform* row : bar->GetTransform().Children())
+        if (Engine::Transform* found = row->Find(path))
+            if (auto* label = found->GetSceneObject().GetComponent<Engine::UILabel>()) label->SetText(state);
+}
+
+void UIGame::SetAutoDialogBtn() {
+    SetSwitchLabel("Auto/state", SaveService::SystemSave().autoDialog);
+}
+
+void UIGame::SetSkipDialogBtn() {
+    SetSwitchLabel("Skip/state", SaveService::SystemSave().skipDialog);
 }
 
 void UIGame::OnHandlerChanged() {
@@ -183,6 +229,7 @@ void UIGame::OnFrame() {
     const bool menuAllowed = MenuAllowed();
     const bool showMenu = menuAllowed && ZephConfig::allowShowUITip && allowShowMenu;
     if (showMenu != showMenuFlag) DisplayMenu(showMenu);
+    TouchControls();
     TickNoteTip();
     if (ZephConfig::MobileMode()) return;
     KeyHints();
@@ -190,6 +237,14 @@ void UIGame::OnFrame() {
                  !TimerService::IsPause && !UIService::IsNoteGirlOpen() && !FlipService::IsFlipping);
     if (menuAllowed) MenuKeys();
     if (!TimerService::IsPause) DialogKeys();
+}
+
+void UIGame::TouchControls() {
+    UIGameTouch* touch = uiTouch.Get();
+    if (!touch) return;
+    const bool shown = ZephConfig::MobileMode() && showMenuFlag && showRoleFlag;
+    touch->Display(shown);
+    if (shown) touch->EnableInteractive(PlayerEventListener::IsCurrentEventRunable());
 }
 
 void UIGame::InitTip() {
@@ -271,12 +326,14 @@ void UIGame::DialogKeys() {
 void UIGame::SetSkipDialog() {
     SystemSave& save = SaveService::SystemSave();
     save.skipDialog = !save.skipDialog;
+    SetSkipDialogBtn();
     if (save.skipDialog) Kestrel::Game::Notify(ZephEventType::UI_DIALOG_SKIP);
 }
 
 void UIGame::SetAutoDialog() {
     SystemSave& save = SaveService::SystemSave();
     save.autoDialog = !save.autoDialog;
+    SetAutoDialogBtn();
     if (save.autoDialog) Kestrel::Game::Notify(ZephEventType::UI_DIALOG_SKIP);
 }
 

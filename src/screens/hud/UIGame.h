@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "screens/PortraitExpress.h"
+#include "screens/hud/UIGameTouch.h"
 #include "ui/UIBase.h"
 #include "world/characters/portrait/ModelExpressPortrait.h"
 
@@ -31,11 +32,13 @@ public:
     static constexpr uint32_t kSpecialTopicOnShow = 93;
     static constexpr uint32_t kSpecialTopicOfSystem = 91;
     static constexpr uint32_t kSpecialTopicOfSystemLater = 94;
+    static constexpr uint32_t kSwitchOnText = 27;
+    static constexpr uint32_t kSwitchOffText = 25;
     static constexpr const char* kPortraitSuffix = "肖像";
     static constexpr const char* kCommonPortrait = "Templates\\Characters\\通用肖像.template";
 
     // Template fields: UIBase's, and portrait, roleGrid, roleItem, btnNoteBoy, btnNoteGirl, btnPlotTree,
-    // btnDialog, menuGrid, noteTip, showMenuCollider, info.
+    // btnDialog, menuGrid, noteTip, showMenuCollider, info, uiTouch.
     static const Engine::ClassInfo& StaticClass();
 
     void Init(const std::vector<std::any>& data) override;
@@ -44,6 +47,8 @@ public:
     void OnLanguageChanged() override;
     // The base finds the hint bar; the HUD keeps the hints it shows and hides.
     void InitTip() override;
+    // On a handheld the menu and the head icons sit further in from their corners and larger.
+    void InitHandheld() override;
     void OnHandlerChanged() override;
     void OnTrigger(Engine::SceneObject* obj) override;
     void UIHoverOver(Engine::SceneObject* obj) override;
@@ -54,6 +59,9 @@ public:
     void DisplayMenu(bool show);
     void SetSkipDialog();
     void SetAutoDialog();
+    // "(On)" or "(Off)" after the skip and auto hints of every row of the key-hint bar.
+    void SetAutoDialogBtn();
+    void SetSkipDialogBtn();
     void PlayMotion(const std::vector<std::any>& body);
 
     void DisplayRoleTip(const std::vector<int32_t>& roles);
@@ -87,6 +95,7 @@ public:
     Engine::Ref<Engine::SceneObject> noteTip;
     Engine::Ref<Engine::SceneObject> showMenuCollider;
     Engine::Ref<Engine::UILabel> info;
+    Engine::Ref<UIGameTouch> uiTouch;
     Engine::Ref<Engine::UILabel> tipLabel;
     Engine::Ref<Engine::Animator> animator;
     bool allowChangeShowMenu = true;
@@ -118,12 +127,17 @@ private:
     void MenuKeys();
     void DialogKeys();
     void TickNoteTip();
+    // Shown in the touch layout with the menu and the head icons; the interact button follows whether
+    // the player's event can run.
+    void TouchControls();
     // The movement hints follow the head-icon row, the continue hints the dialogue screen.
     void KeyHints();
     // The tip shows the text at its width; false when there is no tip or nothing to say.
     bool LayTip(const std::string& text);
     // "" when none of the topics has a name in the current language.
     static std::string TopicTipText(const std::vector<uint32_t>& topics);
+    // Writes the switch's state into the label at `path` under each row of the key-hint bar.
+    void SetSwitchLabel(std::string_view path, bool on);
     // The menu's cells by id, 1 to 4.
     std::vector<Engine::SceneObject*> MenuButtons() const;
     Engine::Routine IEShowInfo();

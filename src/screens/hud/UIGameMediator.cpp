@@ -23,7 +23,7 @@ void UIGameMediator::HandleNotification(const Engine::Notification& n) {
     if (!view) return;
     const std::string& name = n.name;
     // A body of another type than the notification carries is a sender's fault; it is dropped.
-    // CV_TOUCH_ENABLE belongs to the touch controls, which the HUD does not have yet.
+    // CV_TOUCH_ENABLE would switch the touch controls' pointer input, which canvases do not take yet.
     if (name == ZephEventType::CV_UI_MOTION) {
         if (const auto* body = n.BodyAs<std::vector<std::any>>()) view->PlayMotion(*body);
     } else if (name == ZephEventType::CV_TOPIC_ACQUIRE) {

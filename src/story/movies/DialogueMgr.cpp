@@ -49,12 +49,12 @@ void DialogueMgr::ShowPortraitDialog(const DialogOperation& operation) {
         ui.OpenUI(UIName::UIDialog, {info});
 }
 
-void DialogueMgr::ShowHeaderDialog(uint32_t dialogId, int32_t taskId) {
-    const auto row = FindLine(dialogId);
+bool DialogueMgr::ShowHeaderDialog(uint32_t dialogId, int32_t taskId) {
+    auto row = FindLine(dialogId);
     const MapMgr* maps = GameFacade::GetMapMgr();
-    if (!row || !maps) return;
-    if (RoleCharacter* role = maps->FoundRole(static_cast<int32_t>(row->characterId)))
-        role->ShowBubbleDialog(*row, taskId);
+    if (!row || !maps) return false;
+    RoleCharacter* role = maps->FoundRole(static_cast<int32_t>(row->characterId));
+    return role && role->ShowBubbleDialog(std::move(row), taskId);
 }
 
 bool DialogueMgr::ShowSubtitle(DialogOperation& operation) {

@@ -16,8 +16,8 @@ public:
     // Refreshes the open dialogue screen with the line, or opens it; the screen itself handles a line
     // the table lacks.
     void ShowPortraitDialog(const DialogOperation& operation);
-    // A speech bubble over the line's role, when the role is on the map.
-    void ShowHeaderDialog(uint32_t dialogId, int32_t taskId);
+    // A speech bubble over the line's role, when the role is on the map; false when none was shown.
+    bool ShowHeaderDialog(uint32_t dialogId, int32_t taskId);
     // The line as a subtitle in the text screen; the operation's run time becomes its extra time + 2 s.
     // False when nothing was shown.
     bool ShowSubtitle(DialogOperation& operation);

@@ -14,17 +14,11 @@
 #include "engine/ui/UIFieldTypes.h"
 #include "engine/ui/text/Utf8Reader.h"
 #include "ui/text/TextUnits.h"
+#include "ui/text/TopicMarks.h"
 
 namespace Zeph {
 
 namespace {
-
-// White space as regular expressions know it: the ASCII controls, NEL and the Unicode separators.
-bool IsWhite(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
 
 // The colour of a "#rrggbb" code starting at `at`, when there is one.
 std::optional<Engine::Color> HexCodeAt(const std::vector<SinChar>& list, size_t at) {
@@ -161,32 +155,10 @@ Engine::Routine WordBase::WaitInterval() {
 }
 
 void WordBase::CheckTopic(std::string_view content) {
-    if (content.empty() || content.find('{') == std::string_view::npos) return;
-    // Each match runs from a "{" to the last "}" before the next white space.
-    size_t at = 0;
-    while (at < content.size()) {
-        const size_t open = content.find('{', at);
-        if (open == std::string_view::npos) return;
-        size_t runEnd = open + 1;
-        size_t lastClose = std::string_view::npos;
-        while (runEnd < content.size()) {
-            size_t next = runEnd;
-            if (IsWhite(Engine::NextCodePoint(content, next))) break;
-            if (content[runEnd] == '}') lastClose = runEnd;
-            runEnd = next;
-        }
-        if (lastClose == std::string_view::npos) {
-            at = runEnd;
-            continue;
-        }
-        std::string name;
-        for (const char c : content.substr(open, lastClose + 1 - open)) {
-            if (c != '{' && c != '}') name += c;
-        }
-        LogOutService::Instance().LogInfo("获得话题：" + name, Engine::LogType::Log);
-        std::vector<uint32_t> ids = TableService::GetTopicIdByName(name);
+    for (const TopicMark& mark : FindTopicMarks(content)) {
+        LogOutService::Instance().LogInfo("获得话题：" + mark.name, Engine::LogType::Log);
+        std::vector<uint32_t> ids = TableService::GetTopicIdByName(mark.name);
         if (!ids.empty()) Kestrel::Game::Notify(ZephEventType::CV_TOPIC_ACQUIRE, std::move(ids));
-        at = lastClose + 1;
     }
 }
 

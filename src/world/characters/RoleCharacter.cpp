@@ -19,6 +19,7 @@
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/operations/CharacterOperation.h"
+#include "ui/widgets/bubble/BubbleDialog.h"
 #include "world/AudioSystem.h"
 #include "world/characters/StateBacking.h"
 #include "world/characters/StateIdle.h"
@@ -433,14 +434,17 @@ void RoleCharacter::HideExpress() {
     Log("关闭小表情");
 }
 
-void RoleCharacter::ShowBubbleDialog(const DialogTable& row, int32_t /*taskId*/) {
-    if (!modelHead) return;
+bool RoleCharacter::ShowBubbleDialog(std::shared_ptr<const DialogTable> row, int32_t taskId) {
+    if (!modelHead || !row) return false;
     Engine::SceneObject* bubble = GoCacheService::Instance().BubbleDialog();
-    if (!bubble) return;
+    BubbleDialog* dialog = bubble ? bubble->GetComponent<BubbleDialog>() : nullptr;
+    if (!dialog) return false;
     bubble->GetTransform().SetParent(modelHead.Get(), false);
-    bubble->SetActive(true);
-    LogOutService::Instance().LogDebug("显示气泡对话：" + std::to_string(row.id));
+    dialog->Init(*this);
+    LogOutService::Instance().LogDebug("显示气泡对话：" + std::to_string(row->id));
+    dialog->Show(std::move(row), taskId);
     AudioSystem::PlayEffect(kBubbleSound);
+    return true;
 }
 
 }  // namespace Zeph

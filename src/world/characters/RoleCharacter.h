@@ -80,7 +80,8 @@ public:
     void SetMotionSpeed(float speed);
     void ShowExpress(ECharacterExpress express);
     void HideExpress();
-    void ShowBubbleDialog(const DialogTable& row, int32_t taskId);
+    // The row in a bubble from the pool over the head, for the NPC task; false when no bubble could be had.
+    bool ShowBubbleDialog(std::shared_ptr<const DialogTable> row, int32_t taskId);
     // At once onto the map's default line at the role's own x.
     void ResetPos();
 

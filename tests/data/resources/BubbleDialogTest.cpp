@@ -28,7 +28,7 @@ protected:
     // The font every canvas text under `go` has, or null when they differ or there are none.
     static const Engine::Font* FontOf(const Engine::SceneObject& go) {
         const auto texts = go.GetComponentsInChildren<Engine::CanvasText>(true);
-        if (texts.size() != 2) return nullptr;
+        if (texts.empty()) return nullptr;
         for (const Engine::CanvasText* text : texts)
             if (text->GetFont() != texts.front()->GetFont()) return nullptr;
         return texts.front()->GetFont().get();

@@ -9,6 +9,7 @@
 #include "core/loop/Game.h"
 #include "core/startup/ZephConfig.h"
 #include "core/startup/ZephEventType.h"
+#include "core/tasks/TimerService.h"
 #include "data/resources/FlipService.h"
 #include "data/saves/SaveService.h"
 #include "engine/scene/SceneObject.h"
@@ -392,7 +393,6 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
     };
     const Case cases[] = {
         {Engine::KeyCode::R, UIName::UIPlotTree},
-        {Engine::KeyCode::Tab, UIName::UIDialogLog},
     };
     SystemSave& save = SaveService::SystemSave();
     save.OpenUIPlotTree = true;
@@ -410,6 +410,26 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
         EXPECT_TRUE(hud.MenuAllowed());
     }
     save.OpenUIPlotTree = false;
+}
+
+// Tab opens the dialogue log over the HUD, and the log's own Tab closes it again with game time running.
+TEST_F(UIGameTest, TabOpensTheDialogueLogAndTabClosesIt) {
+    UIGame& hud = Hud();
+    engine->Step(31);
+    const auto tab = [this] {
+        engine->Platform().Script().PressKey(Engine::KeyCode::Tab);
+        engine->Step();
+        engine->Platform().Script().ReleaseKey(Engine::KeyCode::Tab);
+        engine->Step(30);
+    };
+    tab();
+    ASSERT_TRUE(Service().IsOpened(UIName::UIDialogLog));
+    EXPECT_TRUE(TimerService::IsPause);
+    EXPECT_FALSE(hud.MenuAllowed());
+    tab();
+    EXPECT_FALSE(Service().IsOpened(UIName::UIDialogLog));
+    EXPECT_FALSE(TimerService::IsPause);
+    EXPECT_TRUE(hud.MenuAllowed());
 }
 
 TEST_F(UIGameTest, AHoveredMenuButtonShowsItsCaptionAndPickedSprite) {

@@ -85,7 +85,8 @@ TEST_F(UIGameTipTest, EachDeviceRowShowsItsOwnKeys) {
         const char* row;
         std::vector<std::string> keys;
     };
-    for (const Case& c : {Case{true, "手柄", {"十字键", "B", "A"}}, Case{false, "键鼠", {"W", "shift"}}}) {
+    for (const Case& c :
+         {Case{true, "手柄", {"LBRB", "LBRB", "十字键", "B", "A"}}, Case{false, "键鼠", {"W", "shift"}}}) {
         SCOPED_TRACE(c.row);
         ZephConfig::ActiveHandler(c.gamepad);
         EXPECT_EQ(hud.adapterTip->tipGo.Get(), &hud.adapterTip->GetTransform().Find(c.row)->GetSceneObject());

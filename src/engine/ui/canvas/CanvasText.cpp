@@ -26,6 +26,7 @@ const ClassInfo& CanvasText::StaticClass() {
                                  .Field<&CanvasText::alignment_>("alignment")
                                  .Field<&CanvasText::horizontalOverflow_>("horizontalOverflow")
                                  .Field<&CanvasText::verticalOverflow_>("verticalOverflow")
+                                 .Field<&CanvasText::lineSpacing_>("lineSpacing")
                                  .Build();
     return *info;
 }
@@ -34,7 +35,7 @@ bool CanvasText::UpToDate() const {
     const Made& m = made_;
     return m.valid && m.font == font_.get() && m.fontSize == fontSize_ && m.width == width_ && m.height == height_ &&
            m.alignment == alignment_ && m.horizontalOverflow == horizontalOverflow_ &&
-           m.verticalOverflow == verticalOverflow_ && m.text == text_;
+           m.verticalOverflow == verticalOverflow_ && m.lineSpacing == lineSpacing_ && m.text == text_;
 }
 
 void CanvasText::Refresh(FontCache& fonts) {
@@ -49,6 +50,7 @@ void CanvasText::Refresh(FontCache& fonts) {
     s.height = height;
     s.overflow = verticalOverflow_ ? UILabelOverflow::ResizeHeight : UILabelOverflow::ClampContent;
     s.alignment = UILabelAlignment::Left;
+    s.spacingY = static_cast<int>(std::lround((lineSpacing_ - 1) * static_cast<float>(fontSize_)));
     s.markup = false;
     layout_.Build(rich_.plain, s, fonts);
 
@@ -69,7 +71,8 @@ void CanvasText::Refresh(FontCache& fonts) {
             glyphs_.push_back({c.code, c.inkMin + shift, c.inkMax + shift, tag != nullptr, tag ? *tag : Color::White()});
         }
     }
-    made_ = {text_, font_.get(), fontSize_, width_, height_, alignment_, horizontalOverflow_, verticalOverflow_, true};
+    made_ = {text_, font_.get(), fontSize_, width_, height_, alignment_, horizontalOverflow_, verticalOverflow_,
+              lineSpacing_, true};
 }
 
 void CanvasText::UpdateNow() {

@@ -40,7 +40,7 @@ struct CanvasGlyph {
 class CanvasText : public Component {
 public:
     // Template fields: text, font, fontSize, color, width, height, alignment, horizontalOverflow,
-    // verticalOverflow.
+    // verticalOverflow, lineSpacing.
     static const ClassInfo& StaticClass();
 
     const std::string& Text() const { return text_; }
@@ -68,6 +68,9 @@ public:
     void SetHorizontalOverflow(bool overflow) { horizontalOverflow_ = overflow; }
     bool VerticalOverflow() const { return verticalOverflow_; }  // true: lines below the rectangle print
     void SetVerticalOverflow(bool overflow) { verticalOverflow_ = overflow; }
+    // The distance between lines in font sizes: 1 is the font's own.
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
 
     // The size the text takes unwrapped (its own line breaks kept) at its font and size: the widest
     // line and the lines' height. Zero outside a canvas, without a font, or for an empty text.
@@ -92,6 +95,7 @@ private:
         float width = 0, height = 0;
         CanvasTextAlignment alignment = CanvasTextAlignment::UpperLeft;
         bool horizontalOverflow = false, verticalOverflow = false;
+        float lineSpacing = 1;
         bool valid = false;
     };
     bool UpToDate() const;
@@ -105,6 +109,7 @@ private:
     CanvasTextAlignment alignment_ = CanvasTextAlignment::UpperLeft;
     bool horizontalOverflow_ = false;
     bool verticalOverflow_ = false;
+    float lineSpacing_ = 1;
     CanvasRichText rich_;
     TextLayout layout_;
     std::vector<CanvasGlyph> glyphs_;

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/RawImage.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
@@ -10,23 +12,27 @@ namespace Engine {
 
 const ClassInfo& RawImage::StaticClass() {
     static const auto info = ComponentClass<RawImage>("RawImage")
+                                 .Field<&RawImage::picture_>("texture")
                                  .Field<&RawImage::color_>("color")
                                  .Field<&RawImage::width_>("width")
                                  .Field<&RawImage::height_>("height")
+                                 .Field<&RawImage::fillAmount_>("fillAmount")
                                  .Build();
     return *info;
 }
 
 void RawImage::Fill(UIDrawSink& sink) const {
-    if (width_ <= 0 || height_ <= 0) return;
+    const float fill = std::clamp(fillAmount_, 0.0f, 1.0f);
+    if (width_ <= 0 || height_ <= 0 || fill <= 0) return;
     const Vector2 half{width_ * 0.5f, height_ * 0.5f};
-    const Rect whole{0, 0, 1, 1};
+    const Vector2 top{half.x, -half.y + height_ * fill};
+    const Rect shown{0, 0, 1, fill};
     if (rendered_)
-        sink.RenderedQuad(rendered_, -half, half, whole, color_);
+        sink.RenderedQuad(rendered_, -half, top, shown, color_);
     else if (drawn_)
-        sink.DrawnQuad(drawn_, -half, half, whole, color_);
+        sink.DrawnQuad(drawn_, -half, top, shown, color_);
     else
-        sink.Quad(nullptr, -half, half, whole, color_);
+        sink.Quad(picture_, -half, top, shown, color_);
 }
 
 }  // namespace Engine

@@ -1,11 +1,12 @@
 #pragma once
-// A picture of the canvas toolkit: a whole texture, drawn into by code or by a camera (setting one
-// clears the other), in its colour and with its material's look, over its rectangle centred on the
-// object. Without a texture it is a rectangle of its colour. Headless it is kept, not drawn.
+// A picture of the canvas toolkit: a whole texture, a picture asset or one drawn into by code or by a
+// camera (setting one clears the others), in its colour and with its material's look, over its rectangle
+// centred on the object. Without a texture it is a rectangle of its colour. Headless it is kept, not drawn.
 
 #include <memory>
 #include <utility>
 
+#include "engine/assets/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/ClassInfo.h"
@@ -20,18 +21,27 @@ class UIDrawSink;
 
 class RawImage final : public Component {
 public:
-    // Template fields: color, width, height.
+    // Template fields: texture (a picture asset), color, width, height, fillAmount.
     static const ClassInfo& StaticClass();
 
     const std::shared_ptr<const Texture2D>& DrawnTexture() const { return drawn_; }
     const std::shared_ptr<const RenderTexture>& RenderedTexture() const { return rendered_; }
+    const std::shared_ptr<Texture>& PictureTexture() const { return picture_; }
     void SetTexture(std::shared_ptr<const Texture2D> drawn) {
         drawn_ = std::move(drawn);
         rendered_.reset();
+        picture_.reset();
     }
     void SetTexture(std::shared_ptr<const RenderTexture> rendered) {
         rendered_ = std::move(rendered);
         drawn_.reset();
+        picture_.reset();
+    }
+    // Pictures are never changed once loaded; the field is non-const only because template fields are.
+    void SetTexture(std::shared_ptr<const Texture> picture) {
+        picture_ = std::const_pointer_cast<Texture>(std::move(picture));
+        drawn_.reset();
+        rendered_.reset();
     }
 
     const Color& GetColor() const { return color_; }
@@ -42,6 +52,10 @@ public:
         height_ = size.y;
     }
 
+    // How much of the picture shows, filled from its bottom edge up: 1 all of it, 0 none.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = amount; }
+
     void Fill(UIDrawSink& sink) const;
 
     // Null: the plain look.
@@ -50,9 +64,11 @@ public:
 private:
     std::shared_ptr<const Texture2D> drawn_;
     std::shared_ptr<const RenderTexture> rendered_;
+    std::shared_ptr<Texture> picture_;
     Color color_ = Color::White();
     float width_ = 100;
     float height_ = 100;
+    float fillAmount_ = 1;
 };
 
 }  // namespace Engine
