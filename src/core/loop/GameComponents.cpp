@@ -38,8 +38,10 @@
 #include "ui/UIGlobalTip.h"
 #include "ui/UIScreenMask.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/focus/UIInteractivePlot.h"
 #include "ui/focus/UIInteractivePopupItem.h"
 #include "ui/focus/UIInteractivePopupNode.h"
+#include "ui/focus/UIInteractiveSave.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/tabs/UITabChild.h"
@@ -160,8 +162,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMain>();
     components.Register<UIGlobalTip>();
     components.Register<UIInteractive>();
+    components.Register<UIInteractivePlot>();
     components.Register<UIInteractivePopupItem>();
     components.Register<UIInteractivePopupNode>();
+    components.Register<UIInteractiveSave>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
     components.Register<UIFocus>();
