@@ -10,6 +10,7 @@
 #include "screens/ShiningBlank.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
+#include "screens/plot/UIPlotTree.h"
 #include "screens/save/UIAnimationSave.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/save/UIUpdateResource.h"
@@ -186,6 +187,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UICustom>();
     components.Register<UIGameOver>();
     components.Register<UINextDay>();
+    components.Register<UIPlotTree>();
     components.Register<UIUpdateResource>();
     components.Register<UIIllustration>();
     components.Register<UIAnimationLogo>();

@@ -394,7 +394,6 @@ TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
     const Case cases[] = {
         {Engine::KeyCode::Escape, UIName::UISystem},
         {Engine::KeyCode::E, UIName::UINoteBookGirl},
-        {Engine::KeyCode::R, UIName::UIPlotTree},
         {Engine::KeyCode::Tab, UIName::UIDialogLog},
     };
     SystemSave& save = SaveService::SystemSave();

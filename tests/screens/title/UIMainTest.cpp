@@ -178,13 +178,12 @@ TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
     EXPECT_TRUE(Service().IsOpened(UIName::UISystem));
 }
 
-// Settings and continue lead to screens not built yet: the title says so in the log and stays usable,
+// Settings leads to a screen not built yet: the title says so in the log and stays usable,
 // with no panel over it that nothing could close.
-TEST_F(UIMainTest, SettingsAndContinueOfScreensNotBuiltLogAndLeaveTheTitleUsable) {
+TEST_F(UIMainTest, SettingsOfAScreenNotBuiltLogsAndLeavesTheTitleUsable) {
     SaveService::SystemSave().OpenUIPlotTree = true;
     UIMain& title = Title();
-    for (const auto& [button, screen] : {std::pair{"btnContinue", UIName::UIPlotTree},
-                                         std::pair{"btnSetting", UIName::UISystem}}) {
+    for (const auto& [button, screen] : {std::pair{"btnSetting", UIName::UISystem}}) {
         SCOPED_TRACE(button);
         while (Focused(title) != button) Press(Engine::KeyCode::S);
         engine->Step(31);  // past the trigger's debounce
