@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "core/scenes/SceneLoader.h"
 #include "core/tasks/TimerService.h"
 #include "data/resources/FlipService.h"
+#include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "engine/io/FileSystem.h"
+#include "engine/nrbf/Writer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "screens/plot/UIPlotTree.h"
@@ -122,6 +131,86 @@ TEST_F(UIPlotTreeTest, ASlotGoneSinceTheTreeWasBuiltLoadsNothingAndSaysSo) {
     EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
     EXPECT_TRUE(tree.allowInteractive);
 }
+
+// A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:
+// the reached nodes stand, those whose slots do not read without a save to load, the unreached one locked;
+// a file that does not read at all is told, not passed over in silence.
+struct DamagedSlotsCase {
+    const char* name;
+    // The file made from the stored slots.
+    std::function<std::vector<uint8_t>(std::vector<uint8_t>)> bytes;
+    // The nodes whose saves still read.
+    std::vector<uint32_t> kept = {};
+};
+
+class DamagedSlotsTest : public UIPlotTreeTest, public ::testing::WithParamInterface<DamagedSlotsCase> {};
+
+TEST_P(DamagedSlotsTest, LeaveTheReachedNodesWithoutSavesAndTheRestLocked) {
+    SaveService& saves = SaveService::Instance();
+    ASSERT_TRUE(
+        SaveFiles::ExportSaveData(SaveService::SystemSave(), SaveFiles::GetSaveFileName(SaveFiles::kSystem)));
+    const std::string slots = SaveFiles::SaveFolder() + SaveFiles::GetSaveFileName(SaveFiles::kManual);
+    const std::vector<uint8_t> bytes =
+        GetParam().bytes(Engine::Nrbf::WriteObject(SaveService::ManualSave()).value());
+    ASSERT_TRUE(Engine::FileSystem::Write(slots, bytes));
+    const auto before = static_cast<std::ptrdiff_t>(log.size());
+    saves.LoadSave();
+    const std::vector<uint32_t>& kept = GetParam().kept;
+    if (kept.empty()) {
+        EXPECT_TRUE(std::any_of(log.begin() + before, log.end(), [](const Engine::LogEntry& e) {
+            return e.type == Engine::LogType::Error;
+        })) << "the damage is logged";
+    }
+
+    UIPlotTree& tree = OpenTree();
+    for (const uint32_t id : {1u, 2u, 3u}) {
+        UIInteractivePlot* node = Node(tree, id);
+        ASSERT_TRUE(node) << id;
+        EXPECT_TRUE(node->usable()) << id;
+        const bool readable = std::find(kept.begin(), kept.end(), id) != kept.end();
+        EXPECT_EQ(node->save != nullptr, readable) << id;
+        const bool marked = node->GetTransform().Find("tag") != nullptr;
+        EXPECT_EQ(marked, readable && !node->isDay) << "the save marker on " << id;
+    }
+    ASSERT_TRUE(Node(tree, 4));
+    EXPECT_FALSE(Node(tree, 4)->usable());
+    EXPECT_FALSE(Node(tree, 1)->reasoningText.empty()) << "the day's summary stands";
+
+    tree.SetNowUIInteractive(Node(tree, 2), false);
+    tree.LoadSave();
+    engine->Step();
+    EXPECT_FALSE(UIService::IsGlobalOpen()) << "a node without a save asks nothing";
+    EXPECT_EQ(Engine::FileSystem::ReadBytes(slots).value(), bytes) << "the damaged file stays as it was";
+}
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Noise(Bytes) {
+    std::mt19937 random(12345);
+    Bytes noise(4096);
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
+    return noise;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSlotsTest,
+    ::testing::Values(
+        DamagedSlotsCase{"Empty", [](Bytes) { return Bytes{}; }},
+        DamagedSlotsCase{"Text", [](Bytes) { return Bytes{'n', 'o', 't', ' ', 's', 'a', 'v', 'e'}; }},
+        DamagedSlotsCase{"ForeignRoot",
+                         [](Bytes) { return Engine::Nrbf::WriteObject(SaveService::SystemSave()).value(); }},
+        DamagedSlotsCase{
+            "Truncated",
+            [](Bytes stored) { return Bytes(stored.begin(), stored.begin() + stored.size() / 2); }},
+        DamagedSlotsCase{"RandomBytes", Noise},
+        DamagedSlotsCase{"AnEmptySlot",
+                         [](Bytes) {
+                             ManualSave slots = SaveService::ManualSave();
+                             *slots.saveDic.Find(2) = nullptr;
+                             return Engine::Nrbf::WriteObject(slots).value();
+                         },
+                         {1, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace StoryTest
