@@ -51,11 +51,15 @@ def texture(name, w, h, colour, depth, active=True, children=None, pivot=None):
     return node
 
 
-def label(name, w, size, depth, colour, position=(0, 0), active=True, overflow=2):
+def label(name, w, size, depth, colour, position=(0, 0), active=True, overflow=2, pivot=None, alignment=None):
+    fields = {"text": "", "width": w, "height": size + 10, "fontSize": size, "depth": depth, "color": colour,
+              "font": FONT, "overflow": overflow}
+    if pivot is not None:
+        fields["pivot"] = pivot
+    if alignment is not None:
+        fields["alignment"] = alignment
     node = {"name": name, "position": [position[0], position[1], 0],
-            "components": [{"class": "UILabel", "fields": {"text": "", "width": w, "height": size + 10,
-                                                           "fontSize": size, "depth": depth, "color": colour,
-                                                           "font": FONT, "overflow": overflow}}]}
+            "components": [{"class": "UILabel", "fields": fields}]}
     if not active:
         node["active"] = False
     return node
@@ -81,16 +85,36 @@ def day_template():
                            {"class": "UIBoxCollider", "fields": {"size": {"x": 260, "y": 120}}}],
             "children": [texture("face", 250, 110, {"r": 0.16, "g": 0.33, "b": 0.55, "a": 1}, 9),
                          label("name", 240, 36, 12, NAVY, (0, 20)),
-                         label("title", 240, 28, 12, NAVY, (100, -30)),
+                         # Right-aligned at its place, so a long name stays inside the face.
+                         label("title", 200, 28, 12, NAVY, (100, -30), pivot=5, alignment=3),
                          texture("reasoning", 560, 200, PAPER, 5, pivot=0, children=[
-                             label("content", 500, 26, 14, NAVY, (30, -40), overflow=3),
+                             label("content", 500, 26, 14, NAVY, (30, -40), overflow=3, pivot=0),
                              {"name": "tag", "position": [500, -20, 0], "children": [
                                  texture("yellow", 40, 14, {"r": 1, "g": 0.74, "b": 0.19, "a": 1}, 15),
                                  texture("red", 40, 14, {"r": 0.98, "g": 0.22, "b": 0.24, "a": 1}, 15, active=False)]}])]}
 
 
+# The fold lines are L-shaped: the edges each one draws, by its name. The picture is stretched over the
+# connector's rectangle, so its lines stay thin only while they are thin in the picture.
+FOLDS = {"折线左上": "left top", "折线左下": "left bottom", "折线右上": "left bottom", "折线右下": "left top"}
+FOLD_SIZE, FOLD_WIDTH = 128, 2
+
+
+def fold_picture(edges):
+    def pixel(x, y):
+        on = ("left" in edges and x < FOLD_WIDTH) or ("top" in edges and y < FOLD_WIDTH) or \
+             ("bottom" in edges and y >= FOLD_SIZE - FOLD_WIDTH)
+        return (245, 240, 227, 230) if on else (0, 0, 0, 0)
+    return png(FOLD_SIZE, FOLD_SIZE, pixel)
+
+
 def line(name):
-    return texture(name, 100, 15, {"r": 0.96, "g": 0.94, "b": 0.89, "a": 0.9}, 3)
+    node = texture(name, 100, 15, {"r": 0.96, "g": 0.94, "b": 0.89, "a": 0.9}, 3)
+    if name in FOLDS:
+        fields = node["components"][0]["fields"]
+        fields["texture"] = {"asset": f"Templates/UI/texture/剧情树/{name}.png"}
+        fields["color"] = {"r": 1, "g": 1, "b": 1, "a": 1}
+    return node
 
 
 def tab_template():
@@ -104,6 +128,10 @@ def tab_template():
             "children": faces + [{"name": "PickOn", "active": False}]}
 
 
+# A fixed panel draws at its depth + 1000 (the panel service's fixed layer): the inner panels stand above it.
+FIXED_DEPTH = 20 + 1000
+
+
 def panel():
     paths = {"tab": "templates/tab", "node": "templates/node", "day": "templates/day",
              "dashedNode": "templates/dashedNode", "tagTemplate": "templates/tagTemplate",
@@ -113,7 +141,7 @@ def panel():
              "tabBtnDown": "tab/tabParent/tabBtnDown", "tabBtnLeft": "tab/tabParent/tabBtnLeft",
              "tabBtnRight": "tab/tabParent/tabBtnRight"}
     refs = {k: {"ref": v} for k, v in paths.items()}
-    fields = {"FormMode": 1, "depth": 20, "maxTabIndex": 0, **refs}
+    fields = {"FormMode": 1, "depth": FIXED_DEPTH - 1000, "maxTabIndex": 0, **refs}
     tag = {"name": "tagTemplate", "active": False, "children": [
         texture("green", 36, 12, {"r": 0.3, "g": 0.75, "b": 0.4, "a": 1}, 16),
         texture("red", 36, 12, {"r": 0.98, "g": 0.22, "b": 0.24, "a": 1}, 16, active=False)]}
@@ -125,8 +153,11 @@ def panel():
                 texture("bg1", 1920, 1080, {"r": 0.07, "g": 0.12, "b": 0.22, "a": 1}, 1),
                 {"name": "tree", "children": [
                     {"name": "nodeScrollView",
-                     "components": [{"class": "UIPanel", "fields": {"clipping": 1, "depth": 3,
-                                                                    "clipRegion": {"x": 0, "y": 0, "z": 1920, "w": 1000}}},
+                     "components": [{"class": "UIPanel", "fields": {"clipping": 1, "depth": FIXED_DEPTH + 3,
+                                                                    # The whole screen's width, about the
+                                                                    # screen's centre while the tree starts
+                                                                    # 700 to its left.
+                                                                    "clipRegion": {"x": 700, "y": 0, "z": 1920, "w": 1000}}},
                                     {"class": "UIScrollView", "fields": {"movement": 0,
                                                                          "horizontalScrollBar": {"ref": "tree/nodeScrollBar"}}}],
                      "position": [-700, 0, 0]},
@@ -137,11 +168,11 @@ def panel():
                                                        {"class": "UIDragScrollView", "fields": {"scrollView": {"ref": "tree/nodeScrollView"}}}]}]},
                 {"name": "tab", "children": [
                     {"name": "tabParent", "position": [0, 665, 0],
-                     "components": [{"class": "UIPanel", "fields": {"depth": 6}}],
+                     "components": [{"class": "UIPanel", "fields": {"depth": FIXED_DEPTH + 6}}],
                      "children": [
                          texture("bg", 1920, 110, {"r": 0.03, "g": 0.14, "b": 0.31, "a": 0.9}, 20),
                          {"name": "tabScrollView",
-                          "components": [{"class": "UIPanel", "fields": {"clipping": 1, "depth": 7,
+                          "components": [{"class": "UIPanel", "fields": {"clipping": 1, "depth": FIXED_DEPTH + 7,
                                                                          "clipRegion": {"x": 0, "y": 0, "z": 1700, "w": 110}}},
                                          {"class": "UIScrollView", "fields": {"movement": 0}}],
                           "children": [{"name": "tabGrid", "position": [-780, 0, 0],
@@ -163,6 +194,10 @@ def panel():
 
 def main():
     (AB / "Templates/UI/UIPlotTree.template").write_text(json.dumps(panel(), ensure_ascii=False, indent=2) + "\n")
+    folds = AB / "Templates/UI/texture/剧情树"
+    folds.mkdir(parents=True, exist_ok=True)
+    for name, edges in FOLDS.items():
+        (folds / f"{name}.png").write_bytes(fold_picture(edges))
     folder = AB / "Texture/隔天"
     folder.mkdir(parents=True, exist_ok=True)
     for n in range(1, 13):

@@ -452,7 +452,7 @@ void UIPlotTree::Scroll(UIInteractive& cell) {
     Engine::Vector3 point{region.x + offset.x, region.y + offset.y, 0};
     if (cell.scrollMode == EScrollMode::AutoLeft) {
         point.x -= region.z / 2;
-        point = space.InverseTransformPoint(space.TransformPoint(point) + Engine::Vector3{0.3148148f, 0, 0});
+        point = space.InverseTransformPoint(space.TransformPoint(point) + Engine::Vector3{kLeftInset, 0, 0});
     }
     const Engine::Vector3 target = space.InverseTransformPoint(cell.GetTransform().Position());
     const Engine::Vector3 scale = space.LocalScale();

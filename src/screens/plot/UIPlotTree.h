@@ -60,6 +60,9 @@ public:
     static constexpr float kTabMoveTime = 0.2f;
     static constexpr float kSpring = 8;
     static constexpr float kSpringJump = 1000;
+    // A node scrolled to the left edge stands this far inside it: 0.3148148 of the reference screen's
+    // half-height, in the UI root's units.
+    static constexpr float kLeftInset = 0.3148148f * 540;
 
     // Template fields: UITabNoChild's, and tab, node, day, dashedNode, tagTemplate, lineTopNode,
     // nodeScrollView, nodeScrollBar, tabScrollView, tabParent, tabGrid, tabBtnDown, tabBtnLeft,
