@@ -20,6 +20,7 @@
 #include "engine/nrbf/Writer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/plot/UIPlotTree.h"
 #include "story/tasks/StoryFixture.h"
 #include "ui/UIGlobalTip.h"
@@ -130,6 +131,47 @@ TEST_F(UIPlotTreeTest, ASlotGoneSinceTheTreeWasBuiltLoadsNothingAndSaysSo) {
     EXPECT_EQ(Count("存档已不存在: 2"), 1);
     EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
     EXPECT_TRUE(tree.allowInteractive);
+}
+
+// The tab strip slides in and out; with it shown, closing only hides it, the next close closes the panel
+// and lets game time run again.
+TEST_F(UIPlotTreeTest, TheTabStripSlidesAndTheFirstCloseOnlyHidesIt) {
+    UIPlotTree& tree = OpenTree();
+    Engine::Transform& strip = *tree.tabParent;
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabHiddenY) << "hidden at the opening";
+    tree.DisplayTab();
+    engine->Step(20);
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabShownY);
+    tree.Close(nullptr);
+    engine->Step(20);
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabHiddenY);
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_TRUE(TimerService::IsPause);
+    tree.Close(nullptr);
+    engine->Step(20);
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_FALSE(TimerService::IsPause);
+}
+
+// A locked node's hint shows only while the node is picked; a picked node is scrolled to the view's
+// centre.
+TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
+    UIPlotTree& tree = OpenTree();
+    UIInteractivePlot& locked = *Node(tree, 4);
+    Engine::SceneObject& tip = locked.GetTransform().Find("tip")->GetSceneObject();
+    EXPECT_FALSE(tip.ActiveSelf());
+    tree.SetNowUIInteractive(&locked, false);
+    EXPECT_TRUE(tip.ActiveSelf());
+    EXPECT_EQ(tip.GetComponent<Engine::UILabel>()->Text(), "回家后别急着上楼。");
+    tree.HandleUIInteractive(Node(tree, 2));  // the focus moves on
+    EXPECT_FALSE(tip.ActiveSelf()) << "gone with the focus";
+
+    engine->Step(180);  // the spring settles
+    Engine::UIPanel& view = *tree.nodeScrollPanel;
+    const Engine::Vector4 region = view.ClipRegion();
+    const Engine::Vector3 centre = view.GetTransform().TransformPoint(
+        {region.x + view.ClipOffset().x, region.y + view.ClipOffset().y, 0});
+    EXPECT_NEAR(Node(tree, 2)->GetTransform().Position().x, centre.x, 2.0f);
 }
 
 // A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:
