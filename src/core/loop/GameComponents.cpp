@@ -22,6 +22,7 @@
 #include "screens/message/UIMessageBox.h"
 #include "screens/message/UITiming.h"
 #include "screens/notebook/UINoteBookGirl.h"
+#include "screens/plot/UIPlotTree.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/ChainMove.h"
 #include "screens/refining/UIRefining.h"
@@ -60,9 +61,11 @@
 #include "ui/UIGlobalTip.h"
 #include "ui/UIScreenMask.h"
 #include "ui/focus/UIInteractive.h"
+#include "ui/focus/UIInteractivePlot.h"
 #include "ui/focus/UIInteractivePopupItem.h"
 #include "ui/focus/UIInteractivePopupNode.h"
 #include "ui/focus/UIInteractiveRecord.h"
+#include "ui/focus/UIInteractiveSave.h"
 #include "ui/focus/UIInteractiveTopic.h"
 #include "ui/looks/UIFocus.h"
 #include "ui/tabs/UITabChild.h"
@@ -184,9 +187,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMain>();
     components.Register<UIGlobalTip>();
     components.Register<UIInteractive>();
+    components.Register<UIInteractivePlot>();
     components.Register<UIInteractivePopupItem>();
     components.Register<UIInteractivePopupNode>();
     components.Register<UIInteractiveRecord>();
+    components.Register<UIInteractiveSave>();
     components.Register<UIInteractiveTopic>();
     components.Register<UITopic>();
     components.Register<ChainMove>();
@@ -220,6 +225,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UICustom>();
     components.Register<UIGameOver>();
     components.Register<UINextDay>();
+    components.Register<UIPlotTree>();
     components.Register<UIUpdateResource>();
     components.Register<UIIllustration>();
     components.Register<UIAnimationLogo>();

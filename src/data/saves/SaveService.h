@@ -102,6 +102,10 @@ public:
     void SaveGame(int32_t plotId, int32_t taskId);
     // Fades into the game scene on the newest slot; a new game when there is none.
     void LoadNewestSave();
+    // Starts a new game scene from the slot, once the screen is covered. A slot whose map snapshot is
+    // missing or names no map of the map data plays on the map and time of day its header gives, with
+    // its own tasks.
+    void StartFromSlot(const std::shared_ptr<SaveData>& slot);
     // Writes a slot made elsewhere as SaveGame writes its own.
     void SaveFixed(std::shared_ptr<SaveData> save) { StartRoutine(WriteSlot(std::move(save))); }
     // Writes the slots file as it stands now (after the saves were cleared); false when it failed.

@@ -384,34 +384,6 @@ TEST_F(UIGameTest, WithKeyboardAndMouseTheMenuHidesThreeSecondsAfterThePointerLe
     ZephConfig::kbMouseActive = false;
 }
 
-// The menu's screens are not built yet: their keys say so in the log and leave the game as it was, with
-// no panel over it that nothing could close.
-TEST_F(UIGameTest, TheMenuKeysOfScreensNotBuiltLogAndOpenNothing) {
-    struct Case {
-        Engine::KeyCode key;
-        UIName screen;
-    };
-    const Case cases[] = {
-        {Engine::KeyCode::R, UIName::UIPlotTree},
-    };
-    SystemSave& save = SaveService::SystemSave();
-    save.OpenUIPlotTree = true;
-    UIGame& hud = Hud();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(UINameText(c.screen));
-        engine->Step(31);  // past the trigger's debounce
-        log.clear();
-        engine->Platform().Script().PressKey(c.key);
-        engine->Step();
-        engine->Platform().Script().ReleaseKey(c.key);
-        engine->Step();
-        EXPECT_EQ(Copies(UINameText(c.screen)), 0);
-        EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(c.screen)));
-        EXPECT_TRUE(hud.MenuAllowed());
-    }
-    save.OpenUIPlotTree = false;
-}
-
 // Tab opens the dialogue log over the HUD, and the log's own Tab closes it again with game time running.
 TEST_F(UIGameTest, TabOpensTheDialogueLogAndTabClosesIt) {
     UIGame& hud = Hud();

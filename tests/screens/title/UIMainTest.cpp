@@ -203,24 +203,6 @@ TEST_F(UIMainTest, ATriggerDuringAFlipIsIgnored) {
     EXPECT_TRUE(Service().IsOpened(UIName::UISystem));
 }
 
-// Settings and continue lead to screens not built yet: the title says so in the log and stays usable,
-// with no panel over it that nothing could close.
-TEST_F(UIMainTest, SettingsAndContinueOfScreensNotBuiltLogAndLeaveTheTitleUsable) {
-    SaveService::SystemSave().OpenUIPlotTree = true;
-    UIMain& title = Title();
-    for (const auto& [button, screen] : {std::pair{"btnContinue", UIName::UIPlotTree}}) {
-        SCOPED_TRACE(button);
-        while (Focused(title) != button) Press(Engine::KeyCode::S);
-        engine->Step(31);  // past the trigger's debounce
-        log.clear();
-        Press(Engine::KeyCode::Return);
-        EXPECT_EQ(Copies(UINameText(screen)), 0);
-        EXPECT_TRUE(LoggedContaining("~~don't find uiTemplates " + UINameText(screen)));
-    }
-    Press(Engine::KeyCode::S);
-    EXPECT_EQ(Focused(title), "btnSetting") << "the keys still move";
-}
-
 // Exit asks first; Escape answers no and leaves the title as it was.
 TEST_F(UIMainTest, EscapeClosesTheExitQuestionAndTheTitleGoesOn) {
     UIMain& title = Title();

@@ -13,6 +13,7 @@
 #include "engine/ui/UIRoot.h"
 #include "screens/title/UIMain.h"
 #include "support/SampleWindow.h"
+#include "support/ScreenBox.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
 #include "ui/widgets/buttons/LocalizationButtonMono.h"
@@ -21,13 +22,7 @@ namespace {
 
 using namespace Zeph;
 
-// Pixels from the bottom-left corner of the kept frame.
-struct Box {
-    float left, bottom, right, top;
-    bool Contains(const Box& inner) const {
-        return inner.left >= left && inner.right <= right && inner.bottom >= bottom && inner.top <= top;
-    }
-};
+using Box = EngineTest::ScreenBox;
 
 class ExitQuestionWindowTest : public EngineTest::SampleWindowTest,
                                public ::testing::WithParamInterface<ELanguageName> {
@@ -36,15 +31,7 @@ protected:
         if (SaveService::sInstance) SaveService::Language(ELanguageName::简体中文);
     }
 
-    static Box OnScreen(const Engine::UIWidget& widget) {
-        auto* root = UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>();
-        Box box{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Engine::Vector2& corner : widget.RootCorners()) {
-            const Engine::Vector2 p = root->UIToScreen(corner);
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
-        }
-        return box;
-    }
+    static Box OnScreen(const Engine::UIWidget& widget) { return Box::Of(widget); }
     // Pixels of the box dark as the box's text is (navy on paper).
     size_t Dark(const Box& box) const {
         const auto& frame = platform->LastFrame();

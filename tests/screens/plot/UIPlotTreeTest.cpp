@@ -1,0 +1,258 @@
+// The plot tree on the sample package after day one: the reached nodes with their saves, the locked
+// branch with its hint, the day summary; confirming a node asks, then loads its slot into a new game
+// scene; a slot gone since the tree was built loads nothing and says so; a slot without a usable map
+// snapshot plays on from the map its header names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/scenes/SceneLoader.h"
+#include "core/tasks/TimerService.h"
+#include "data/resources/FlipService.h"
+#include "data/saves/SaveFiles.h"
+#include "data/saves/SaveService.h"
+#include "engine/io/FileSystem.h"
+#include "engine/nrbf/Writer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "screens/plot/UIPlotTree.h"
+#include "story/tasks/StoryFixture.h"
+#include "ui/UIGlobalTip.h"
+#include "ui/focus/UIInteractivePlot.h"
+
+namespace StoryTest {
+namespace {
+
+class UIPlotTreeTest : public StoryFixture {
+protected:
+    UIPlotTreeTest() {
+        if (!booted) return;
+        SystemSave& save = SaveService::SystemSave();
+        for (const uint32_t id : {1u, 2u, 3u}) save.plotOpenSet.Add(id);
+        save.AddGuideOpened(4);
+        save.NewestDay = 2;
+        save.currentDay = EDay::第二天;
+        for (const uint32_t id : {1u, 2u, 3u}) {
+            auto slot = std::make_shared<SaveData>(EDay::第一天);
+            slot->SetFixedId(id);
+            slot->saveInfo->eGameMap = EGameMap::家;
+            slot->taskIdSet.Add(200008);
+            SaveService::ManualSave().SetSave(slot);
+        }
+    }
+    UIPlotTree& OpenTree() {
+        auto* tree = dynamic_cast<UIPlotTree*>(UIService::Instance().OpenUI(UIName::UIPlotTree));
+        EXPECT_TRUE(tree);
+        if (!tree) throw std::runtime_error("no plot tree");
+        engine->Step(30);
+        return *tree;
+    }
+    static UIInteractivePlot* Node(UIPlotTree& tree, uint32_t id) {
+        const auto found = tree.treeInteractiveDic.find(id);
+        return found == tree.treeInteractiveDic.end() ? nullptr : found->second.Get();
+    }
+    void Tap(Engine::KeyCode key) {
+        engine->Platform().Script().PressKey(key);
+        engine->Step();
+        engine->Platform().Script().ReleaseKey(key);
+        engine->Step();
+    }
+};
+
+TEST_F(UIPlotTreeTest, TheTreeShowsReachedAndLockedNodesAndTheDaySummary) {
+    UIPlotTree& tree = OpenTree();
+    EXPECT_TRUE(TimerService::IsPause);
+    for (const uint32_t id : {1u, 2u, 3u, 4u}) ASSERT_TRUE(Node(tree, id)) << id;
+    EXPECT_FALSE(Node(tree, 5)) << "an unreached row of the newest day without a mark stays off the tree";
+    EXPECT_EQ(tree.tabArr.size(), 1u);
+    UIInteractivePlot& locked = *Node(tree, 4);
+    EXPECT_FALSE(locked.usable());
+    EXPECT_TRUE(locked.hasTip);
+    EXPECT_EQ(locked.GetSceneObject().Name(), "4支线");
+    EXPECT_TRUE(Node(tree, 3)->save);
+    EXPECT_TRUE(Node(tree, 3)->GetTransform().Find("tag"));
+    EXPECT_FALSE(locked.save);
+    // The day column: the day node at +400, its first node 680 to the right, the next one a span below.
+    EXPECT_EQ(Node(tree, 1)->GetTransform().LocalPosition(), (Engine::Vector3{0, 400, 0}));
+    const Engine::Vector3 first = Node(tree, 2)->GetTransform().LocalPosition();
+    EXPECT_EQ(first.x, 680);
+    EXPECT_EQ(Node(tree, 3)->GetTransform().LocalPosition().y, first.y - 120);
+    EXPECT_EQ(Node(tree, 1)->right.Get(), Node(tree, 2));
+    EXPECT_EQ(Node(tree, 3)->up.Get(), Node(tree, 2));
+    ASSERT_FALSE(Node(tree, 1)->reasoningText.empty()) << "day one's summary once day two is reached";
+    EXPECT_NE(Node(tree, 1)->reasoningText.find("书店"), std::string::npos);
+    EXPECT_TRUE(Node(tree, 1)->GetTransform().Find("reasoning")->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(UIPlotTreeTest, ConfirmingASavedNodeAsksThenLoadsItsSlotIntoANewGameScene) {
+    UIPlotTree& tree = OpenTree();
+    tree.SetNowUIInteractive(Node(tree, 3), false);
+    ASSERT_TRUE(Node(tree, 3)->allowClickAction);
+    tree.LoadSave();
+    engine->Step();
+    ASSERT_TRUE(UIService::IsGlobalOpen());
+    EXPECT_FALSE(tree.allowInteractive);
+    Tap(Engine::KeyCode::Escape);
+    EXPECT_FALSE(UIService::IsGlobalOpen());
+    EXPECT_TRUE(tree.allowInteractive) << "cancelling leaves the tree usable";
+
+    engine->Step(31);
+    tree.LoadSave();
+    engine->Step();
+    Tap(Engine::KeyCode::Return);
+    EXPECT_EQ(Count("装载存档: 3"), 1);
+    ASSERT_TRUE(engine->StepUntil(
+        [] { return SceneLoader::haveInstance() && !SceneLoader::Get().Changing() && MapMgr::MapIsValid; },
+        900));
+    EXPECT_EQ(SceneLoader::Get().CurrentScene->SceneName, "GameScene");
+    EXPECT_EQ(SaveService::Instance().NewestPlot(), 3);
+    EXPECT_FALSE(TimerService::IsPause);
+    EXPECT_TRUE(SaveService::SystemSave().CheckAchievementOpen(UIPlotTree::kLoadAchievement));
+    EXPECT_EQ(MapMgr::nowMapId, EGameMap::家) << "no snapshot in the slot: the header's map";
+    EXPECT_EQ(Count("存档缺少可用的地图快照，载入默认地图: " + NameOf(EGameMap::家) + " / 3"), 1);
+    ASSERT_TRUE(GameFacade::GetTrackMgr());
+    EXPECT_TRUE(GameFacade::GetTrackMgr()->IsContantTask(200008)) << "with the slot's own tasks";
+}
+
+TEST_F(UIPlotTreeTest, ASlotGoneSinceTheTreeWasBuiltLoadsNothingAndSaysSo) {
+    UIPlotTree& tree = OpenTree();
+    tree.SetNowUIInteractive(Node(tree, 2), false);
+    tree.LoadSave();
+    engine->Step();
+    SaveService::ManualSave().RemoveSave(2);
+    Tap(Engine::KeyCode::Return);
+    EXPECT_EQ(Count("装载存档: 2"), 0);
+    EXPECT_EQ(Count("存档已不存在: 2"), 1);
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_TRUE(tree.allowInteractive);
+}
+
+// The tab strip slides in and out; with it shown, closing only hides it, the next close closes the panel
+// and lets game time run again.
+TEST_F(UIPlotTreeTest, TheTabStripSlidesAndTheFirstCloseOnlyHidesIt) {
+    UIPlotTree& tree = OpenTree();
+    Engine::Transform& strip = *tree.tabParent;
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabHiddenY) << "hidden at the opening";
+    tree.DisplayTab();
+    engine->Step(20);
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabShownY);
+    tree.Close(nullptr);
+    engine->Step(20);
+    EXPECT_EQ(strip.LocalPosition().y, UIPlotTree::kTabHiddenY);
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_TRUE(TimerService::IsPause);
+    tree.Close(nullptr);
+    engine->Step(20);
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_FALSE(TimerService::IsPause);
+}
+
+// A locked node's hint shows only while the node is picked; a picked node is scrolled to the view's
+// centre.
+TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
+    UIPlotTree& tree = OpenTree();
+    UIInteractivePlot& locked = *Node(tree, 4);
+    Engine::SceneObject& tip = locked.GetTransform().Find("tip")->GetSceneObject();
+    EXPECT_FALSE(tip.ActiveSelf());
+    tree.SetNowUIInteractive(&locked, false);
+    EXPECT_TRUE(tip.ActiveSelf());
+    EXPECT_EQ(tip.GetComponent<Engine::UILabel>()->Text(), "回家后别急着上楼。");
+    tree.HandleUIInteractive(Node(tree, 2));  // the focus moves on
+    EXPECT_FALSE(tip.ActiveSelf()) << "gone with the focus";
+
+    engine->Step(180);  // the spring settles
+    Engine::UIPanel& view = *tree.nodeScrollPanel;
+    const Engine::Vector4 region = view.ClipRegion();
+    const Engine::Vector3 centre = view.GetTransform().TransformPoint(
+        {region.x + view.ClipOffset().x, region.y + view.ClipOffset().y, 0});
+    EXPECT_NEAR(Node(tree, 2)->GetTransform().Position().x, centre.x, 2.0f);
+}
+
+// A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:
+// the reached nodes stand, those whose slots do not read without a save to load, the unreached one locked;
+// a file that does not read at all is told, not passed over in silence.
+struct DamagedSlotsCase {
+    const char* name;
+    // The file made from the stored slots.
+    std::function<std::vector<uint8_t>(std::vector<uint8_t>)> bytes;
+    // The nodes whose saves still read.
+    std::vector<uint32_t> kept = {};
+};
+
+class DamagedSlotsTest : public UIPlotTreeTest, public ::testing::WithParamInterface<DamagedSlotsCase> {};
+
+TEST_P(DamagedSlotsTest, LeaveTheReachedNodesWithoutSavesAndTheRestLocked) {
+    SaveService& saves = SaveService::Instance();
+    ASSERT_TRUE(
+        SaveFiles::ExportSaveData(SaveService::SystemSave(), SaveFiles::GetSaveFileName(SaveFiles::kSystem)));
+    const std::string slots = SaveFiles::SaveFolder() + SaveFiles::GetSaveFileName(SaveFiles::kManual);
+    const std::vector<uint8_t> bytes =
+        GetParam().bytes(Engine::Nrbf::WriteObject(SaveService::ManualSave()).value());
+    ASSERT_TRUE(Engine::FileSystem::Write(slots, bytes));
+    const auto before = static_cast<std::ptrdiff_t>(log.size());
+    saves.LoadSave();
+    const std::vector<uint32_t>& kept = GetParam().kept;
+    if (kept.empty()) {
+        EXPECT_TRUE(std::any_of(log.begin() + before, log.end(), [](const Engine::LogEntry& e) {
+            return e.type == Engine::LogType::Error;
+        })) << "the damage is logged";
+    }
+
+    UIPlotTree& tree = OpenTree();
+    for (const uint32_t id : {1u, 2u, 3u}) {
+        UIInteractivePlot* node = Node(tree, id);
+        ASSERT_TRUE(node) << id;
+        EXPECT_TRUE(node->usable()) << id;
+        const bool readable = std::find(kept.begin(), kept.end(), id) != kept.end();
+        EXPECT_EQ(node->save != nullptr, readable) << id;
+        const bool marked = node->GetTransform().Find("tag") != nullptr;
+        EXPECT_EQ(marked, readable && !node->isDay) << "the save marker on " << id;
+    }
+    ASSERT_TRUE(Node(tree, 4));
+    EXPECT_FALSE(Node(tree, 4)->usable());
+    EXPECT_FALSE(Node(tree, 1)->reasoningText.empty()) << "the day's summary stands";
+
+    tree.SetNowUIInteractive(Node(tree, 2), false);
+    tree.LoadSave();
+    engine->Step();
+    EXPECT_FALSE(UIService::IsGlobalOpen()) << "a node without a save asks nothing";
+    EXPECT_EQ(Engine::FileSystem::ReadBytes(slots).value(), bytes) << "the damaged file stays as it was";
+}
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Noise(Bytes) {
+    std::mt19937 random(12345);
+    Bytes noise(4096);
+    for (uint8_t& b : noise) b = static_cast<uint8_t>(random());
+    return noise;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSlotsTest,
+    ::testing::Values(
+        DamagedSlotsCase{"Empty", [](Bytes) { return Bytes{}; }},
+        DamagedSlotsCase{"Text", [](Bytes) { return Bytes{'n', 'o', 't', ' ', 's', 'a', 'v', 'e'}; }},
+        DamagedSlotsCase{"ForeignRoot",
+                         [](Bytes) { return Engine::Nrbf::WriteObject(SaveService::SystemSave()).value(); }},
+        DamagedSlotsCase{
+            "Truncated",
+            [](Bytes stored) { return Bytes(stored.begin(), stored.begin() + stored.size() / 2); }},
+        DamagedSlotsCase{"RandomBytes", Noise},
+        DamagedSlotsCase{"AnEmptySlot",
+                         [](Bytes) {
+                             ManualSave slots = SaveService::ManualSave();
+                             *slots.saveDic.Find(2) = nullptr;
+                             return Engine::Nrbf::WriteObject(slots).value();
+                         },
+                         {1, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace StoryTest
