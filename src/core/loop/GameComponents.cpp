@@ -8,6 +8,7 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
+#include "screens/card/UICardGame.h"
 #include "screens/dialog/UIDialog.h"
 #include "screens/hud/UIGame.h"
 #include "screens/save/UIAnimationSave.h"
@@ -178,6 +179,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UILabelPopup>();
     components.Register<UIDescribe>();
     components.Register<UIAnimationSave>();
+    components.Register<UICardGame>();
     components.Register<UICurtain>();
     components.Register<UICustom>();
     components.Register<UIGameOver>();
