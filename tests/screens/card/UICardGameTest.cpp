@@ -14,9 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UILabel.h"
+#include "screens/card/CardDuelFixture.h"
 #include "screens/card/UICardGame.h"
 #include "story/movies/operations/CharacterOperation.h"
-#include "story/tasks/StoryFixture.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
 
@@ -27,30 +27,13 @@ constexpr int32_t kOpponent = 2;
 constexpr uint32_t kCard = 1;
 constexpr int32_t kTask = 203001;
 constexpr const char* kEndMovie = "e-街角散步";
-constexpr uint64_t kSeed = 43;
-constexpr float kFrame = 1.0f / 60.0f;
 
-// Every notice the HUD would show.
-class NoticeHeard : public Engine::Mediator {
-public:
-    NoticeHeard() : Engine::Mediator("NoticeHeard") {}
-    std::vector<std::string> ListNotificationInterests() const override { return {"CV_MENU_TIP_SHOW"}; }
-    void HandleNotification(const Engine::Notification& n) override {
-        if (const auto* text = n.BodyAs<std::string>()) notices.push_back(*text);
-    }
-    std::vector<std::string> notices;
-};
-
-class UICardGameTest : public StoryFixture {
+class UICardGameTest : public CardDuelFixture {
 protected:
     UICardGameTest() {
         if (!booted) return;
-        Kestrel::Game::Get()->RegisterMediator(notices);
         StartGame();
         AddTask(kTask);
-        ZephConfig::ActiveHandler(false);
-        Saves().systemSave->cardIdSet.Clear();
-        Engine::Runtime::Get().GetRandom().Seed(kSeed);
     }
 
     UICardGame& Open(int32_t opponent = kOpponent, int32_t task = kTask, std::string movie = kEndMovie) {
@@ -59,59 +42,6 @@ protected:
         if (!game) throw std::runtime_error("no card game open");
         return *game;
     }
-    static UICardGame* Game() {
-        return dynamic_cast<UICardGame*>(UIService::Instance().GetUIBaseByName(UIName::UICardGame));
-    }
-    static UIGlobalTip* Tip() {
-        for (const auto& entry : UIService::Instance().PopUIList)
-            if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get())) return tip;
-        return nullptr;
-    }
-    static float MarkerY(const UICardGame& game) { return game.indicator->LocalPosition().y; }
-    static float RedY(const UICardGame& game) { return game.redRange->GetTransform().LocalPosition().y; }
-
-    // Until the given side's turn runs (its banner and pause are over).
-    bool UntilTurn(UICardGame& game, bool player) {
-        return engine->StepUntil([&] { return game.isPlayer == player && !game.pauseFlag && game.startFlag; },
-                                 600);
-    }
-    // The slap key, held for two frames.
-    void Slap() {
-        engine->Platform().Script().PressKey(Engine::KeyCode::Space);
-        engine->Step(2);
-        engine->Platform().Script().ReleaseKey(Engine::KeyCode::Space);
-    }
-    // On the player's turn: waits for the marker to be where `wanted` says it will be on the next frame
-    // (when the key is read), then slaps.
-    template <class Wanted>
-    bool SlapWhen(UICardGame& game, Wanted wanted) {
-        const bool found = engine->StepUntil(
-            [&] {
-                const float next = MarkerY(game) + game.speed * kFrame;
-                return std::abs(next) < 240 && wanted(next);
-            },
-            600);
-        if (!found) return false;
-        Slap();
-        return true;
-    }
-    bool SlapOnRed(UICardGame& game) {
-        const float half = static_cast<float>(UICardGame::RedHeightOf(game.level)) / 2 - 4;
-        return SlapWhen(game, [&](float y) { return std::abs(y - RedY(game)) < half; });
-    }
-    // Which of a row's icons have started breaking.
-    static std::set<int> Broken(Engine::UIGrid& grid) {
-        std::set<int> broken;
-        int index = 0;
-        for (Engine::Transform* icon : grid.GetTransform().Children()) {
-            auto* animation = icon->GetSceneObject().GetComponent<TextureArrayAnimation>();
-            if (animation && animation->Enabled()) broken.insert(index);
-            ++index;
-        }
-        return broken;
-    }
-
-    std::shared_ptr<NoticeHeard> notices = std::make_shared<NoticeHeard>();
 };
 
 TEST_F(UICardGameTest, TheOpponentSlapsFirstAtLevelThreeWithItsSpeedAndZone) {
@@ -133,7 +63,7 @@ TEST_F(UICardGameTest, TheOpponentSlapsFirstAtLevelThreeWithItsSpeedAndZone) {
     EXPECT_FALSE(game.playerPortrait->GetSceneObject().ActiveSelf());
     const float before = MarkerY(game);
     engine->Step();
-    EXPECT_NEAR(MarkerY(game) - before, 650 * kFrame, 0.01f) << "the marker's speed";
+    EXPECT_NEAR(MarkerY(game) - before, 650 * kDuelFrame, 0.01f) << "the marker's speed";
 }
 
 TEST(UICardGameLevels, OpponentsPlayAtTheirLevelsSpeedsAndZones) {
@@ -257,17 +187,7 @@ TEST_F(UICardGameTest, ALostDuelBreaksEveryLifeOnceAndGivesTheTaskBack) {
 
 TEST_F(UICardGameTest, AWonDuelGivesTheCardAndPlaysTheEndMovie) {
     UICardGame& game = Open();
-    while (!game.successFlag && !game.failedFlag) {
-        ASSERT_TRUE(engine->StepUntil(
-            [&] { return game.successFlag || game.failedFlag || (!game.pauseFlag && game.startFlag); }, 600));
-        if (game.successFlag || game.failedFlag) break;
-        if (game.isPlayer) {
-            ASSERT_TRUE(SlapOnRed(game));
-        }
-        engine->Step();
-        ASSERT_TRUE(engine->StepUntil([&] { return game.pauseFlag || !game.startFlag; }, 600));
-        engine->Step(130);
-    }
+    PlayToTheEnd(game);
     ASSERT_TRUE(game.successFlag);
     EXPECT_EQ(game.lifeCountOpponent, 0);
     EXPECT_GT(game.lifeCountPlayer, 0);
