@@ -10,6 +10,7 @@
 #include "core/startup/ZephEventType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "screens/save/UIIllustration.h"
 #include "story/movies/operations/UIOperation.h"
@@ -91,7 +92,8 @@ struct IllustrationFitCase {
     int width, height;
 };
 
-class IllustrationFitTest : public UIIllustrationTest, public ::testing::WithParamInterface<IllustrationFitCase> {};
+class IllustrationFitTest : public UIIllustrationTest,
+                            public ::testing::WithParamInterface<IllustrationFitCase> {};
 
 // The black pictures cover the whole screen; the others keep their own shape.
 TEST_P(IllustrationFitTest, ThePictureIsFittedToTheScreen) {
@@ -106,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, IllustrationFitTest,
     ::testing::Values(IllustrationFitCase{"BlackOnWide", MotionPicture::纯黑, {2400, 1080}, 2400, 1080},
                       IllustrationFitCase{"BlackOn4by3", MotionPicture::纯黑, {1024, 768}, 1920, 1440},
-                      IllustrationFitCase{"SeeThroughBlackOnWide", MotionPicture::透黑, {2400, 1080}, 2400, 1080},
+                      IllustrationFitCase{
+                          "SeeThroughBlackOnWide", MotionPicture::透黑, {2400, 1080}, 2400, 1080},
                       IllustrationFitCase{"PictureOnWide", MotionPicture::CG02, {2400, 1080}, 1920, 1080},
                       IllustrationFitCase{"PictureOn4by3", MotionPicture::CG02, {1024, 768}, 2560, 1440}),
     [](const auto& info) { return info.param.name; });
@@ -127,6 +130,33 @@ TEST_F(UIIllustrationTest, OnlyTheClosingMotionActsAndItClosesAtOnceOrPlaysTheCl
     EXPECT_FALSE(Open());
     engine->Step();
     EXPECT_TRUE(engine->GetWorld().FindObjectsOfType<UIIllustration>().empty());
+}
+
+// The template's animator plays the picture in and out: state 0 (kept when played) fades it in over half a
+// second, 1 shows it at once, 2 fades it out and leaves the panel open.
+TEST_F(UIIllustrationTest, TheAnimatorFadesThePictureInWhenPlayedAndOutWhenClosing) {
+    struct Case {
+        bool isPlay;
+        float atOpen;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        UIIllustration& panel = Show(MotionPicture::CG02, c.isPlay);
+        const auto* draw = panel.GetSceneObject().GetComponent<Engine::UIPanel>();
+        ASSERT_TRUE(draw);
+        EXPECT_NEAR(draw->Alpha(), c.atOpen, 0.05f) << c.isPlay;
+        engine->Step(15);
+        EXPECT_NEAR(draw->Alpha(), c.isPlay ? 0.5f : 1.0f, 0.05f) << c.isPlay;
+        engine->Step(20);
+        EXPECT_FLOAT_EQ(draw->Alpha(), 1) << c.isPlay;
+        Motion(MotionUI::插画关闭, false);
+        engine->Step(15);
+        EXPECT_NEAR(draw->Alpha(), 0.5f, 0.05f) << c.isPlay;
+        engine->Step(20);
+        EXPECT_FLOAT_EQ(draw->Alpha(), 0) << c.isPlay;
+        EXPECT_TRUE(Open()) << "the closing leaves the panel open";
+        Motion(MotionUI::插画关闭, true);
+        engine->Step();
+    }
 }
 
 TEST_F(UIIllustrationTest, TheThreeSpeakerSceneLightsOnlyItsSpeaker) {
