@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/localisation/LocalizationService.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "screens/card/UICardGame.h"
 #include "support/FramePixels.h"
@@ -91,6 +93,29 @@ TEST_F(CardGameWindowTest, TheBoardBothRowsOfLivesAndTheCardEffectAreDrawn) {
     EXPECT_EQ(WholeHearts(*game->lifeGridOpponent), 4u);
     EXPECT_EQ(WholeHearts(*game->lifeGridPlayer), 5u);
     Save("card-game-life-lost.png");
+}
+
+// In English the banners and the names keep inside the board's boxes.
+TEST_F(CardGameWindowTest, InEnglishTheTurnBannerFitsItsBox) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(StartGame());
+    LocalizationService::Instance().ChangeLanguage(ELanguageName::英语);
+    auto* game = dynamic_cast<UICardGame*>(
+        UIService::Instance().OpenUI(UIName::UICardGame, {int32_t{2}, std::string(), int32_t{0}}));
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(RunUntil([&] { return game->tipOpponent->ActiveSelf(); }, 120));
+    for (int i = 0; i < 10; ++i) runtime->RunFrame();
+    auto* label =
+        game->tipOpponent->GetTransform().Find("label")->GetSceneObject().GetComponent<Engine::UILabel>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Text(), "Opponent's turn");
+    EXPECT_LT(label->PrintedSize().x, 900);
+    // The letters are light on the dark band, whatever their antialiased edges.
+    size_t light = 0;
+    for (int level = 184; level <= 248; level += 16)
+        light += Near({level, level, level}, Around(*game->tipOpponent->GetTransform().Find("label"), 60));
+    EXPECT_GT(light, 500u) << "the banner's text is drawn";
+    Save("card-game-english.png");
 }
 
 }  // namespace
