@@ -19,6 +19,7 @@
 #include "story/movies/operations/CharacterOperation.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 
 namespace StoryTest {
 namespace {
@@ -207,13 +208,30 @@ TEST_F(UICardGameTest, AWonDuelGivesTheCardAndPlaysTheEndMovie) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+struct LeaveCase {
+    const char* name;
+    bool byKey;  // Esc, else a click on the hint bar's "返回"
+};
+
+class UICardGameLeaveTest : public UICardGameTest, public ::testing::WithParamInterface<LeaveCase> {};
+
 // The confirmation holds the marker but not the clock; leaving closes at once, without a result.
-TEST_F(UICardGameTest, TheLeaveConfirmationStopsTheMarkerAndLeavingGivesNothingBack) {
+TEST_P(UICardGameLeaveTest, TheLeaveConfirmationStopsTheMarkerAndLeavingGivesNothingBack) {
     UICardGame& game = Open();
     ASSERT_TRUE(UntilTurn(game, true));
-    engine->Platform().Script().PressKey(Engine::KeyCode::Escape);
-    engine->Step(2);
-    engine->Platform().Script().ReleaseKey(Engine::KeyCode::Escape);
+    if (GetParam().byKey) {
+        engine->Platform().Script().PressKey(Engine::KeyCode::Escape);
+        engine->Step(2);
+        engine->Platform().Script().ReleaseKey(Engine::KeyCode::Escape);
+    } else {
+        ASSERT_TRUE(game.adapterTip);
+        Engine::Transform* back = game.adapterTip->GetTransform().Find(UICardGame::kReturnHint);
+        ASSERT_TRUE(back);
+        EXPECT_FLOAT_EQ(back->LocalPosition().x, -370) << "placed for the desktop";
+        EXPECT_FLOAT_EQ(back->LocalPosition().y, 870);
+        game.UIClick(&back->GetSceneObject());
+        engine->Step();
+    }
     ASSERT_TRUE(Tip());
     UIGlobalTip& tip = *Tip();
     EXPECT_EQ(tip.uiDescribe->describeLabel->label->Text(), LocalizationService::GetUIText(8108));
@@ -227,6 +245,10 @@ TEST_F(UICardGameTest, TheLeaveConfirmationStopsTheMarkerAndLeavingGivesNothingB
     EXPECT_EQ(Count("------接受任务 : 任务" + std::to_string(kTask)), 0);
     EXPECT_FALSE(Saves().CheckCard(static_cast<int32_t>(kCard)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, UICardGameLeaveTest,
+                         ::testing::Values(LeaveCase{"EscKey", true}, LeaveCase{"ReturnHint", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadDuelCase {
     const char* name;
