@@ -8,6 +8,7 @@
 #include "core/util/TweenReplayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ShiningBlank.h"
+#include "screens/card/UICardGame.h"
 #include "screens/collections/UICardInfo.h"
 #include "screens/collections/UIIllustrationInfo.h"
 #include "screens/collections/UIRole.h"
@@ -221,6 +222,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIDescribe>();
     components.Register<BubbleDialog>();
     components.Register<UIAnimationSave>();
+    components.Register<UICardGame>();
     components.Register<UICurtain>();
     components.Register<UICustom>();
     components.Register<UIGameOver>();

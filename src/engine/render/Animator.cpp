@@ -8,11 +8,22 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace Engine {
 
 const ClassInfo& ReflectEnum(AnimatorUpdateMode) {
     static const auto info = EnumClass("Engine.AnimatorUpdateMode", "");
+    return *info;
+}
+
+const ClassInfo& AnimatorKey::StaticClass() {
+    static const auto info = StructClass<AnimatorKey>("Engine.AnimatorKey", "")
+                                 .Field<&AnimatorKey::time>("time")
+                                 .Field<&AnimatorKey::value>("value")
+                                 .Build();
     return *info;
 }
 
@@ -23,6 +34,8 @@ const ClassInfo& AnimatorState::StaticClass() {
                                  .Field<&AnimatorState::animation>("animation")
                                  .Field<&AnimatorState::loop>("loop")
                                  .Field<&AnimatorState::shows>("shows")
+                                 .Field<&AnimatorState::entry>("entry")
+                                 .Field<&AnimatorState::alpha>("alpha")
                                  .Build();
     return *info;
 }
@@ -57,6 +70,42 @@ void Animator::SetInteger(const std::string& name, int32_t value) {
                      std::to_string(value) + "; the current animation goes on");
 }
 
+void Animator::OnFirstFrame() {
+    for (const AnimatorState& state : states)
+        if (state.entry && !integers_.contains(state.parameter)) Play(state);
+}
+
+void Animator::OnFrame() {
+    if (fading_ < 0) return;
+    if (static_cast<size_t>(fading_) >= states.size() || states[static_cast<size_t>(fading_)].alpha.empty()) {
+        fading_ = -1;
+        return;
+    }
+    fadeTime_ += Time::DeltaTime() * speed;
+    ApplyAlpha(fadeTime_);
+    if (fadeTime_ >= states[static_cast<size_t>(fading_)].alpha.back().time) fading_ = -1;
+}
+
+void Animator::ApplyAlpha(float time) const {
+    const std::vector<AnimatorKey>& keys = states[static_cast<size_t>(fading_)].alpha;
+    const auto after =
+        std::find_if(keys.begin(), keys.end(), [&](const AnimatorKey& key) { return key.time > time; });
+    float value = 0;
+    if (after == keys.begin()) {
+        value = keys.front().value;
+    } else if (after == keys.end()) {
+        value = keys.back().value;
+    } else {
+        const AnimatorKey& from = *(after - 1);
+        const float span = after->time - from.time;
+        value = from.value + (after->value - from.value) * (span > 0 ? (time - from.time) / span : 1.0f);
+    }
+    if (auto* panel = GetSceneObject().GetComponent<UIPanel>())
+        panel->SetAlpha(value);
+    else if (auto* widget = GetSceneObject().GetComponent<UIWidget>())
+        widget->SetAlpha(value);
+}
+
 void Animator::Play(const AnimatorState& state) {
     for (const AnimatorState& other : states) {
         if (other.parameter != state.parameter) continue;
@@ -72,6 +121,10 @@ void Animator::Play(const AnimatorState& state) {
         skeleton->SetDriver(this);
         skeleton->State()->SetAnimation(0, state.animation, state.loop);
     }
+    if (state.alpha.empty()) return;
+    fading_ = static_cast<int>(&state - states.data());
+    fadeTime_ = 0;
+    ApplyAlpha(0);
 }
 
 void Animator::RelayEvent(const SkeletonEvent& event) {

@@ -4,8 +4,10 @@
 // the animator's object (inactive ones too) that has the animation plays it on track 0, advanced at the
 // animator's speed, on physics steps in the AnimatePhysics mode. A state may also name children it shows
 // (paths below the animator's object): playing it shows those and hides the ones the parameter's other
-// states show, as a map shows its rain only in rain. Without states the animator keeps the parameters
-// only.
+// states show, as a map shows its rain only in rain. A state may also key the alpha of the animator's
+// own UI panel (or widget) over time, linear between its keys and held after the last, as a panel fades
+// in or out; one state of each parameter may be the entry, played on the first frame unless the parameter
+// has been set by then. Without states the animator keeps the parameters only.
 
 #include <cstdint>
 #include <functional>
@@ -24,12 +26,20 @@ namespace Engine {
 enum class AnimatorUpdateMode : int32_t { Normal = 0, AnimatePhysics = 1 };
 const ClassInfo& ReflectEnum(AnimatorUpdateMode);
 
+struct AnimatorKey {
+    float time = 0;  // seconds from the state's start
+    float value = 0;
+    static const ClassInfo& StaticClass();
+};
+
 struct AnimatorState {
     std::string parameter;
     int32_t value = 0;
     std::string animation;
     bool loop = true;
     std::vector<std::string> shows;
+    bool entry = false;
+    std::vector<AnimatorKey> alpha;  // ascending times
     static const ClassInfo& StaticClass();
 };
 
@@ -37,6 +47,9 @@ class Animator final : public Component {
 public:
     // Template fields: states, speed, updateMode.
     static const ClassInfo& StaticClass();
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
     void SetInteger(const std::string& name, int32_t value);
     // 0 for a parameter never set.
@@ -57,10 +70,13 @@ public:
 
 private:
     void Play(const AnimatorState& state);
+    void ApplyAlpha(float time) const;
 
     std::unordered_map<std::string, int32_t> integers_;
     std::vector<std::function<void(const SkeletonEvent&)>> listeners_;
     std::set<std::pair<std::string, int32_t>> warned_;  // parameter values already reported as unknown
+    int fading_ = -1;                                   // index of the state whose alpha keys run
+    float fadeTime_ = 0;
 };
 
 }  // namespace Engine

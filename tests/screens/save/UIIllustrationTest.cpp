@@ -10,6 +10,7 @@
 #include "core/startup/ZephEventType.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "screens/save/UIIllustration.h"
 #include "story/movies/operations/UIOperation.h"
@@ -129,6 +130,33 @@ TEST_F(UIIllustrationTest, OnlyTheClosingMotionActsAndItClosesAtOnceOrPlaysTheCl
     EXPECT_FALSE(Open());
     engine->Step();
     EXPECT_TRUE(engine->GetWorld().FindObjectsOfType<UIIllustration>().empty());
+}
+
+// The template's animator plays the picture in and out: state 0 (kept when played) fades it in over half a
+// second, 1 shows it at once, 2 fades it out and leaves the panel open.
+TEST_F(UIIllustrationTest, TheAnimatorFadesThePictureInWhenPlayedAndOutWhenClosing) {
+    struct Case {
+        bool isPlay;
+        float atOpen;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        UIIllustration& panel = Show(MotionPicture::CG02, c.isPlay);
+        const auto* draw = panel.GetSceneObject().GetComponent<Engine::UIPanel>();
+        ASSERT_TRUE(draw);
+        EXPECT_NEAR(draw->Alpha(), c.atOpen, 0.05f) << c.isPlay;
+        engine->Step(15);
+        EXPECT_NEAR(draw->Alpha(), c.isPlay ? 0.5f : 1.0f, 0.05f) << c.isPlay;
+        engine->Step(20);
+        EXPECT_FLOAT_EQ(draw->Alpha(), 1) << c.isPlay;
+        Motion(MotionUI::插画关闭, false);
+        engine->Step(15);
+        EXPECT_NEAR(draw->Alpha(), 0.5f, 0.05f) << c.isPlay;
+        engine->Step(20);
+        EXPECT_FLOAT_EQ(draw->Alpha(), 0) << c.isPlay;
+        EXPECT_TRUE(Open()) << "the closing leaves the panel open";
+        Motion(MotionUI::插画关闭, true);
+        engine->Step();
+    }
 }
 
 TEST_F(UIIllustrationTest, TheThreeSpeakerSceneLightsOnlyItsSpeaker) {

@@ -109,7 +109,7 @@ TEST(SampleTaskFileTest, TheOpeningAndDayOneLoadFromThePackage) {
     EXPECT_EQ(start->toMapId, EGameMap::None) << "left out: the class's default";
     const auto day = data->GetTaskData(EDay::第一天);
     EXPECT_EQ(day->startIndex, 200011);
-    ASSERT_EQ(day->tasks.size(), 10u);
+    ASSERT_EQ(day->tasks.size(), 11u);
     const auto window = data->GetTask(200002);
     ASSERT_TRUE(window && window->evt && window->pre.empty());
     EXPECT_EQ(window->evt->playerEvent, EPlayerEvent::鼠标点击);
