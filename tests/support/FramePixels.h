@@ -1,10 +1,15 @@
 #pragma once
 // Reading back a kept window frame: how many of its pixels are near a colour within a rectangle of UI
-// root units.
+// root units; and keeping it as a picture in the test's temporary folder, to look at when a check fails.
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/ui/UIRoot.h"
@@ -33,6 +38,14 @@ inline size_t PixelsNear(const Engine::SdlPlatform& platform, const Engine::UIRo
                  std::abs(frame[at + 2] - colour.b) <= 8;
         }
     return n;
+}
+
+// The picture's path is printed, so a failed run says where to look.
+inline void KeepFrame(Engine::SdlPlatform& platform, const std::string& name) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    const Engine::Status saved = platform.SaveLastFrame(path);
+    EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
+    std::cout << "saved " << path.string() << "\n";
 }
 
 }  // namespace EngineTest

@@ -14,6 +14,7 @@
 
 #include "core/scenes/SceneLoader.h"
 #include "data/saves/SaveFiles.h"
+#include "screens/ScreenEnums.h"
 #include "screens/plot/UIPlotTree.h"
 #include "story/e2e/FirstDayPlay.h"
 #include "story/tasks/StoryFixture.h"
@@ -165,6 +166,8 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     EXPECT_FALSE(topicsAtQuit.empty()) << "the note on the door gives a topic";
 
     ASSERT_EQ(Restart(), "");
+    // The player has read the tree's own guide, which would otherwise open over it first.
+    SaveService::SystemSave().AddGuideOpened(static_cast<int32_t>(EGameGuide::剧情树提示));
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(SaveFiles::SaveFolder()) /
                                         SaveFiles::GetSaveFileName(SaveFiles::kManual)));
     // The title's focus starts on its new game; continue stands under it.

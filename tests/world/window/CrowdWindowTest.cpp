@@ -27,6 +27,7 @@
 #include "story/movies/EventMgr.h"
 #include "story/movies/MovieConverter.h"
 #include "story/movies/operations/CharacterOperation.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "world/ai/AIService.h"
 #include "world/characters/Bird.h"
@@ -134,18 +135,11 @@ protected:
     std::pair<Footprint, Footprint> ASecondApart(RoleCharacter& c, float across, float up,
                                                  const std::string& shot) {
         const EAIState state = c.aiState;
-        Save(shot);
+        EngineTest::KeepFrame(*platform, shot);
         const Footprint first = Find(c, across, up);
         Frames(kSecond - 2);  // finding took two frames
         EXPECT_EQ(c.aiState, state) << shot << ": still the same a second later";
         return {first, Find(c, across, up)};
-    }
-
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
     }
 
     // Window pixels to a world unit along x, at the map's depth.
@@ -170,10 +164,10 @@ TEST_F(CrowdWindowTest, PassersbyWalkTheBusComesStopsAndLeavesAndTheBirdPerchesT
     Passerby* auntie = Walker(1007, centre.x + 14, -2.2f);
     ASSERT_TRUE(student && auntie);
     Frames(kSecond);
-    Save("crowd-walkers-a.png");
+    EngineTest::KeepFrame(*platform, "crowd-walkers-a.png");
     const Footprint studentA = Find(*student, 2, 7), auntieA = Find(*auntie, 2, 7);
     Frames(kSecond);
-    Save("crowd-walkers-b.png");
+    EngineTest::KeepFrame(*platform, "crowd-walkers-b.png");
     const Footprint studentB = Find(*student, 2, 7), auntieB = Find(*auntie, 2, 7);
     for (const auto& [what, a, b, way] : {std::tuple{"the student", studentA, studentB, 1.0f},
                                           std::tuple{"the auntie", auntieA, auntieB, -1.0f}}) {
@@ -235,7 +229,7 @@ TEST_F(CrowdWindowTest, PassersbyWalkTheBusComesStopsAndLeavesAndTheBirdPerchesT
     EXPECT_LT(std::fabs(perched2.x - perched1.x) + std::fabs(perched2.y - perched1.y), ppu / 2) << "standing";
     ASSERT_TRUE(until([&] { return bird->aiState == EAIState::移动; }, 90 * kSecond));
     Frames(kSecond / 5);
-    Save("crowd-bird-flying.png");
+    EngineTest::KeepFrame(*platform, "crowd-bird-flying.png");
     const Footprint flying = Find(*bird, 1.5f, 1.5f);
     EXPECT_GE(flying.pixels, 20) << "drawn in the air";
     EXPECT_GT(std::fabs(flying.x - perched2.x) + std::fabs(flying.y - perched2.y), ppu) << "off its perch";

@@ -30,6 +30,7 @@
 #include "story/maps/Map.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
 #include "world/camera/CameraGrading.h"
@@ -157,13 +158,6 @@ protected:
         return {std::move(shown), std::move(hidden)};
     }
 
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
-    }
-
     // What the window shows of a pixel of the street's picture (5 to a unit, its top row at y 27, its left
     // edge at x 0), at the pixel's middle.
     Rgb Shown(const std::vector<uint8_t>& frame, int px, int py) const {
@@ -234,7 +228,7 @@ TEST_F(StreetWindowTest, ANewGameReachesTheRainyStreetWithItsFiguresAndThenItsEv
     ASSERT_EQ(MapMgr::weatherCur, EMapWeather::阴天);
     MapMgr* maps = GameFacade::GetMapMgr();
     ASSERT_TRUE(maps && maps->nowMapTrans);
-    Save("street-rain.png");
+    EngineTest::KeepFrame(*platform, "street-rain.png");
     const std::vector<uint8_t> rain = Frame();
 
     // Each figure: the pixels that go with it, and among them its own colours.
@@ -295,7 +289,7 @@ TEST_F(StreetWindowTest, ANewGameReachesTheRainyStreetWithItsFiguresAndThenItsEv
     Frames(140);
     ASSERT_TRUE(ReadOnUntilSheWalksIn(EMapWeather::傍晚)) << "the story brings the evening";
     Frames(600);  // the camera has caught up with her walk
-    Save("street-evening.png");
+    EngineTest::KeepFrame(*platform, "street-evening.png");
     const std::vector<uint8_t> evening = Frame();
     EXPECT_FALSE(shower->GetSceneObject().ActiveInHierarchy());
     EXPECT_GE(streaks - Count(road, Streak, evening), 2000) << "the streaks were rain";

@@ -43,11 +43,6 @@ protected:
         return PixelsNear(*platform, *UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>(), colour,
                           units);
     }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        EXPECT_TRUE(platform->SaveLastFrame(path).ok()) << path;
-        std::cout << "saved " << path.string() << "\n";
-    }
 };
 
 TEST_F(CollectionPagesWindowTest, EachPageDrawsItsChineseTextAndPictures) {
@@ -71,7 +66,7 @@ TEST_F(CollectionPagesWindowTest, EachPageDrawsItsChineseTextAndPictures) {
         if (label->id == 2) roles->HandleUIInteractive(label.Get());
     roles->SwitchRecord(1);  // the record with a marked word
     Frames();
-    Save("collections-characters.png");
+    EngineTest::KeepFrame(*platform, "collections-characters.png");
     EXPECT_GT(Near(kSkin, {-550, -350, 100, 300}), 2000u) << "the shopkeeper's portrait";
     EXPECT_GT(Near(kInk, {-790, -590, 250, 320}), 40u) << "his name on the chosen label";
     EXPECT_GT(Near(kInk, {-330, 200, 0, 260}), 100u) << "his topics";
@@ -79,14 +74,14 @@ TEST_F(CollectionPagesWindowTest, EachPageDrawsItsChineseTextAndPictures) {
 
     ASSERT_TRUE(menu->SwitchTab(1));
     Frames();
-    Save("collections-cards.png");
+    EngineTest::KeepFrame(*platform, "collections-cards.png");
     EXPECT_GT(Near(kCatEye, {-400, 0, 0, 290}), 50u) << "the cat's card in the second slot";
     EXPECT_GT(Near(kInk, {-770, -430, 0, 290}), 40u) << "the first card's name and description";
     EXPECT_GT(Near(kInk, {440, 800, -410, -370}), 60u) << "the count line";
 
     ASSERT_TRUE(menu->SwitchTab(2));
     Frames();
-    Save("collections-illustrations.png");
+    EngineTest::KeepFrame(*platform, "collections-illustrations.png");
     EXPECT_GT(Near(kLitWindow, {-760, -280, 20, 280}), 3000u) << "CG02 in the first slot";
     EXPECT_GT(Near(kLitHouse, {-240, 240, 20, 280}), 500u) << "CG04 in the second slot";
     auto* pictures = menu->uiChilds.at(2).Get();
@@ -95,7 +90,7 @@ TEST_F(CollectionPagesWindowTest, EachPageDrawsItsChineseTextAndPictures) {
         pictures->GetTransform().Find("content/插画1")->GetSceneObject().GetComponent<UIInteractive>();
     first->Use();
     Frames();
-    Save("collections-illustration-view.png");
+    EngineTest::KeepFrame(*platform, "collections-illustration-view.png");
     EXPECT_GT(Near(kLitWindow, {-640, 640, -340, 380}), 100000u) << "CG02 in the full view";
 
     for (UISystem* open : runtime->GetWorld().FindObjectsOfType<UISystem>()) open->ClickClose();

@@ -50,11 +50,6 @@ protected:
     }
     static bool Dark(int r, int g, int b) { return r < 70 && g < 80 && b < 110; }
     static bool Green(int r, int g, int b) { return g > 140 && r < 100 && b < 110; }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        EXPECT_TRUE(platform->SaveLastFrame(path).ok()) << path;
-        std::cout << "saved " << path.string() << "\n";
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime->RunFrame();
     }
@@ -76,7 +71,8 @@ TEST_F(GuideWindowTest, TheFirstPageShowsThePictureTheTextAndTheGamepadsIcons) {
         ZephConfig::ActiveHandler(true);
         ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIGuide, {EGameGuide::互动提示}));
         Frames(30);  // past the fade-in
-        Save(std::string("guide-gamepad-") + (language == ELanguageName::英语 ? "en" : "zh") + ".png");
+        EngineTest::KeepFrame(*platform, std::string("guide-gamepad-") +
+                                             (language == ELanguageName::英语 ? "en" : "zh") + ".png");
         EXPECT_GT(Near({196, 170, 140}, kPicture), 20000u) << "the street's walls";
         EXPECT_GT(Count(kText, Dark), 400u) << "the explanation";
         EXPECT_GT(Count(kPageKey, Dark), 300u) << "the D-pad";

@@ -14,6 +14,7 @@
 
 #include "core/startup/ZephConfig.h"
 #include "screens/hud/UIGame.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
 
@@ -37,7 +38,8 @@ protected:
         int n = 0;
         for (int y = 0; y < 140 && y < size.height; ++y)
             for (int x = std::max(0, size.width - width); x < size.width; ++x) {
-                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
                 n += test(frame[at], frame[at + 1], frame[at + 2]);
             }
         return n;
@@ -52,12 +54,6 @@ protected:
     int KeyCaps() const {
         return CountCorner([](int r, int g, int b) { return r > 225 && g > 225 && b > 200 && b < r - 4; });
     }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
-    }
 };
 
 TEST_F(HudTipWindowTest, TheFrameAfterTakingUpTheGamepadShowsItsKeys) {
@@ -67,7 +63,7 @@ TEST_F(HudTipWindowTest, TheFrameAfterTakingUpTheGamepadShowsItsKeys) {
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIGame));
     ZephConfig::ActiveHandler(false);
     for (int i = 0; i < 30; ++i) runtime->RunFrame();  // past the panel's fade-in
-    Save("hud-tips-keyboard.png");
+    EngineTest::KeepFrame(*platform, "hud-tips-keyboard.png");
     EXPECT_EQ(Green(), 0);
     EXPECT_GT(KeyCaps(), 300);
 
@@ -76,7 +72,7 @@ TEST_F(HudTipWindowTest, TheFrameAfterTakingUpTheGamepadShowsItsKeys) {
     EXPECT_GT(Green(), 200) << "the A key, in the very frame";
     EXPECT_GT(Red(), 200) << "the B key";
     runtime->RunFrame();
-    Save("hud-tips-gamepad.png");
+    EngineTest::KeepFrame(*platform, "hud-tips-gamepad.png");
     EXPECT_GT(Green(), 200);
     EXPECT_LT(KeyCaps(), 50) << "no keyboard key left";
 
@@ -97,7 +93,7 @@ TEST_F(HudTipWindowTest, OnAWideWindowTheBarEndsAtTheWindowsRightEdge) {
     ZephConfig::ActiveHandler(true);
     for (int i = 0; i < 30; ++i) runtime->RunFrame();
     ASSERT_EQ(platform->LastFrameSize(), (Engine::Resolution{1680, 720}));
-    Save("hud-tips-wide.png");
+    EngineTest::KeepFrame(*platform, "hud-tips-wide.png");
     EXPECT_GT(Green(100), 50);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "screens/plot/UIPlotTree.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "support/ScreenBox.h"
 #include "ui/UIService.h"
@@ -69,12 +70,6 @@ protected:
             }
         return n;
     }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
-    }
     static UIInteractivePlot& Node(UIPlotTree& tree, uint32_t id) { return *tree.treeInteractiveDic.at(id); }
     // The face the node's button style draws.
     static const Engine::UIWidget& ButtonFace(UIInteractivePlot& node) {
@@ -100,7 +95,7 @@ TEST_P(PlotTreeWindowTest, ReachedAndLockedNodesAndTheDaySummaryAreDrawnInsideTh
     ASSERT_TRUE(tree);
     for (int i = 0; i < 60; ++i) runtime->RunFrame();  // the fade, the tree built, its view shown
     const std::string language = GetParam() == ELanguageName::英语 ? "english" : "chinese";
-    Save("plot-tree-" + language + ".png");
+    EngineTest::KeepFrame(*platform, "plot-tree-" + language + ".png");
     ASSERT_EQ(tree->treeInteractiveDic.size(), 4u);
 
     // Reached nodes: the name on the face, drawn in the dark or the focus blue on the light face.

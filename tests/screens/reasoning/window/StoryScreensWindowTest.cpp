@@ -20,6 +20,7 @@
 #include "screens/notebook/UINoteBookGirl.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/UIRefining.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
 
@@ -44,12 +45,6 @@ protected:
                 n += test(frame[at], frame[at + 1], frame[at + 2]);
             }
         return n;
-    }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
     }
     template <class Panel>
     Panel* Find() {
@@ -84,7 +79,7 @@ TEST_F(StoryScreensInEnglishTest, TheReasoningAndTheTrialShowTheirEnglishTexts) 
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIReasoning, {0, 0, false}));
     ASSERT_TRUE(RunUntil([&] { return Find<UIReasoning>() && Find<UIReasoning>()->allowInteractive; }, 600));
     runtime->RunFrame();
-    Save("reasoning-en.png");
+    EngineTest::KeepFrame(*platform, "reasoning-en.png");
     const auto ink = [](int r, int g, int b) { return r < 60 && g < 80 && b > 50 && b < 130 && b > r + 25; };
     EXPECT_GT(Count(330, 250, 950, 400, ink), 600) << "the question";
     EXPECT_GT(Count(1030, 460, 1620, 570, ink), 600) << "the candidates";
@@ -94,7 +89,7 @@ TEST_F(StoryScreensInEnglishTest, TheReasoningAndTheTrialShowTheirEnglishTexts) 
     ASSERT_TRUE(RunUntil(
         [&] { return Find<UIRefining>() && !Find<UIRefining>()->topicInteractiveList.empty(); }, 600));
     for (int i = 0; i < 10; ++i) runtime->RunFrame();
-    Save("refining-en.png");
+    EngineTest::KeepFrame(*platform, "refining-en.png");
     const auto key = [](int r, int g, int b) { return r > 200 && g > 60 && g < 150 && b > 110 && b < 190; };
     EXPECT_GT(Count(0, 0, 1920, 1080, key), 300) << "the target word";
 }
@@ -109,7 +104,7 @@ TEST_F(StoryScreensWindowTest, TheThreeScreensDrawTheirChineseTexts) {
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIReasoning, {0, 0, false}));
     ASSERT_TRUE(RunUntil([&] { return Find<UIReasoning>() && Find<UIReasoning>()->allowInteractive; }, 600));
     runtime->RunFrame();
-    Save("reasoning.png");
+    EngineTest::KeepFrame(*platform, "reasoning.png");
     const auto ink = [](int r, int g, int b) { return r < 60 && g < 80 && b > 50 && b < 130 && b > r + 25; };
     EXPECT_GT(Count(400, 260, 950, 330, ink), 600) << "the question's characters";
     EXPECT_GT(Count(1030, 460, 1620, 570, ink), 900) << "the candidates' names";
@@ -122,7 +117,7 @@ TEST_F(StoryScreensWindowTest, TheThreeScreensDrawTheirChineseTexts) {
     ASSERT_TRUE(RunUntil(
         [&] { return Find<UIRefining>() && !Find<UIRefining>()->topicInteractiveList.empty(); }, 600));
     for (int i = 0; i < 10; ++i) runtime->RunFrame();
-    Save("refining.png");
+    EngineTest::KeepFrame(*platform, "refining.png");
     const auto key = [](int r, int g, int b) { return r > 200 && g > 60 && g < 150 && b > 110 && b < 190; };
     EXPECT_GT(Count(1200, 300, 1800, 700, key), 300) << "the target word";
     const auto dark = [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; };
@@ -138,7 +133,7 @@ TEST_F(StoryScreensWindowTest, TheThreeScreensDrawTheirChineseTexts) {
     SaveService::SystemSave().AddNoteBookReaded(ENoteBookDay::D4);
     ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UINoteBookGirl));
     for (int i = 0; i < 30; ++i) runtime->RunFrame();
-    Save("notebook.png");
+    EngineTest::KeepFrame(*platform, "notebook.png");
     const auto brown = [](int r, int g, int b) { return r < 140 && r > g && g > b && r - b > 20; };
     EXPECT_GT(Count(560, 250, 1360, 700, brown), 1500) << "the journal's characters";
     const auto paper = [](int r, int g, int b) { return r > 225 && g > 215 && b > 190 && b < 230; };

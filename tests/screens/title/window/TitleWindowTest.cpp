@@ -25,11 +25,6 @@ protected:
         return EngineTest::PixelsNear(
             *platform, *UIService::Instance().UiRoot()->GetComponent<Engine::UIRoot>(), colour, units);
     }
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        EXPECT_TRUE(platform->SaveLastFrame(path).ok()) << path;
-        std::cout << "saved " << path.string() << "\n";
-    }
 };
 
 constexpr EngineTest::Rgb kListBg{51, 69, 107};
@@ -41,7 +36,7 @@ TEST_F(TitleWindowTest, TheDeveloperListsStandAtTheTopLeftAndOpen) {
     auto* title = dynamic_cast<UIMain*>(UIService::Instance().OpenUI(UIName::UIMain));
     ASSERT_TRUE(title);
     for (int i = 0; i < 30; ++i) runtime->RunFrame();
-    Save("title-developer-lists.png");
+    EngineTest::KeepFrame(*platform, "title-developer-lists.png");
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         const float y = 440.0f - 70.0f * static_cast<float>(row);
@@ -51,7 +46,7 @@ TEST_F(TitleWindowTest, TheDeveloperListsStandAtTheTopLeftAndOpen) {
     auto* days = title->btnTestTask->GetComponent<Engine::UIPopupList>();
     days->Click();
     for (int i = 0; i < 3; ++i) runtime->RunFrame();
-    Save("title-day-list-open.png");
+    EngineTest::KeepFrame(*platform, "title-day-list-open.png");
     ASSERT_TRUE(days->IsOpen());
     EXPECT_EQ(days->RowCount(), 12);
 }

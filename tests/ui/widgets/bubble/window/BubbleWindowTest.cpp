@@ -22,6 +22,7 @@
 #include "story/maps/MapMgr.h"
 #include "story/movies/DialogueMgr.h"
 #include "story/movies/EventMgr.h"
+#include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/widgets/bubble/BubbleDialog.h"
 #include "world/characters/RoleCharacter.h"
@@ -110,13 +111,6 @@ protected:
             }
         return n;
     }
-
-    void Save(const std::string& name) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        const Engine::Status saved = platform->SaveLastFrame(path);
-        EXPECT_TRUE(saved.ok()) << path << ": " << (saved.ok() ? "" : saved.error());
-        std::cout << "saved " << path.string() << "\n";
-    }
 };
 
 TEST_F(BubbleWindowTest, AChineseAndAnEnglishLineStandInsideTheirFramesByTheSpeakersHead) {
@@ -136,7 +130,7 @@ TEST_F(BubbleWindowTest, AChineseAndAnEnglishLineStandInsideTheirFramesByTheSpea
         for (int i = 0; i < 30; ++i) runtime->RunFrame();
         BubbleDialog* bubble = Showing();
         ASSERT_TRUE(bubble && bubble->text);
-        Save(c.picture);
+        EngineTest::KeepFrame(*platform, c.picture);
         const Box frame = FrameBox(*bubble);
         const Engine::Vector3 head = Engine::Camera::Main()->WorldToScreenPoint(keeper.modelHead->Position());
         EXPECT_TRUE(frame.Holds(static_cast<int>(head.x), static_cast<int>(head.y), 120))
