@@ -5,22 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "BootReset.h"
-#include "SamplePackage.h"
+#include "BootedSample.h"
 #include "core/loop/Game.h"
 #include "data/resources/GoCacheService.h"
 #include "data/saves/SaveData.h"
 #include "data/saves/SceneProxy.h"
 #include "data/tables/TableService.h"
-#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "story/maps/MapMgr.h"
-#include "support/BootPastLogo.h"
-#include "support/ScratchFolder.h"
 #include "ui/UIService.h"
 #include "ui/widgets/bubble/BubbleDialog.h"
 #include "world/characters/RoleCharacter.h"
@@ -29,24 +24,17 @@ namespace {
 
 using namespace Zeph;
 
-constexpr uint32_t kLines[] = {100001, 100002, 100003, 100004, 141001, 141002, 141003, 100006, 100007, 100009};
+constexpr uint32_t kLines[] = {100001, 100002, 100003, 100004, 141001,
+                               141002, 141003, 100006, 100007, 100009};
 
-struct Booted {
-    explicit Booted(benchmark::State& state) {
-        if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
-        BenchSupport::ForgetEarlierBoot();
-        engine.emplace(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
-        if (!EngineTest::BootPastLogo(*engine)) {
-            state.SkipWithError("the sample package did not boot");
-            return;
-        }
+struct Booted : BenchSupport::BootedSample {
+    explicit Booted(benchmark::State& state) : BootedSample(state) {
+        if (!booted) return;
         MapMgr::MapIsValid = true;
         ok = true;
     }
     ~Booted() { MapMgr::MapIsValid = false; }
 
-    Engine::ScratchFolder scratch;
-    std::optional<Engine::HeadlessEngine> engine;
     bool ok = false;
 };
 
@@ -56,7 +44,8 @@ void BM_DialogLogOpen(benchmark::State& state) {
     auto proxy = Kestrel::Game::Get()->RetrieveProxyAs<SceneProxy>(SceneProxy::NAME);
     proxy->saveData = std::make_shared<SaveData>(EDay::第一天);
     for (int64_t i = 0; i < state.range(0); ++i)
-        proxy->saveData->dialogLogList.push_back(std::make_shared<DialogLog>(2, kLines[i % std::size(kLines)]));
+        proxy->saveData->dialogLogList.push_back(
+            std::make_shared<DialogLog>(2, kLines[i % std::size(kLines)]));
     UIService& ui = UIService::Instance();
     for (auto _ : state) {
         if (!ui.OpenUI(UIName::UIDialogLog)) {

@@ -6,21 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "BootReset.h"
+#include "BootedSample.h"
 #include "SamplePackage.h"
 #include "core/startup/ZephConfig.h"
 #include "data/resources/AtlasService.h"
-#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "support/BootPastLogo.h"
-#include "support/ScratchFolder.h"
 #include "ui/UIService.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 
@@ -36,14 +32,16 @@ json HudTipBar(const std::filesystem::path& content) {
     if (hud.is_discarded()) return {};
     json parts = json::array();
     for (const json& child : hud.value("children", json::array()))
-        if (const std::string name = child.value("name", ""); name == "screen" || name == "tipBar") parts.push_back(child);
+        if (const std::string name = child.value("name", ""); name == "screen" || name == "tipBar")
+            parts.push_back(child);
     return parts.size() == 2 ? parts : json();
 }
 
 json Adapted(const char* name, const char* adapter) {
-    return {{"name", name},
-            {"components",
-             {{{"class", "UITexture"}, {"fields", {{"width", 1920}, {"height", 1080}}}}, {{"class", adapter}}}}};
+    return {
+        {"name", name},
+        {"components",
+         {{{"class", "UITexture"}, {"fields", {{"width", 1920}, {"height", 1080}}}}, {{"class", adapter}}}}};
 }
 
 // A panel: its hint bar, and full-screen backgrounds carrying each texture adapter (the bar's own screen
@@ -54,15 +52,9 @@ json Panel(json parts) {
     return {{"name", "Panel"}, {"components", {{{"class", "UIPanel"}}}}, {"children", std::move(parts)}};
 }
 
-struct Panels {
-    explicit Panels(benchmark::State& state) {
-        if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
-        BenchSupport::ForgetEarlierBoot();
-        engine.emplace(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
-        if (!EngineTest::BootPastLogo(*engine)) {
-            state.SkipWithError("the sample package did not boot");
-            return;
-        }
+struct Panels : BenchSupport::BootedSample {
+    explicit Panels(benchmark::State& state) : BootedSample(state) {
+        if (!booted) return;
         const json hudParts = HudTipBar(BenchSupport::FindContent());
         if (hudParts.is_null()) {
             state.SkipWithError("the HUD template has no hint bar");
@@ -74,7 +66,8 @@ struct Panels {
         const json panel = Panel(hudParts);
         Engine::Transform& root = UIService::Instance().UiRoot()->GetTransform();
         for (int64_t i = 0; i < state.range(0); ++i) {
-            Engine::SceneObject* made = engine->GetRuntime().GetTemplates().Instantiate(panel, &root, "panel.template");
+            Engine::SceneObject* made =
+                engine->GetRuntime().GetTemplates().Instantiate(panel, &root, "panel.template");
             if (!made) {
                 state.SkipWithError("a panel did not build");
                 return;
@@ -86,8 +79,6 @@ struct Panels {
         ready = true;
     }
     ~Panels() { ZephConfig::ActiveHandler(false); }
-    Engine::ScratchFolder scratch;
-    std::optional<Engine::HeadlessEngine> engine;
     bool ready = false;
 };
 

@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "BootReset.h"
-#include "SamplePackage.h"
+#include "BootedSample.h"
 #include "data/localisation/LocalizationService.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/scene/SceneObject.h"
-#include "support/BootPastLogo.h"
-#include "support/ScratchFolder.h"
 #include "ui/UIService.h"
 #include "ui/widgets/localization/LocalizationLabelMono.h"
 
@@ -26,14 +23,9 @@ using namespace Zeph;
 constexpr uint32_t kCaptions[] = {8201, 8202, 8203, 8204};
 
 void BM_LanguageSwitch(benchmark::State& state) {
-    Engine::ScratchFolder scratch;
-    if (!BenchSupport::BuildSamplePackage(state, scratch.Path() / "package")) return;
-    BenchSupport::ForgetEarlierBoot();
-    Engine::HeadlessEngine engine(1.0f / 60.0f, BenchSupport::SampleRunOptions(scratch.Path()));
-    if (!EngineTest::BootPastLogo(engine)) {
-        state.SkipWithError("the sample package did not boot");
-        return;
-    }
+    BenchSupport::BootedSample sample(state);
+    if (!sample.booted) return;
+    Engine::HeadlessEngine& engine = *sample.engine;
     LocalizationService& localization = LocalizationService::Instance();
     const auto font = localization.GetFont(EFontType::UI);
     Engine::SceneObject& panel =
