@@ -168,8 +168,11 @@ void SpatialGrid::ForEachOverlapping(const Bounds& box, FunctionRef<void(int32_t
 void SpatialGrid::ForEachAlongRay(const Ray& ray, float maxDistance,
                                   FunctionRef<float(int32_t)> visit) const {
     if (count_ == 0 || ray.direction.SqrMagnitude() == 0.0f) return;
+    // A cast from inside what the grid holds, the usual one, enters it at once; the slab test would say so
+    // at the cost of six divisions.
     float enter = 0.0f;
-    if (!extent_.IntersectRay(ray, &enter) || enter > maxDistance) return;
+    if (!extent_.Contains(ray.origin) && !extent_.IntersectRay(ray, &enter)) return;
+    if (enter > maxDistance) return;
     // A walk crosses each axis's occupied cells at most once.
     uint64_t walk = 0;
     for (int axis = 0; axis < 3; ++axis)
