@@ -31,6 +31,7 @@ namespace {
 constexpr const char* kRigName = "AllCamera";
 constexpr const char* kViewName = "Camera";
 constexpr const char* kRoleCameraName = "RoleCamera";
+constexpr const char* kAdditionCameraName = "AdditionalCamera";
 // The looping sounds of the two effects that have one.
 constexpr uint32_t kChromaticSound = 104;
 constexpr uint32_t kNoiseSound = 113;
@@ -86,6 +87,9 @@ void SceneCameraMgr::FindOrBuildRig() {
         filters.SetDepth(camera.Depth() + 1);
     }
     roleObject.GetComponent<Engine::Camera>()->SetFieldOfView(ZephConfig::cameraAngle);
+    const Engine::Transform* addition = view->Find(kAdditionCameraName);
+    additionCamera = addition ? addition->GetSceneObject().GetComponent<Engine::Camera>() : nullptr;
+    if (additionCamera) additionCamera->SetFieldOfView(ZephConfig::cameraAngle);
     saturationFilter = &roleObject.GetOrAddComponent<Engine::ColorGradingFilter>();
     rootCamTrans = &root;
     rootCamera = &camera;
@@ -119,6 +123,10 @@ void SceneCameraMgr::OnAfterFrame() {
         default:
             break;
     }
+}
+
+void SceneCameraMgr::Arrive() {
+    arrive = true;
 }
 
 void SceneCameraMgr::MoveByTarget(Engine::Vector3 position) {
@@ -223,6 +231,10 @@ void SceneCameraMgr::StepFollow(float deltaTime) {
 void SceneCameraMgr::SetCameraPos(float x, float y, float z, bool limit) {
     const Engine::Vector3 position{x, y, z};
     PlaceRig(limit ? limits.Apply(position) : position);
+}
+
+Engine::Vector3 SceneCameraMgr::LimitPosition(Engine::Vector3 position) const {
+    return limits.Apply(position);
 }
 
 void SceneCameraMgr::SetLimit() {
@@ -358,6 +370,15 @@ void SceneCameraMgr::CloseEffect(ECameraEffect effect) {
     if (field) *field = nullptr;
 }
 
+void SceneCameraMgr::CloseAllEffect() {
+    while (!effectAnimations.empty()) StopAnimation(effectAnimations.begin()->first);
+    Engine::World& world = Engine::Runtime::Get().GetWorld();
+    for (const auto& open : effectCompDic)
+        if (Engine::Component* filter = open.second.Get()) world.Destroy(*filter);
+    effectCompDic.clear();
+    currentOperationList.clear();
+}
+
 Engine::Component* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
     const auto it = effectCompDic.find(effect);
     return it != effectCompDic.end() ? it->second.Get() : nullptr;
@@ -366,12 +387,16 @@ Engine::Component* SceneCameraMgr::OpenFilter(ECameraEffect effect) const {
 void SceneCameraMgr::UpdateWeather() {
     const bool seductive = sceneProxy && sceneProxy->saveData && sceneProxy->saveData->seductiveCamera;
     grading = CameraGrading::For(MapMgr::weatherCur, MapMgr::nowMapId, seductive);
-    if (Engine::ColorGradingFilter* filter = saturationFilter.Get()) {
-        filter->brightness = grading.brightness;
-        filter->saturation = grading.saturation;
-        filter->contrast = grading.contrast;
-    }
+    SetSaturation(grading.brightness, grading.saturation, grading.contrast);
     SetBlueMoon(grading.blueMoon);
+}
+
+void SceneCameraMgr::SetSaturation(float brightness, float saturation, float contrast) {
+    Engine::ColorGradingFilter* filter = saturationFilter.Get();
+    if (!filter) return;
+    filter->brightness = brightness;
+    filter->saturation = saturation;
+    filter->contrast = contrast;
 }
 
 void SceneCameraMgr::SetBlueMoon(bool on) {

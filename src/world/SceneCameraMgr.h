@@ -2,7 +2,8 @@
 // The scene camera's sub-manager of the story hub: moves the camera rig for the story's camera steps,
 // follows a character, keeps the rig inside what the current map allows, grades the picture by weather
 // and switches the full-screen effects movies ask for. The role camera draws nothing of its own: it sits
-// just above the view, so its filters work on the picture the view drew, under the UI.
+// just above the view, so its filters work on the picture the view drew, under the UI. The addition
+// camera is the one the outline of focused things draws its silhouettes with.
 
 #include <cstdint>
 #include <functional>
@@ -39,11 +40,14 @@ class SceneCameraMgr : public SubMgr {
 public:
     ~SceneCameraMgr() override;
     // The rig is the scene's "AllCamera" with its child "Camera" (the view) and that one's "RoleCamera"
-    // (where the effects go); a scene without one gets one built.
+    // (where the effects go); a scene without one gets one built. The view's "AdditionalCamera" is found,
+    // not built: it belongs to the outline, and one of its own would draw the picture twice.
     void OnCreated() override;
     void OnFirstFrame() override;
     // The running move or the follow advances by one frame.
     void OnAfterFrame() override;
+    // The running timed move stops where it is.
+    void Arrive();
 
     // At once, within the limits.
     void MoveByTarget(Engine::Vector3 position);
@@ -56,6 +60,8 @@ public:
     void SetUnBind();
     // limit clamps x into the limits and raises z to the minimum depth.
     void SetCameraPos(float x, float y, float z, bool limit);
+    // The point held inside the limits as SetCameraPos holds the rig.
+    Engine::Vector3 LimitPosition(Engine::Vector3 position) const;
     // From the current map's walk range, the view's width and the rig's depth; open without a map.
     void SetLimit();
     // In front of the camera and inside its viewport.
@@ -65,8 +71,11 @@ public:
     void OpenEffect(std::shared_ptr<CameraOperation> operation);
     // Switches the effect off with its sound and forgets its operations; nothing when it is not open.
     void CloseEffect(ECameraEffect effect);
+    // Every open filter goes and every open operation is forgotten; the looping sounds are left as they are.
+    void CloseAllEffect();
     // The grading of the current weather and map, or the save's seductive tint, onto saturationFilter.
     void UpdateWeather();
+    void SetSaturation(float brightness, float saturation, float contrast);
     // On: the role camera's colour-adjust filter, enabled, in its blue-moon preset at fade 0.6; off: that
     // filter disabled.
     void SetBlueMoon(bool on);
@@ -77,6 +86,7 @@ public:
     Engine::Ref<Engine::Transform> rootCamTrans;
     Engine::Ref<Engine::Camera> rootCamera;
     Engine::Ref<Engine::Transform> roleCamera;
+    Engine::Ref<Engine::Camera> additionCamera;
     Engine::Ref<Character> following;
     MoveType moveType = MoveType::None;
     std::vector<std::shared_ptr<CameraOperation>> currentOperationList;

@@ -25,27 +25,33 @@ Quaternion SlerpUnclamped(const Quaternion& a, Quaternion b, float t) {
         .Normalized();
 }
 
-// Columns are the images of the x, y and z axes; they must be orthonormal.
+// Scaled to unit length with one division; identity when too short, as Normalized() gives it.
+Quaternion UnitOf(float x, float y, float z, float w) {
+    const float norm = Mathf::Sqrt(x * x + y * y + z * z + w * w);
+    if (norm < Mathf::kEpsilon) return Quaternion::Identity();
+    const float inverse = 1.0f / norm;
+    return {x * inverse, y * inverse, z * inverse, w * inverse};
+}
+
+// Columns are the images of the x, y and z axes; they must be orthonormal. Each branch builds the
+// quaternion scaled by four times its largest component, which its normalisation takes out again, so
+// neither that component's square root nor the divisions by it are needed.
 Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
-    float trace = right.x + up.y + forward.z;
-    if (trace > 0.0f) {
-        float s = Mathf::Sqrt(trace + 1.0f) * 2.0f;
-        return Quaternion{(up.z - forward.y) / s, (forward.x - right.z) / s, (right.y - up.x) / s, 0.25f * s}
-            .Normalized();
-    }
-    if (right.x > up.y && right.x > forward.z) {
-        float s = Mathf::Sqrt(1.0f + right.x - up.y - forward.z) * 2.0f;
-        return Quaternion{0.25f * s, (up.x + right.y) / s, (forward.x + right.z) / s, (up.z - forward.y) / s}
-            .Normalized();
-    }
-    if (up.y > forward.z) {
-        float s = Mathf::Sqrt(1.0f + up.y - right.x - forward.z) * 2.0f;
-        return Quaternion{(up.x + right.y) / s, 0.25f * s, (forward.y + up.z) / s, (forward.x - right.z) / s}
-            .Normalized();
-    }
-    float s = Mathf::Sqrt(1.0f + forward.z - right.x - up.y) * 2.0f;
-    return Quaternion{(forward.x + right.z) / s, (forward.y + up.z) / s, 0.25f * s, (right.y - up.x) / s}
-        .Normalized();
+    const float trace = right.x + up.y + forward.z;
+    if (trace > 0.0f) return UnitOf(up.z - forward.y, forward.x - right.z, right.y - up.x, trace + 1.0f);
+    if (right.x > up.y && right.x > forward.z)
+        return UnitOf(1.0f + right.x - up.y - forward.z, up.x + right.y, forward.x + right.z,
+                      up.z - forward.y);
+    if (up.y > forward.z)
+        return UnitOf(up.x + right.y, 1.0f + up.y - right.x - forward.z, forward.y + up.z,
+                      forward.x - right.z);
+    return UnitOf(forward.x + right.z, forward.y + up.z, 1.0f + forward.z - right.x - up.y, right.y - up.x);
+}
+
+// Normalized() with one division instead of three.
+Vector3 UnitOrZero(Vector3 v) {
+    const float m = v.Magnitude();
+    return m > VectorAlgorithms::kNormalizeThreshold ? v * (1.0f / m) : Vector3{};
 }
 
 float WrapDegrees(float radians) {
@@ -55,8 +61,15 @@ float WrapDegrees(float radians) {
 }  // namespace
 
 Quaternion Quaternion::Euler(Vector3 degrees) {
-    return AngleAxis(degrees.y, Vector3::Up()) * AngleAxis(degrees.x, Vector3::Right()) *
-           AngleAxis(degrees.z, Vector3::Forward());
+    // The product of the turns about y, x and z multiplied out, its zero terms dropped.
+    const float hx = degrees.x * Mathf::kDeg2Rad * 0.5f;
+    const float hy = degrees.y * Mathf::kDeg2Rad * 0.5f;
+    const float hz = degrees.z * Mathf::kDeg2Rad * 0.5f;
+    const float sx = Mathf::Sin(hx), cx = Mathf::Cos(hx);
+    const float sy = Mathf::Sin(hy), cy = Mathf::Cos(hy);
+    const float sz = Mathf::Sin(hz), cz = Mathf::Cos(hz);
+    const float ax = cy * sx, ay = sy * cx, az = -sy * sx, aw = cy * cx;  // the y turn after the x turn
+    return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -68,9 +81,9 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-    Vector3 f = forward.Normalized();
+    Vector3 f = UnitOrZero(forward);
     if (f.SqrMagnitude() == 0.0f) return Identity();
-    Vector3 right = Vector3::Cross(up, f).Normalized();
+    Vector3 right = UnitOrZero(Vector3::Cross(up, f));
     if (right.SqrMagnitude() == 0.0f) return FromToRotation(Vector3::Forward(), f);
     return FromBasis(right, Vector3::Cross(f, right), f);
 }
@@ -144,18 +157,6 @@ Quaternion Quaternion::Normalized() const {
     float norm = Mathf::Sqrt(Dot(*this, *this));
     if (norm < Mathf::kEpsilon) return Identity();
     return {x / norm, y / norm, z / norm, w / norm};
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v + 2w(q x v) + 2q x (q x v), with q the vector part.
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
 }
 
 }  // namespace Engine

@@ -41,9 +41,17 @@ struct Quaternion {
     // Identity when too short to normalise.
     Quaternion Normalized() const;
 
-    // a * b rotates by b first, then by a.
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    // a * b rotates by b first, then by a. Both inline: the camera layer calls them many times a frame.
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vector3 operator*(Vector3 v) const {
+        // v + 2w(q x v) + 2q x (q x v), with q the vector part.
+        const Vector3 q{x, y, z};
+        const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+        return v + t * w + Vector3::Cross(q, t);
+    }
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Layers.h"
 #include "engine/reflect/ClassInfo.h"
@@ -17,6 +18,11 @@
 namespace Engine {
 
 class RenderTexture;
+
+// What a camera drawing onto the screen fills its view with first. There is no sky: a sky camera fills
+// with its background colour as a solid-colour one does. Depth and nothing draw over what the cameras
+// before it drew.
+enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera final : public Component {
 public:
@@ -46,6 +52,14 @@ public:
     // The layers it draws and picks from.
     int32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(int32_t mask) { cullingMask_ = mask; }
+    CameraClearFlags ClearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(Color color) { background_ = color; }
+    // Sky and solid colour: the view starts as the background colour.
+    bool FillsView() const {
+        return clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor;
+    }
 
     // The target texture's size in pixels (or the screen's), and its width over its height.
     Vector2 PixelSize() const;
@@ -84,6 +98,8 @@ private:
     float far_ = 1000.0f;
     float depth_ = 0.0f;
     int32_t cullingMask_ = Layers::kAllLayers;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Depth;
+    Color background_ = Color::Black();
 };
 
 }  // namespace Engine

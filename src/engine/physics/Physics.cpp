@@ -52,9 +52,14 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
 }
 
 std::optional<RaycastHit> Physics::Linecast(Vector3 start, Vector3 end, int32_t layerMask) const {
-    const float length = (end - start).Magnitude();
+    const Vector3 along = end - start;
+    const float length = along.Magnitude();
     if (length == 0.0f) return std::nullopt;
-    return space3D_.Nearest(Ray(start, end - start), length, layerMask, false);
+    // The direction from the length already at hand, as the ray's own normalising would give it.
+    Ray ray;
+    ray.origin = start;
+    ray.direction = length > VectorAlgorithms::kNormalizeThreshold ? along / length : Vector3{};
+    return space3D_.Nearest(ray, length, layerMask, false);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,

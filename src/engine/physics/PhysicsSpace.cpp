@@ -124,8 +124,12 @@ std::optional<RaycastHit> PhysicsSpace::Nearest(const Ray& ray, float maxDistanc
     float reach = maxDistance;
     grid_.ForEachAlongRay(ray, maxDistance, [&](int32_t id) {
         const Body& body = bodies_[static_cast<size_t>(id)];
-        if (!InMask(body, mask) || (!hitsFromInside && body.shape.Contains(ray.origin))) return reach;
-        if (auto hit = body.shape.Raycast(ray, reach); hit && (!best || hit->distance < reach)) {
+        if (!InMask(body, mask)) return reach;
+        // A shape round the origin always answers the cast, so only a shape that answers is asked whether
+        // it holds the origin; most along a ray do not answer at all.
+        const auto hit = body.shape.Raycast(ray, reach);
+        if (!hit || (!hitsFromInside && body.shape.Contains(ray.origin))) return reach;
+        if (!best || hit->distance < reach) {
             best = RaycastHit{body.collider, ray.GetPoint(hit->distance), hit->normal, hit->distance};
             reach = hit->distance;
         }

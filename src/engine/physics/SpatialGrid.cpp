@@ -7,6 +7,7 @@ namespace Engine {
 
 namespace {
 // Cell coordinates are packed 21 bits each into a key; anything farther out shares the outermost cells.
+// Each part is at least 1, so no key is 0, the cell table's empty mark.
 constexpr int32_t kCellLimit = (1 << 20) - 1;
 
 float Along(const Vector3& v, int axis) {
@@ -75,7 +76,10 @@ void SpatialGrid::Remove(int32_t id) {
     Erase(id, e.cells, Cells{});
     e = Entry{};
     free_.push_back(id);
-    if (--count_ == 0) occupied_ = Cells{};
+    if (--count_ == 0) {
+        occupied_ = Cells{};
+        extent_ = Bounds();
+    }
 }
 
 void SpatialGrid::Insert(int32_t id, const Cells& cells, const Cells& kept) {
@@ -90,32 +94,33 @@ void SpatialGrid::Erase(int32_t id, const Cells& cells, const Cells& kept) {
         for (int32_t y = cells.lo[1]; y <= cells.hi[1]; ++y)
             for (int32_t z = cells.lo[2]; z <= cells.hi[2]; ++z) {
                 if (kept.Holds(x, y, z)) continue;
-                auto it = cells_.find(Key(x, y, z));
-                auto& ids = it->second;
+                const uint64_t key = Key(x, y, z);
+                std::vector<int32_t>& ids = *cells_.Find(key);
                 *std::find(ids.begin(), ids.end(), id) = ids.back();
                 ids.pop_back();
-                if (ids.empty()) cells_.erase(it);
+                if (ids.empty()) cells_.Erase(key);
             }
 }
 
 void SpatialGrid::Grow(const Cells& cells) {
-    if (count_ == 1) {
-        occupied_ = cells;
-        return;
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        occupied_.lo[axis] = std::min(occupied_.lo[axis], cells.lo[axis]);
-        occupied_.hi[axis] = std::max(occupied_.hi[axis], cells.hi[axis]);
-    }
-}
-
-Bounds SpatialGrid::Extent() const {
-    if (count_ == 0) return Bounds();
+    Cells grown = cells;
+    if (count_ > 1)
+        for (int axis = 0; axis < 3; ++axis) {
+            grown.lo[axis] = std::min(occupied_.lo[axis], cells.lo[axis]);
+            grown.hi[axis] = std::max(occupied_.hi[axis], cells.hi[axis]);
+        }
+    if (grown == occupied_) return;
+    occupied_ = grown;
+    // Kept, not worked out again by every ray cast.
     const Vector3 lo(static_cast<float>(occupied_.lo[0]), static_cast<float>(occupied_.lo[1]),
                      static_cast<float>(occupied_.lo[2]));
     const Vector3 hi(static_cast<float>(occupied_.hi[0] + 1), static_cast<float>(occupied_.hi[1] + 1),
                      static_cast<float>(occupied_.hi[2] + 1));
-    return Bounds((lo + hi) * (0.5f * cellSize_), (hi - lo) * cellSize_);
+    extent_ = Bounds((lo + hi) * (0.5f * cellSize_), (hi - lo) * cellSize_);
+}
+
+Bounds SpatialGrid::Extent() const {
+    return count_ == 0 ? Bounds() : extent_;
 }
 
 void SpatialGrid::BeginSearch() const {
@@ -153,9 +158,9 @@ void SpatialGrid::ForEachOverlapping(const Bounds& box, FunctionRef<void(int32_t
     for (int32_t x = range.lo[0]; x <= range.hi[0]; ++x)
         for (int32_t y = range.lo[1]; y <= range.hi[1]; ++y)
             for (int32_t z = range.lo[2]; z <= range.hi[2]; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                for (int32_t id : it->second)
+                const std::vector<int32_t>* ids = cells_.Find(Key(x, y, z));
+                if (!ids) continue;
+                for (int32_t id : *ids)
                     if (Visit(id) && entries_[static_cast<size_t>(id)].box.Intersects(box)) visit(id);
             }
 }
@@ -163,8 +168,11 @@ void SpatialGrid::ForEachOverlapping(const Bounds& box, FunctionRef<void(int32_t
 void SpatialGrid::ForEachAlongRay(const Ray& ray, float maxDistance,
                                   FunctionRef<float(int32_t)> visit) const {
     if (count_ == 0 || ray.direction.SqrMagnitude() == 0.0f) return;
+    // A cast from inside what the grid holds, the usual one, enters it at once; the slab test would say so
+    // at the cost of six divisions.
     float enter = 0.0f;
-    if (!Extent().IntersectRay(ray, &enter) || enter > maxDistance) return;
+    if (!extent_.Contains(ray.origin) && !extent_.IntersectRay(ray, &enter)) return;
+    if (enter > maxDistance) return;
     // A walk crosses each axis's occupied cells at most once.
     uint64_t walk = 0;
     for (int axis = 0; axis < 3; ++axis)
@@ -200,8 +208,8 @@ void SpatialGrid::ForEachAlongRay(const Ray& ray, float maxDistance,
     float limit = maxDistance;
     BeginSearch();
     while (true) {
-        if (auto it = cells_.find(Key(cell[0], cell[1], cell[2])); it != cells_.end())
-            for (int32_t id : it->second)
+        if (const std::vector<int32_t>* ids = cells_.Find(Key(cell[0], cell[1], cell[2])))
+            for (int32_t id : *ids)
                 if (Visit(id)) limit = std::min(limit, visit(id));
         const int axis = next[0] <= next[1] ? (next[0] <= next[2] ? 0 : 2) : (next[1] <= next[2] ? 1 : 2);
         if (next[axis] > limit) break;

@@ -5,10 +5,10 @@
 // more cells than there are boxes (a few boxes far apart), it looks at every box instead.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/physics/CellTable.h"
 #include "engine/reflect/FunctionRef.h"
 
 namespace Engine {
@@ -66,8 +66,9 @@ private:
     std::vector<Entry> entries_;
     std::vector<int32_t> free_;
     size_t count_ = 0;
-    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    CellTable cells_;
     Cells occupied_;
+    Bounds extent_;  // of the occupied cells
     // Searches mark what they have seen with their own number, so nothing is cleared between searches.
     mutable std::vector<uint32_t> seen_;
     mutable uint32_t search_ = 0;

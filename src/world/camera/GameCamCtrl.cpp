@@ -136,7 +136,13 @@ void GameCamCtrl::UpdateCameraOrientation(uint32_t ms) {
         mIsRecover = false;
         if (mYaw == mYawDes) mIsQuickRecover = false;
     }
-    SetDir(Engine::Quaternion::Euler(mPitch, mYaw, 0.0f) * Engine::Vector3::Forward());
+    // Without roll, and short of looking straight up or down, the Euler turn is the look rotation of its own
+    // forward: no round trip through a direction. Beyond that the look rotation's flip over the top counts.
+    const Engine::Quaternion turn = Engine::Quaternion::Euler(mPitch, mYaw, 0.0f);
+    if (std::fabs(mPitch) < 89.0f)
+        mQuaternion = turn;
+    else
+        SetDir(turn * Engine::Vector3::Forward());
 }
 
 void GameCamCtrl::UpdateCameraLookAtPos() {
@@ -152,13 +158,14 @@ void GameCamCtrl::UpdateCameraOffset(uint32_t ms) {
         d = mDistanceCur + std::clamp(mDistanceDes - mDistanceCur, -maxStep, maxStep);
     }
     mDistanceCur = d;
-    const Engine::Vector3 candidate = mViewPos - Dir() * d;
+    const Engine::Vector3 dir = Dir();
+    const Engine::Vector3 candidate = mViewPos - dir * d;
     const float hit = CamCtrlSystem::Get().CheckCameraClipPlane(mViewPos, candidate);
     if (hit == -1.0f) {
         SetPos(candidate);
     } else {
         mDistanceCur = hit;
-        SetPos(mViewPos - Dir() * hit);
+        SetPos(mViewPos - dir * hit);
     }
 }
 

@@ -71,6 +71,11 @@ public:
     float CurYawDeg() const { return mYaw; }
     float GetRealMaxDistance() const { return _maxDistance; }
     float GetZoomDistanceRate() const { return _zoomDistanceRate; }
+    // The face lock's settings, fixed: nothing changes them.
+    float LockCamDrgee() const { return 15.0f; }
+    float LockCamSpeed() const { return 360.0f; }
+    float LockLimitCircular() const { return 3.0f; }
+    float LockTransMax() const { return 1.0f; }
     bool IsLockFaceToPos() const { return _lockParam.IsActive(); }
     void ResetLockFack() { _lockParam.Reset(); }
     uint32_t AutoOrientMask() const { return mAutoOrientMask; }

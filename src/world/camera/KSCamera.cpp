@@ -43,6 +43,8 @@ void KSCamera::CreateMainCamera() {
     camera.SetNearClipPlane(0.1f);
     camera.SetFarClipPlane(5000.0f);
     camera.SetFieldOfView(50.0f);
+    camera.SetClearFlags(Engine::CameraClearFlags::Skybox);
+    camera.SetBackgroundColor(Engine::Color::Clear());
     SetCollisionPara();
 }
 

@@ -226,6 +226,7 @@ TEST_F(CameraEffectsTest, TheEyeOpensAndClosesOrShutsAndStays) {
     EXPECT_GT(eye->size, 0);
     Step(20);
     EXPECT_EQ(camera->OpenFilter(ECameraEffect::EyeEffect), nullptr) << "fully open, the effect closes";
+    EXPECT_TRUE(camera->currentOperationList.empty()) << "a map saved now does not open it again";
 
     auto shut = Effect(ECameraEffect::EyeEffect);
     shut->fadeType = EFadeType::淡入;
@@ -237,6 +238,18 @@ TEST_F(CameraEffectsTest, TheEyeOpensAndClosesOrShutsAndStays) {
     ASSERT_EQ(camera->OpenFilter(ECameraEffect::EyeEffect), eye) << "a shut eye stays";
     EXPECT_LT(eye->size, 0);
     EXPECT_GT(eye->size, -0.25f) << "one step below 0";
+    EXPECT_EQ(camera->currentOperationList.size(), 1u);
+}
+
+TEST_F(CameraEffectsTest, SetSaturationGradesByHandUntilTheWeatherGradesAgain) {
+    camera->SetSaturation(0.5f, 0.25f, 2);
+    EXPECT_FLOAT_EQ(camera->saturationFilter->brightness, 0.5f);
+    EXPECT_FLOAT_EQ(camera->saturationFilter->saturation, 0.25f);
+    EXPECT_FLOAT_EQ(camera->saturationFilter->contrast, 2);
+    MapMgr::weatherCur = EMapWeather::白天;
+    camera->UpdateWeather();
+    EXPECT_FLOAT_EQ(camera->saturationFilter->saturation, 1);
+    EXPECT_FLOAT_EQ(camera->saturationFilter->contrast, 1.1f);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST_F(KSCameraTest, TheRigIsARootMainCameraWithTheDrawingCameraUnderIt) {
     EXPECT_EQ(camera.GetTransform().Parent(), &root->GetTransform());
     EXPECT_EQ(Engine::Camera::Main(), Cam().Camera());
     EXPECT_FLOAT_EQ(Cam().Fov(), 50);
+    EXPECT_EQ(Cam().Camera()->ClearFlags(), Engine::CameraClearFlags::Skybox);
+    EXPECT_EQ(Cam().Camera()->BackgroundColor(), Engine::Color::Clear());
 }
 
 TEST_F(KSCameraTest, TheNearPlaneHalfSizesComeFromTheMainCamerasLens) {

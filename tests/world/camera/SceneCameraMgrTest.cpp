@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Camera.h"
 #include "engine/render/BloomFilter.h"
 #include "engine/render/LensRainFilter.h"
 #include "story/movies/operations/CameraOperation.h"
+#include "world/camera/CameraEffectFilters.h"
 #include "world/camera/CameraFixture.h"
 
 namespace StoryTest {
@@ -77,6 +80,95 @@ TEST_F(SceneCameraMgrTest, TimedMovesEndByThemselves) {
     EXPECT_EQ(camera->moveType, MoveType::None);
     Step(2);
     EXPECT_FLOAT_EQ(At().x, 9);
+}
+
+TEST_F(SceneCameraMgrTest, ArriveStopsATimedMoveWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"by distance",
+         [this] {
+             camera->MoveByDistance({8, 0, 0}, 2);
+         }},
+        {"by speed",
+         [this] {
+             camera->MoveBySpeed({8, 0, 0}, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->SetCameraPos(0, 0, 0, false);
+        c.start();
+        Step(2);
+        const float reached = At().x;
+        ASSERT_GT(reached, 0);
+        camera->Arrive();
+        Step(4);
+        EXPECT_EQ(At().x, reached);
+    }
+}
+
+TEST_F(SceneCameraMgrTest, LimitPositionHoldsAPointAsThePlacementDoes) {
+    LoadWideMap();
+    const Engine::Vector3 points[] = {{100, 2, 0}, {-100, 0, -1000}, {1, -3, 50}};
+    for (const Engine::Vector3& p : points) {
+        camera->SetCameraPos(7, 7, 7, false);
+        const Engine::Vector3 held = camera->LimitPosition(p);
+        EXPECT_EQ(At(), (Engine::Vector3{7, 7, 7})) << "the rig stays";
+        camera->SetCameraPos(p.x, p.y, p.z, true);
+        EXPECT_EQ(held, At());
+    }
+}
+
+TEST_F(SceneCameraMgrTest, TheRigsCamerasTakeTheConfiguredFieldOfView) {
+    EXPECT_FALSE(camera->additionCamera) << "a rig without the outline's camera gets none";
+    EXPECT_EQ(camera->rootCamera->GetTransform().Find("AdditionalCamera"), nullptr);
+
+    Engine::World& world = engine->GetWorld();
+    auto& addition = world.CreateObject("AdditionalCamera", &camera->rootCamera->GetTransform())
+                         .AddComponent<Engine::Camera>();
+    ZephConfig::cameraAngle = 45;
+    SceneCameraMgr again;
+    again.OnCreated();
+    ZephConfig::cameraAngle = 60;
+    EXPECT_EQ(again.additionCamera.Get(), &addition);
+    EXPECT_EQ(again.rootCamera.Get(), camera->rootCamera.Get()) << "the rig is found, not built again";
+    const Engine::Camera* cameras[] = {again.rootCamera.Get(),
+                                       again.roleCamera->GetSceneObject().GetComponent<Engine::Camera>(),
+                                       again.additionCamera.Get()};
+    for (const Engine::Camera* c : cameras) {
+        ASSERT_TRUE(c);
+        EXPECT_FLOAT_EQ(c->FieldOfView(), 45);
+    }
+}
+
+TEST_F(SceneCameraMgrTest, CloseAllEffectDropsEveryFilterAndOperationButNotTheSounds) {
+    auto eye = Effect(ECameraEffect::EyeEffect);
+    eye->fadeType = EFadeType::淡出;
+    for (const auto& op : {Effect(ECameraEffect::Blue_bloom), Effect(ECameraEffect::Blue_bloom),
+                           Effect(ECameraEffect::Tv_chromatical), eye})
+        camera->OpenEffect(op);
+    Step();
+    const Engine::Ref<Engine::Component> bloom = camera->OpenFilter(ECameraEffect::Blue_bloom);
+    const Engine::Ref<Engine::AudioSource> sound = camera->chromiticalSound;
+    ASSERT_TRUE(bloom && sound);
+    ASSERT_TRUE(camera->OpenFilter(ECameraEffect::EyeEffect)) << "still opening";
+
+    camera->CloseAllEffect();
+    EXPECT_TRUE(camera->currentOperationList.empty());
+    for (const ECameraEffect e :
+         {ECameraEffect::Blue_bloom, ECameraEffect::Tv_chromatical, ECameraEffect::EyeEffect})
+        EXPECT_EQ(camera->OpenFilter(e), nullptr) << NameOf(e);
+    Step(30);
+    EXPECT_FALSE(bloom);
+    EXPECT_EQ(Count("关闭相机特效：EyeEffect"), 0) << "the eye's animation stopped with its filter";
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->IsPlaying());
+
+    camera->OpenEffect(Effect(ECameraEffect::Blue_bloom));
+    EXPECT_TRUE(camera->OpenFilter(ECameraEffect::Blue_bloom)) << "an effect opens again afterwards";
 }
 
 TEST_F(SceneCameraMgrTest, FollowingStaysInsideTheLimits) {

@@ -56,6 +56,7 @@ void FrameRenderer::Draw(World& world, const DebugLines& lines, Resolution pixel
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* camera : cameras) {
+        if (!camera->targetTexture && camera->FillsView()) ClearScreen(camera->BackgroundColor());
         if (camera->targetTexture || !EffectsOn(camera->GetSceneObject()).empty())
             DrawCamera(world, *camera, nullptr, {});
         else
@@ -85,6 +86,14 @@ void FrameRenderer::FlushPending() {
         if (!ScreenCovered()) glClear(GL_COLOR_BUFFER_BIT);
     }
     batcher_->Flush(queue_, output_.size);
+}
+
+void FrameRenderer::ClearScreen(Color color) {
+    // What the cameras before this one queued is drawn first, so that the clear covers it.
+    FlushPending();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
 }
 
 std::vector<ImageEffect*> FrameRenderer::EffectsOn(const SceneObject& object) {

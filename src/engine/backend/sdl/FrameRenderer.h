@@ -24,6 +24,7 @@
 #include "engine/backend/sdl/QuadQueue.h"
 #include "engine/backend/sdl/UIListDrawer.h"
 #include "engine/core/Result.h"
+#include "engine/math/Color.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Platform.h"
 
@@ -75,6 +76,8 @@ private:
     void DrawFilters(World& world, Resolution pixels);
     // What is queued, onto the output; the screen is cleared first at the start of a frame.
     void FlushPending();
+    // The screen, in the colour a camera fills its view with.
+    void ClearScreen(Color color);
     void DrawCamera(World& world, Camera& camera, const Material* replacement, std::string_view tag);
     void DrawUIEffects(World& world);
     // Each effect reads the previous one's result; the last writes the output.

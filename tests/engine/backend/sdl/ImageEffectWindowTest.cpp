@@ -1,6 +1,6 @@
 // Image effects drawn in the window and read back: squares seen by a view camera, and the filters on a
 // camera that draws nothing itself just above it, as the scene camera's role camera does; the UI drawn
-// after them; cameras drawn by hand into their target textures.
+// after them; cameras drawn by hand into their target textures; what a camera clears its view to.
 
 #include <gtest/gtest.h>
 
@@ -230,6 +230,35 @@ TEST_F(ImageEffectWindowTest, ACameraDrawsIntoItsTargetAndByHand) {
     sdl.Step();
     EXPECT_TRUE(Near(sdl.Pixel(left, kCentreY), 0, 0, 0)) << "only the tagged renderer";
     EXPECT_TRUE(Near(sdl.Pixel(right, kCentreY), 0, 0, 255));
+}
+
+// A camera that fills its view covers what the cameras below it drew, then draws its own layer on top;
+// one that clears only depth, or nothing, draws over them.
+TEST_F(ImageEffectWindowTest, AFillingCameraCoversTheCamerasBelowItAndDrawsItsOwnLayerOnTop) {
+    ASSERT_TRUE(sdl.Ready());
+    Square("Red", 0, 0, 2, Color::Red());
+    Square("Yellow", 4, 0, 1, Color::Yellow(), 1);
+    filters->SetCullingMask(1 << 1);
+    filters->SetBackgroundColor({0, 0, 1, 1});
+    struct Case {
+        Engine::CameraClearFlags flags;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {Engine::CameraClearFlags::Skybox, 0, 0, 255},
+        {Engine::CameraClearFlags::SolidColor, 0, 0, 255},
+        {Engine::CameraClearFlags::Depth, 255, 0, 0},
+        {Engine::CameraClearFlags::Nothing, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        filters->SetClearFlags(c.flags);
+        sdl.Step();
+        const SDL_Color below = sdl.Pixel(kCentreX, kCentreY);
+        EXPECT_TRUE(Near(below, c.r, c.g, c.b)) << Show(below);
+        const SDL_Color own = sdl.Pixel(kCentreX + 4 * kUnit, kCentreY);
+        EXPECT_TRUE(Near(own, 255, 255, 0)) << "its own layer on top: " << Show(own);
+    }
 }
 
 }  // namespace
