@@ -104,9 +104,7 @@ void AssetBundleInfo::Retain(Engine::Object* owner) {
         Engine::Log::Error("Please set the user!");
         return;
     }
-    if (!references) return;
-    for (const auto& reference : *references)
-        if (reference.Get() == owner) return;
+    if (!references || !heldOwners_.insert(owner->Handle()).second) return;
     references->emplace_back(owner);
 }
 
@@ -114,7 +112,10 @@ void AssetBundleInfo::Release(Engine::Object* owner) {
     if (!references) return;
     const auto it = std::find_if(references->begin(), references->end(),
                                  [owner](const auto& reference) { return reference.Get() == owner; });
-    if (it != references->end()) references->erase(it);
+    if (it == references->end()) return;
+    // A match on a non-null owner is a live one, so its handle can be asked for.
+    if (owner) heldOwners_.erase(owner->Handle());
+    references->erase(it);
 }
 
 std::shared_ptr<Engine::Asset> AssetBundleInfo::Require(Engine::Object* owner) {
@@ -150,6 +151,7 @@ void AssetBundleInfo::ResetLifeTime() {
 int AssetBundleInfo::UpdateReference() {
     if (!references) return 0;
     std::erase_if(*references, [](const auto& reference) { return !reference; });
+    std::erase_if(heldOwners_, [](const auto& handle) { return !handle->target; });
     return static_cast<int>(references->size());
 }
 
@@ -198,6 +200,7 @@ void AssetBundleInfo::ReturnContainers() {
     deps = nullptr;
     depChildren = nullptr;
     references = nullptr;
+    heldOwners_.clear();
 }
 
 }  // namespace Zeph

@@ -116,6 +116,9 @@ private:
     double _readyTime = 0;
     bool _isReady = false;
     std::shared_ptr<Engine::Asset> _mainObject;
+    // The handles of the owners in `references`, so a retain asks once instead of scanning every owner.
+    // Held strongly: a gone owner's handle cannot be reused by a new one while it waits here.
+    std::unordered_set<std::shared_ptr<Engine::ObjectHandle>> heldOwners_;
     // Set by the system while it holds the record: the place of the record in the order of loading, and
     // whether the record waits among the system's candidates for unloading.
     AssetBundleSystem* system_ = nullptr;

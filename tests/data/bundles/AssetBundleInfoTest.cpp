@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/bundles/BundleFixture.h"
 #include "data/bundles/AssetBundleInfo.h"
+#include "data/bundles/BundleFixture.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/TemplateAsset.h"
 
@@ -86,6 +86,30 @@ TEST_F(BundleInfoTest, OwnersAreKeptWeaklyOnceEachAndAreAllThatKeepsACopiedBundl
     Frames();
     EXPECT_EQ(lamp->bundle(), nullptr);
     EXPECT_EQ(lamp->deps, nullptr) << "disposed";
+}
+
+TEST_F(BundleInfoTest, AReleasedOwnerCountsAgainWhenRetainedAgain) {
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
+    ASSERT_TRUE(lamp);
+    Engine::SceneObject& first = engine->GetWorld().CreateObject("First");
+    Engine::SceneObject& second = engine->GetWorld().CreateObject("Second");
+    lamp->Retain(&first);
+    lamp->Retain(&second);
+    lamp->Release(&first);
+    EXPECT_EQ(lamp->UpdateReference(), 1);
+    lamp->Retain(&first);
+    lamp->Retain(&second);
+    EXPECT_EQ(lamp->UpdateReference(), 2) << "each owner once, the released one back";
+    lamp->Release(&first);
+    lamp->Release(&second);
+    EXPECT_EQ(lamp->UpdateReference(), 0);
+
+    engine->GetWorld().DestroyImmediate(second);
+    EXPECT_EQ(lamp->UpdateReference(), 0);
+    Engine::SceneObject& third = engine->GetWorld().CreateObject("Third");
+    lamp->Retain(&third);
+    lamp->Retain(&first);
+    EXPECT_EQ(lamp->UpdateReference(), 2) << "a new owner is never taken for a gone one";
 }
 
 TEST_F(BundleInfoTest, ARecordIsUnusedOnlyFiveSecondsAfterABatchMadeItReady) {
