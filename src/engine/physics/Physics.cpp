@@ -17,6 +17,17 @@ std::vector<RaycastHit2D> Flatten(const std::vector<RaycastHit>& hits) {
         out.push_back({static_cast<Collider2D*>(h.collider), h.point.XY(), h.normal.XY(), h.distance});
     return out;
 }
+
+// The ray of a line and its length; the direction from the length already at hand, as the ray's own
+// normalising would give it. A line of no length gives a ray with no direction, which hits nothing.
+Ray RayAlong(Vector3 start, Vector3 end, float& length) {
+    const Vector3 along = end - start;
+    length = along.Magnitude();
+    Ray ray;
+    ray.origin = start;
+    ray.direction = length > VectorAlgorithms::kNormalizeThreshold ? along / length : Vector3{};
+    return ray;
+}
 }  // namespace
 
 PhysicsSpace& Physics::SpaceOf(const Collider& collider) {
@@ -52,14 +63,23 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
 }
 
 std::optional<RaycastHit> Physics::Linecast(Vector3 start, Vector3 end, int32_t layerMask) const {
-    const Vector3 along = end - start;
-    const float length = along.Magnitude();
+    float length = 0.0f;
+    const Ray ray = RayAlong(start, end, length);
     if (length == 0.0f) return std::nullopt;
-    // The direction from the length already at hand, as the ray's own normalising would give it.
-    Ray ray;
-    ray.origin = start;
-    ray.direction = length > VectorAlgorithms::kNormalizeThreshold ? along / length : Vector3{};
     return space3D_.Nearest(ray, length, layerMask, false);
+}
+
+void Physics::Linecasts(std::span<const Line> lines, std::span<std::optional<RaycastHit>> hits,
+                        int32_t layerMask) const {
+    constexpr size_t kAtOnce = 8;
+    Ray rays[kAtOnce];
+    float lengths[kAtOnce];
+    for (size_t from = 0; from < lines.size(); from += kAtOnce) {
+        const size_t n = std::min(kAtOnce, lines.size() - from);
+        for (size_t i = 0; i < n; ++i)
+            rays[i] = RayAlong(lines[from + i].start, lines[from + i].end, lengths[i]);
+        space3D_.NearestEach({rays, n}, {lengths, n}, layerMask, hits.subspan(from, n));
+    }
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,

@@ -4,6 +4,7 @@
 // colliders where the last physics step (or SyncTransforms) left them.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -47,6 +48,14 @@ public:
                                       int32_t layerMask = Layers::kDefaultRaycastLayers) const;
     std::optional<RaycastHit> Linecast(Vector3 start, Vector3 end,
                                        int32_t layerMask = Layers::kDefaultRaycastLayers) const;
+    struct Line {
+        Vector3 start;
+        Vector3 end;
+    };
+    // Linecast of each line, into the slot of `hits` of the same index, with one look at the colliders
+    // for all of them: for a few casts close together, as a camera's corner casts are.
+    void Linecasts(std::span<const Line> lines, std::span<std::optional<RaycastHit>> hits,
+                   int32_t layerMask = Layers::kDefaultRaycastLayers) const;
     // Every collider an axis-aligned box meets as it moves from `center` along `direction`, nearest first.
     // Colliders it overlaps at the start are hit at distance 0, with the normal against the direction and
     // the collider's point nearest the centre.

@@ -118,24 +118,51 @@ bool PhysicsSpace::InMask(const Body& body, int32_t mask) const {
     return Layers::InMask(body.collider->GetSceneObject().Layer(), mask);
 }
 
+bool PhysicsSpace::Closer(const Body& body, const Ray& ray, bool hitsFromInside, float& reach,
+                          std::optional<RaycastHit>& best) const {
+    // A shape round the origin always answers the cast, so only a shape that answers is asked whether it
+    // holds the origin; most along a ray do not answer at all.
+    const auto hit = body.shape.Raycast(ray, reach);
+    if (!hit || (!hitsFromInside && body.shape.Contains(ray.origin))) return false;
+    if (best && hit->distance >= reach) return false;
+    best = RaycastHit{body.collider, ray.GetPoint(hit->distance), hit->normal, hit->distance};
+    reach = hit->distance;
+    return true;
+}
+
 std::optional<RaycastHit> PhysicsSpace::Nearest(const Ray& ray, float maxDistance, int32_t mask,
                                                 bool hitsFromInside) const {
     std::optional<RaycastHit> best;
     float reach = maxDistance;
     grid_.ForEachAlongRay(ray, maxDistance, [&](int32_t id) {
         const Body& body = bodies_[static_cast<size_t>(id)];
-        if (!InMask(body, mask)) return reach;
-        // A shape round the origin always answers the cast, so only a shape that answers is asked whether
-        // it holds the origin; most along a ray do not answer at all.
-        const auto hit = body.shape.Raycast(ray, reach);
-        if (!hit || (!hitsFromInside && body.shape.Contains(ray.origin))) return reach;
-        if (!best || hit->distance < reach) {
-            best = RaycastHit{body.collider, ray.GetPoint(hit->distance), hit->normal, hit->distance};
-            reach = hit->distance;
-        }
+        if (InMask(body, mask)) Closer(body, ray, hitsFromInside, reach, best);
         return reach;
     });
     return best;
+}
+
+void PhysicsSpace::NearestEach(std::span<const Ray> rays, std::span<const float> lengths, int32_t mask,
+                               std::span<std::optional<RaycastHit>> hits) const {
+    if (rays.empty()) return;
+    // Whatever a ray can hit overlaps the box round its own stretch, so the box round all of them holds
+    // every candidate: one look at the grid instead of a walk per ray.
+    Bounds reach(rays[0].origin, Vector3{});
+    for (size_t i = 0; i < rays.size(); ++i) {
+        reach.Encapsulate(rays[i].origin);
+        reach.Encapsulate(rays[i].GetPoint(lengths[i]));
+    }
+    std::vector<const Body*> candidates;
+    grid_.ForEachOverlapping(reach, [&](int32_t id) {
+        const Body& body = bodies_[static_cast<size_t>(id)];
+        if (InMask(body, mask)) candidates.push_back(&body);
+    });
+    for (size_t i = 0; i < rays.size(); ++i) {
+        hits[i].reset();
+        if (rays[i].direction.SqrMagnitude() == 0.0f) continue;
+        float distance = lengths[i];
+        for (const Body* body : candidates) Closer(*body, rays[i], false, distance, hits[i]);
+    }
 }
 
 std::vector<RaycastHit> PhysicsSpace::All(const Ray& ray, float maxDistance, int32_t mask,

@@ -3,6 +3,7 @@
 // trigger contacts between them, and the casts against them.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +32,10 @@ public:
     // hits it at distance 0.
     std::optional<RaycastHit> Nearest(const Ray& ray, float maxDistance, int32_t mask,
                                       bool hitsFromInside) const;
+    // The nearest hit of each ray within its own length, with one look at the grid for all of them: for
+    // casts that start and end close together. `hits` has a slot per ray.
+    void NearestEach(std::span<const Ray> rays, std::span<const float> lengths, int32_t mask,
+                     std::span<std::optional<RaycastHit>> hits) const;
     // Nearest first; equally near ones in the order they were found.
     std::vector<RaycastHit> All(const Ray& ray, float maxDistance, int32_t mask, bool hitsFromInside) const;
     // The box moved from its place along `direction` (a unit vector, or zero) up to `maxDistance`; shapes
@@ -49,6 +54,9 @@ private:
     };
 
     bool InMask(const Body& body, int32_t mask) const;
+    // Offers one body to a nearest-hit search that has come `reach` far; true when it is the new best.
+    bool Closer(const Body& body, const Ray& ray, bool hitsFromInside, float& reach,
+                std::optional<RaycastHit>& best) const;
     bool Interacts(const Body& a, const Body& b) const;
     void Recontact(int32_t id);
     static void SortByDistance(std::vector<RaycastHit>& hits);

@@ -56,16 +56,21 @@ float CamCtrlSystem::CheckCameraClipPlane(const Engine::Vector3& lookPoint,
     lines.Line(corners.LowerLeft, corners.UpperLeft, red);
     lines.Line(lookPoint, cameraPos, red);
 
-    float result = -1.0f;
-    if (const auto hit = physics.Linecast(lookPoint, cameraPos, layerMask); Counts(hit))
-        result = hit->distance;
-    for (const Corner& c : order) {
-        const Engine::Vector3 from = lookPoint + c.offset;
-        lines.Line(from, c.at, cyan);
-        const auto hit = physics.Linecast(from, c.at, layerMask);
+    // The centre line first, then the corners; the five lie close together, so they are cast at once.
+    Engine::Physics::Line casts[5] = {{lookPoint, cameraPos}};
+    for (size_t i = 0; i < 4; ++i) {
+        casts[i + 1] = {lookPoint + order[i].offset, order[i].at};
+        lines.Line(casts[i + 1].start, casts[i + 1].end, cyan);
+    }
+    std::optional<Engine::RaycastHit> hits[5];
+    physics.Linecasts(casts, hits, layerMask);
+
+    float result = Counts(hits[0]) ? hits[0]->distance : -1.0f;
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& hit = hits[i + 1];
         if (!Counts(hit) || (result != -1.0f && hit->distance >= result)) continue;
         // The hit moved back onto the centre line, measured from the look point.
-        result = (hit->point - c.offset - lookPoint).Magnitude();
+        result = (hit->point - order[i].offset - lookPoint).Magnitude();
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "engine/physics/PhysicsFixture.h"
 
@@ -163,6 +165,41 @@ TEST_P(BruteForceTest, CastsAgreeWithTryingEveryCollider) {
         for (size_t k = 0; k < hits.size(); ++k)
             EXPECT_FLOAT_EQ(hits[k].distance, distances[k]) << "ray " << i;
     }
+}
+
+// Lines cast together, a few close by one another as a camera's corner casts are, hit what each hits cast
+// alone; bundles longer than one look at the grid takes, a line of no length and a masked layer included.
+TEST_P(BruteForceTest, LinesCastTogetherHitWhatEachHitsAlone) {
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 at(Uniform(-40, 40), Uniform(-10, 10), Uniform(-10, 10));
+        auto& box = Box("s", at, Vector3(Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)));
+        if (i % 7 == 0) box.GetSceneObject().SetLayer(8);
+    }
+    if (GetParam().farOutlier) Box("far", {9e4f, 0, 0});
+    engine.Step();
+    const int32_t notEight = Layers::kAllLayers & ~(1 << 8);
+
+    int hitCount = 0;
+    for (int bundle = 0; bundle < 60; ++bundle) {
+        const Vector3 near(Uniform(-45, 45), Uniform(-12, 12), Uniform(-12, 12));
+        std::vector<Engine::Physics::Line> lines(static_cast<size_t>(bundle % 11 + 1));
+        for (auto& line : lines) {
+            line.start = near + Vector3(Uniform(-1.5f, 1.5f), Uniform(-1.5f, 1.5f), Uniform(-1.5f, 1.5f));
+            line.end = line.start + Direction() * Uniform(0, 12);
+        }
+        lines.front().end = lines.front().start;
+        std::vector<std::optional<Engine::RaycastHit>> hits(lines.size());
+        physics.Linecasts(lines, hits, notEight);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const auto alone = physics.Linecast(lines[k].start, lines[k].end, notEight);
+            ASSERT_EQ(hits[k].has_value(), alone.has_value()) << "bundle " << bundle << " line " << k;
+            if (!alone) continue;
+            ++hitCount;
+            EXPECT_EQ(hits[k]->collider, alone->collider) << "bundle " << bundle << " line " << k;
+            EXPECT_FLOAT_EQ(hits[k]->distance, alone->distance) << "bundle " << bundle << " line " << k;
+        }
+    }
+    EXPECT_GT(hitCount, 20) << "the scatter is dense enough for lines to hit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scatters, BruteForceTest,
