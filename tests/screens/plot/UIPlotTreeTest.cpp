@@ -21,10 +21,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "screens/guide/UIGuide.h"
 #include "screens/plot/UIPlotTree.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/focus/UIInteractivePlot.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 
 namespace StoryTest {
 namespace {
@@ -172,6 +175,34 @@ TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
     const Engine::Vector3 centre = view.GetTransform().TransformPoint(
         {region.x + view.ClipOffset().x, region.y + view.ClipOffset().y, 0});
     EXPECT_NEAR(Node(tree, 2)->GetTransform().Position().x, centre.x, 2.0f);
+}
+
+// The first opening brings the tree's guide over it. Closing the guide leaves game time paused for the
+// tree under it (a title menu under the tree only stays still while time is paused), and the tree still
+// asks before loading; time runs again when the tree itself closes.
+TEST_F(UIPlotTreeTest, TheTreesGuideClosedOverItLeavesTheTreePausedAndInCharge) {
+    SaveService::SystemSave().guideOpenList.clear();
+    UIPlotTree& tree = OpenTree();
+    UIGuide* guide = nullptr;
+    for (const auto& pop : UIService::Instance().PopUIList)
+        if (auto* open = dynamic_cast<UIGuide*>(pop.Get())) guide = open;
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->eGameGuide, EGameGuide::剧情树提示);
+    EngineTest::ClickOn(*engine, *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint));
+    engine->Step();
+    ASSERT_FALSE(UIService::Instance().IsPopOpened(UIName::UIGuide));
+    EXPECT_TRUE(TimerService::IsPause) << "the tree is still open";
+
+    engine->Step(31);
+    tree.SetNowUIInteractive(Node(tree, 3), false);
+    Tap(Engine::KeyCode::Return);
+    EXPECT_TRUE(UIService::IsGlobalOpen()) << "confirming a saved node asks first";
+    Tap(Engine::KeyCode::Escape);
+    engine->Step(31);
+    tree.Close(nullptr);
+    engine->Step();
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_FALSE(TimerService::IsPause);
 }
 
 // A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:
