@@ -177,9 +177,11 @@ TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
     EXPECT_NEAR(Node(tree, 2)->GetTransform().Position().x, centre.x, 2.0f);
 }
 
-// The first opening brings the tree's guide over it. Closing the guide leaves game time paused for the
-// tree under it (a title menu under the tree only stays still while time is paused), and the tree still
-// asks before loading; time runs again when the tree itself closes.
+// The first opening brings the tree's guide over it. Cancel (Escape, the right mouse button, the pad's B)
+// closes neither: the guide closes through its back hint or a held confirm, and the tree under it hears
+// no cancel while the guide is up. Closing the guide leaves game time paused for the tree under it (a
+// title menu under the tree only stays still while time is paused), and the tree still asks before
+// loading; time runs again when the tree itself closes.
 TEST_F(UIPlotTreeTest, TheTreesGuideClosedOverItLeavesTheTreePausedAndInCharge) {
     SaveService::SystemSave().guideOpenList.clear();
     UIPlotTree& tree = OpenTree();
@@ -188,6 +190,19 @@ TEST_F(UIPlotTreeTest, TheTreesGuideClosedOverItLeavesTheTreePausedAndInCharge) 
         if (auto* open = dynamic_cast<UIGuide*>(pop.Get())) guide = open;
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->eGameGuide, EGameGuide::剧情树提示);
+    auto& script = engine->Platform().Script();
+    Tap(Engine::KeyCode::Escape);
+    script.PressMouseButton(1);
+    engine->Step();
+    script.ReleaseMouseButton(1);
+    script.ConnectGamepad("pad");
+    script.PressButton(Engine::GamepadButton::B);
+    engine->Step();
+    script.ReleaseButton(Engine::GamepadButton::B);
+    engine->Step(2);
+    EXPECT_TRUE(UIService::Instance().IsPopOpened(UIName::UIGuide)) << "cancel does not close the guide";
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree)) << "nor the tree under it";
+    ZephConfig::ActiveHandler(false);
     EngineTest::ClickOn(*engine, *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint));
     engine->Step();
     ASSERT_FALSE(UIService::Instance().IsPopOpened(UIName::UIGuide));
