@@ -16,6 +16,7 @@
 #include "data/resources/FlipService.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "data/tables/ConfigDataManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
 #include "engine/scene/SceneObject.h"
@@ -154,6 +155,73 @@ TEST_F(UIPlotTreeTest, TheTabStripSlidesAndTheFirstCloseOnlyHidesIt) {
     engine->Step(20);
     EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
     EXPECT_FALSE(TimerService::IsPause);
+}
+
+// The statistics row counts the topics held against those of the collection, and each kind of ending on
+// the tree against the table's; it is filled and stays hidden. Endings are added to the sample's table:
+// on day one (on the tree, reached or not) and on day three (beyond the newest day).
+TEST_F(UIPlotTreeTest, TheStatisticsRowIsFilledAndStaysHidden) {
+    using Kestrel::ConfigDataManager;
+    const ConfigDataManager::Records sample = *ConfigDataManager::GetDataArrByName<PlotTreeTable>();
+    ConfigDataManager::Records table = sample;
+    struct Ending {
+        uint32_t id, day, plotType;
+    };
+    for (const Ending& e : {Ending{90, 1, 3}, Ending{91, 1, 4}, Ending{92, 3, 3}, Ending{93, 3, 5}}) {
+        auto row = std::make_shared<PlotTreeTable>();
+        row->id = e.id;
+        row->name = "ending";
+        row->nodeType = 2;
+        row->day = e.day;
+        row->plotType = e.plotType;
+        row->parentId = "3";
+        table.push_back(row);
+    }
+    struct Restore {
+        const ConfigDataManager::Records& rows;
+        ~Restore() { (void)ConfigDataManager::addConfigData(PlotTreeTable::StaticClass(), rows); }
+    } restore{sample};
+    ASSERT_TRUE(ConfigDataManager::addConfigData(PlotTreeTable::StaticClass(), table));
+    SaveService::SystemSave().plotOpenSet.Add(91);
+    size_t collection = 0;
+    for (const auto& topic : *ConfigDataManager::GetDataArrByName<TopicTable>())
+        collection += topic->id <= 100;
+    const size_t held = SaveService::SystemSave().TopicIdList.size();
+
+    UIPlotTree& tree = OpenTree();
+    ASSERT_TRUE(tree.statisticsGrid);
+    Engine::Transform& grid = tree.statisticsGrid->GetTransform();
+    const std::pair<const char*, std::string> expected[] = {
+        {"话题", "话题：" + std::to_string(held) + "/" + std::to_string(collection)},
+        {"BE", "BE：1/2"},
+        {"TE", "TE：1/1"},
+        {"HE", "HE：0/1"}};
+    for (const auto& [name, text] : expected) {
+        SCOPED_TRACE(name);
+        Engine::Transform* label = grid.Find(name);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetSceneObject().GetComponent<Engine::UILabel>()->Text(), text);
+        EXPECT_FALSE(label->GetSceneObject().ActiveSelf()) << "nothing shows the row";
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// On the small handheld PC with a screen narrower than the reference, the panel narrows by the width cut
+// off, and the background's plane moves in by half of it, keeping its place from the right edge.
+TEST_F(UIPlotTreeTest, ANarrowHandheldScreenMovesThePlaneInByHalfTheWidthCut) {
+    const float standard = ZephConfig::screenRatioNow;
+    ZephConfig::isSteamDeck = true;
+    ZephConfig::screenRatioNow = 16.0f / 10.0f;
+    UIPlotTree& tree = OpenTree();
+    const float cut = static_cast<float>(ZephConfig::screenFullW) *
+                      (1 - ZephConfig::screenRatioNow / ZephConfig::screenRatioStandard);
+    ZephConfig::isSteamDeck = false;
+    ZephConfig::screenRatioNow = standard;
+    ASSERT_TRUE(tree.bgIllustrationParent);
+    Engine::Transform* plane = tree.bgIllustrationParent->Find("飞机");
+    ASSERT_TRUE(plane);
+    EXPECT_NEAR(plane->LocalPosition().x, 800 - cut / 2, 0.01f);
+    EXPECT_EQ(tree.tabGrid->CellWidth(), 320);
 }
 
 // A locked node's hint shows only while the node is picked; a picked node is scrolled to the view's
