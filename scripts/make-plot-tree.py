@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the plot tree panel's template (content/AB/Templates/UI/UIPlotTree.template) and draws its day
 tabs (content/AB/Texture/隔天/<n>-1.png normal, <n>-2.png focused, <n>-7.png the picked underline): a
-paper tab with the day's number in pixel digits. Run from the repository root; it overwrites its own
+paper tab with the day's number in pixel digits; and the paper plane of the panel's background
+(Templates/UI/texture/剧情树/飞机.png). Run from the repository root; it overwrites its own
 files."""
 
 import json
@@ -14,6 +15,7 @@ WHITE = "Templates/UI/texture/白底.png"
 FONT = {"asset": "Localization/Font/UI_CHS.ttf"}
 NAVY = {"r": 0.03, "g": 0.14, "b": 0.31, "a": 1}
 PAPER = {"r": 0.96, "g": 0.94, "b": 0.89, "a": 1}
+PAPER_LABEL = {"r": 0.96, "g": 0.94, "b": 0.89, "a": 0.8}
 
 DIGITS = ["111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
           "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"]
@@ -100,6 +102,26 @@ FOLDS = {"折线左上": "left top", "折线左下": "left bottom", "折线右�
 FOLD_SIZE, FOLD_WIDTH = 128, 2
 
 
+def plane_picture():
+    """A paper plane flying up to the right, 96 x 64, seen from the side: a pale upper wing over a shaded
+    lower one, on a clear ground."""
+    w, h = 96, 64
+
+    def pixel(x, y):
+        # The upper wing: the triangle (0, 40) (95, 4) (40, 46); the lower: (40, 46) (95, 4) (52, 62).
+        def inside(ax, ay, bx, by, cx, cy):
+            d1 = (x - bx) * (ay - by) - (ax - bx) * (y - by)
+            d2 = (x - cx) * (by - cy) - (bx - cx) * (y - cy)
+            d3 = (x - ax) * (cy - ay) - (cx - ax) * (y - ay)
+            return (d1 >= 0 and d2 >= 0 and d3 >= 0) or (d1 <= 0 and d2 <= 0 and d3 <= 0)
+        if inside(0, 40, 95, 4, 40, 46):
+            return (246, 240, 226, 255)
+        if inside(40, 46, 95, 4, 52, 62):
+            return (196, 204, 220, 255)
+        return (0, 0, 0, 0)
+    return png(w, h, pixel)
+
+
 def fold_picture(edges):
     def pixel(x, y):
         on = ("left" in edges and x < FOLD_WIDTH) or ("top" in edges and y < FOLD_WIDTH) or \
@@ -139,7 +161,8 @@ def panel():
              "nodeScrollBar": "tree/nodeScrollBar", "tabParent": "tab/tabParent",
              "tabScrollView": "tab/tabParent/tabScrollView", "tabGrid": "tab/tabParent/tabScrollView/tabGrid",
              "tabBtnDown": "tab/tabParent/tabBtnDown", "tabBtnLeft": "tab/tabParent/tabBtnLeft",
-             "tabBtnRight": "tab/tabParent/tabBtnRight"}
+             "tabBtnRight": "tab/tabParent/tabBtnRight", "statisticsGrid": "statisticsGrid",
+             "bgIllustrationParent": "bgIllustrationParent"}
     refs = {k: {"ref": v} for k, v in paths.items()}
     fields = {"FormMode": 1, "depth": FIXED_DEPTH - 1000, "maxTabIndex": 0, **refs}
     tag = {"name": "tagTemplate", "active": False, "children": [
@@ -151,6 +174,18 @@ def panel():
             "components": [{"class": "Zeph.UIPlotTree", "fields": fields}, {"class": "UIPanel"}],
             "children": [
                 texture("bg1", 1920, 1080, {"r": 0.07, "g": 0.12, "b": 0.22, "a": 1}, 1),
+                # The background's plane keeps its place from the right edge when a narrow screen cuts the
+                # panel's width.
+                {"name": "bgIllustrationParent", "children": [
+                    {"name": "飞机", "position": [800, -400, 0],
+                     "components": [{"class": "UITexture", "fields": {
+                         "texture": {"asset": "Templates/UI/texture/剧情树/飞机.png"}, "width": 192, "height": 128,
+                         "depth": 2, "color": {"r": 1, "g": 1, "b": 1, "a": 0.35}}}]}]},
+                # The row of counts (topics held, endings reached of each kind) is filled and kept hidden.
+                {"name": "statisticsGrid", "position": [-860, -470, 0],
+                 "components": [{"class": "UIGrid", "fields": {"cellWidth": 220, "cellHeight": 40}}],
+                 "children": [label(n, 200, 26, 3, PAPER_LABEL, active=False, pivot=3)
+                              for n in ["话题", "BE", "TE", "HE"]]},
                 {"name": "tree", "children": [
                     {"name": "nodeScrollView",
                      "components": [{"class": "UIPanel", "fields": {"clipping": 1, "depth": FIXED_DEPTH + 3,
@@ -198,6 +233,7 @@ def main():
     folds.mkdir(parents=True, exist_ok=True)
     for name, edges in FOLDS.items():
         (folds / f"{name}.png").write_bytes(fold_picture(edges))
+    (folds / "飞机.png").write_bytes(plane_picture())
     folder = AB / "Texture/隔天"
     folder.mkdir(parents=True, exist_ok=True)
     for n in range(1, 13):

@@ -53,6 +53,7 @@ const Engine::ClassInfo& UIGuide::StaticClass() {
 }
 
 void UIGuide::Init(const std::vector<std::any>& data) {
+    pausedByOther = TimerService::IsPause;
     TimerService::Instance().GamePause(true);
     hasMask = true;
     const auto* guide = data.empty() ? nullptr : std::any_cast<EGameGuide>(&data[0]);
@@ -101,7 +102,9 @@ void UIGuide::Close(Engine::SceneObject* obj) {
     if (!showFinished) return;
     UIBase::Close(obj);
     AudioSystem::PlayEffect(kCloseSound);
-    TimerService::Instance().GamePause(false);
+    // Time paused by the panel under the guide stays paused for it: the title menu under the plot tree
+    // is kept still by that pause and would otherwise take the player's next confirm.
+    if (!pausedByOther) TimerService::Instance().GamePause(false);
 }
 
 void UIGuide::SwitchLeft() {

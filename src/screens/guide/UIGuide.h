@@ -1,8 +1,9 @@
 #pragma once
 // The tutorial pop-up: the pages of one topic with arrows and a page counter. Opening it pauses game time
-// and records the topic as seen; closing plays a sound and resumes game time. With a gamepad the
-// triggers turn the pages and holding confirm for just over a second closes it, the hold shown as a
-// filling ring where the back hint sits; keyboard, mouse and touch close it through the back hint.
+// and records the topic as seen; closing plays a sound and resumes game time, unless time was paused
+// when it opened. With a gamepad the triggers turn the pages and holding confirm for just over a second
+// closes it, the hold shown as a filling ring where the back hint sits; keyboard, mouse and touch close
+// it through the back hint.
 
 #include <any>
 #include <cstdint>
@@ -55,6 +56,10 @@ public:
 
 private:
     void HoldToClose();
+
+    // Game time was already paused by the panel this guide opened over (the plot tree pauses it at
+    // its own opening); that panel resumes it when it closes, so closing the guide leaves it paused.
+    bool pausedByOther = false;
 };
 
 }  // namespace Zeph

@@ -23,6 +23,9 @@ struct PlotTreeListing {
     static constexpr uint32_t kPlotNode = 2;
     static constexpr uint32_t kMainLine = 1;
     static constexpr uint32_t kBranch = 2;
+    static constexpr uint32_t kBEEnding = 3;
+    static constexpr uint32_t kTEEnding = 4;
+    static constexpr uint32_t kHEEnding = 5;
 
     // Lists the rows of `table` (in table order) as the settings save stands.
     void Build(const std::vector<PlotRow>& table, int32_t newestDay, const SystemSave& save);

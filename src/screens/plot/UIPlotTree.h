@@ -55,6 +55,11 @@ public:
     static constexpr uint32_t kSaveGoneText = 84001;
     static constexpr uint32_t kDayNameText = 9102;
     static constexpr uint32_t kTopicHintText = 118;
+    // The statistics row's formats, each of a count and its total.
+    static constexpr uint32_t kBEStatText = 111;
+    static constexpr uint32_t kTEStatText = 112;
+    static constexpr uint32_t kHEStatText = 113;
+    static constexpr uint32_t kTopicStatText = 114;
     static constexpr float kTabShownY = 395;
     static constexpr float kTabHiddenY = 665;
     static constexpr float kTabMoveTime = 0.2f;
@@ -117,7 +122,7 @@ public:
     Engine::Ref<Engine::SceneObject> tabBtnDown;
     Engine::Ref<Engine::SceneObject> tabBtnLeft;
     Engine::Ref<Engine::SceneObject> tabBtnRight;
-    Engine::Ref<Engine::Transform> statisticsGrid;
+    Engine::Ref<Engine::UIGrid> statisticsGrid;
     Engine::Ref<Engine::Transform> bgIllustrationParent;
 
     // Building state.
@@ -156,6 +161,8 @@ private:
                                 Engine::Vector3 position, int width, int height, float turn);
     void FinishLinks();
     void BuildTabs();
+    // Fills the statistics row (topics held, and the endings of each kind on the tree) and keeps it hidden.
+    void FillStatistics(const std::vector<PlotRow>& table);
     void PickGroup(UIInteractivePlot& cell, bool on);
     void LookOfNode(UIInteractivePlot& cell, bool on);
     void ConfirmLoad(uint32_t plotId);

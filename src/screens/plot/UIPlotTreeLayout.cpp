@@ -78,6 +78,19 @@ std::vector<PlotRow> TableRows() {
     return rows;
 }
 
+size_t CountOfKind(const std::vector<PlotRow>& rows, uint32_t plotType) {
+    return static_cast<size_t>(std::count_if(
+        rows.begin(), rows.end(), [plotType](const PlotRow& row) { return row->plotType == plotType; }));
+}
+
+// Topics of the collection: those above 100 are never held.
+size_t CollectableTopics() {
+    size_t n = 0;
+    if (const auto* records = Kestrel::ConfigDataManager::GetDataArrByName<TopicTable>())
+        for (const auto& record : *records) n += record && !ZephHelper::IsDontNeedInBagTopic(record->id);
+    return n;
+}
+
 std::string TopicName(uint32_t id) {
     const auto row = TableService::GetTopicTable(id);
     return row ? std::string(LocalizationService::GetTopicName(*row)) : std::string();
@@ -91,9 +104,11 @@ std::string TextWord(uint32_t id) {
 }  // namespace
 
 void UIPlotTree::InitTree() {
-    listing.Build(TableRows(), newestDay, SaveService::SystemSave());
+    const std::vector<PlotRow> table = TableRows();
+    listing.Build(table, newestDay, SaveService::SystemSave());
     newestPlotId = listing.newestPlotId;
     BuildTabs();
+    FillStatistics(table);
     treeInteractiveDic.clear();
     dayPosY = -defaultDaySpanY;
     Engine::Transform* view = nodeScrollView ? &nodeScrollView->GetTransform() : nullptr;
@@ -448,6 +463,28 @@ void UIPlotTree::FinishLinks() {
     for (const auto& entry : interactiveList)
         if (UIInteractivePlot* cell = entry.Get()) cells.push_back(cell);
     InteractiveUIInit(cells, false);
+}
+
+void UIPlotTree::FillStatistics(const std::vector<PlotRow>& table) {
+    Engine::UIGrid* grid = statisticsGrid.Get();
+    if (!grid) return;
+    const auto counted = [](uint32_t format, size_t n, size_t total) {
+        return LocalizationService::GetUIText(format, {std::to_string(n), std::to_string(total)});
+    };
+    const auto endings = [&](uint32_t format, uint32_t kind) {
+        return counted(format, CountOfKind(listing.rows, kind), CountOfKind(table, kind));
+    };
+    const std::pair<const char*, std::string> rows[] = {
+        {"话题", counted(kTopicStatText, SaveService::SystemSave().TopicIdList.size(), CollectableTopics())},
+        {"BE", endings(kBEStatText, PlotTreeListing::kBEEnding)},
+        {"TE", endings(kTEStatText, PlotTreeListing::kTEEnding)},
+        {"HE", endings(kHEStatText, PlotTreeListing::kHEEnding)}};
+    for (const auto& [name, text] : rows)
+        if (Engine::UILabel* label = Label(grid->GetTransform(), name)) {
+            label->SetText(text);
+            label->GetSceneObject().SetActive(false);
+        }
+    grid->Reposition();
 }
 
 void UIPlotTree::BuildTabs() {

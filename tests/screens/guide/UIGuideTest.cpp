@@ -15,6 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "screens/guide/UIGuide.h"
 #include "screens/guide/UIGuideItem.h"
+#include "support/UIPointer.h"
 #include "ui/PanelFixture.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/animation/OperationProgress.h"
@@ -210,13 +211,15 @@ TEST_F(UIGuideTest, TheBackHintClosesItOnceItHasShown) {
     auto* guide = dynamic_cast<UIGuide*>(Service().OpenUI(UIName::UIGuide, {EGameGuide::互动提示}));
     ASSERT_TRUE(guide);
     engine->Step();
-    Engine::SceneObject& back = guide->adapterTip->GetTransform().Find(UIGuide::kBackHint)->GetSceneObject();
-    EXPECT_FLOAT_EQ(back.GetTransform().LocalPosition().x, -690);
-    guide->UIClick(&back);
+    Engine::Transform& back = *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint);
+    EXPECT_FLOAT_EQ(back.LocalPosition().x, -690);
+    EngineTest::ClickOn(*engine, back);
+    engine->Step();
     EXPECT_TRUE(Open());
     EXPECT_TRUE(TimerService::IsPause);
     engine->Step(20);
-    guide->UIClick(&back);
+    // Pointed at and clicked as a player does: the hint takes the pointer.
+    EngineTest::ClickOn(*engine, back);
     engine->Step();
     EXPECT_FALSE(Open());
     EXPECT_FALSE(TimerService::IsPause);

@@ -16,15 +16,19 @@
 #include "data/resources/FlipService.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/SaveService.h"
+#include "data/tables/ConfigDataManager.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nrbf/Writer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "screens/guide/UIGuide.h"
 #include "screens/plot/UIPlotTree.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/focus/UIInteractivePlot.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 
 namespace StoryTest {
 namespace {
@@ -153,6 +157,73 @@ TEST_F(UIPlotTreeTest, TheTabStripSlidesAndTheFirstCloseOnlyHidesIt) {
     EXPECT_FALSE(TimerService::IsPause);
 }
 
+// The statistics row counts the topics held against those of the collection, and each kind of ending on
+// the tree against the table's; it is filled and stays hidden. Endings are added to the sample's table:
+// on day one (on the tree, reached or not) and on day three (beyond the newest day).
+TEST_F(UIPlotTreeTest, TheStatisticsRowIsFilledAndStaysHidden) {
+    using Kestrel::ConfigDataManager;
+    const ConfigDataManager::Records sample = *ConfigDataManager::GetDataArrByName<PlotTreeTable>();
+    ConfigDataManager::Records table = sample;
+    struct Ending {
+        uint32_t id, day, plotType;
+    };
+    for (const Ending& e : {Ending{90, 1, 3}, Ending{91, 1, 4}, Ending{92, 3, 3}, Ending{93, 3, 5}}) {
+        auto row = std::make_shared<PlotTreeTable>();
+        row->id = e.id;
+        row->name = "ending";
+        row->nodeType = 2;
+        row->day = e.day;
+        row->plotType = e.plotType;
+        row->parentId = "3";
+        table.push_back(row);
+    }
+    struct Restore {
+        const ConfigDataManager::Records& rows;
+        ~Restore() { (void)ConfigDataManager::addConfigData(PlotTreeTable::StaticClass(), rows); }
+    } restore{sample};
+    ASSERT_TRUE(ConfigDataManager::addConfigData(PlotTreeTable::StaticClass(), table));
+    SaveService::SystemSave().plotOpenSet.Add(91);
+    size_t collection = 0;
+    for (const auto& topic : *ConfigDataManager::GetDataArrByName<TopicTable>())
+        collection += topic->id <= 100;
+    const size_t held = SaveService::SystemSave().TopicIdList.size();
+
+    UIPlotTree& tree = OpenTree();
+    ASSERT_TRUE(tree.statisticsGrid);
+    Engine::Transform& grid = tree.statisticsGrid->GetTransform();
+    const std::pair<const char*, std::string> expected[] = {
+        {"话题", "话题：" + std::to_string(held) + "/" + std::to_string(collection)},
+        {"BE", "BE：1/2"},
+        {"TE", "TE：1/1"},
+        {"HE", "HE：0/1"}};
+    for (const auto& [name, text] : expected) {
+        SCOPED_TRACE(name);
+        Engine::Transform* label = grid.Find(name);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetSceneObject().GetComponent<Engine::UILabel>()->Text(), text);
+        EXPECT_FALSE(label->GetSceneObject().ActiveSelf()) << "nothing shows the row";
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// On the small handheld PC with a screen narrower than the reference, the panel narrows by the width cut
+// off, and the background's plane moves in by half of it, keeping its place from the right edge.
+TEST_F(UIPlotTreeTest, ANarrowHandheldScreenMovesThePlaneInByHalfTheWidthCut) {
+    const float standard = ZephConfig::screenRatioNow;
+    ZephConfig::isSteamDeck = true;
+    ZephConfig::screenRatioNow = 16.0f / 10.0f;
+    UIPlotTree& tree = OpenTree();
+    const float cut = static_cast<float>(ZephConfig::screenFullW) *
+                      (1 - ZephConfig::screenRatioNow / ZephConfig::screenRatioStandard);
+    ZephConfig::isSteamDeck = false;
+    ZephConfig::screenRatioNow = standard;
+    ASSERT_TRUE(tree.bgIllustrationParent);
+    Engine::Transform* plane = tree.bgIllustrationParent->Find("飞机");
+    ASSERT_TRUE(plane);
+    EXPECT_NEAR(plane->LocalPosition().x, 800 - cut / 2, 0.01f);
+    EXPECT_EQ(tree.tabGrid->CellWidth(), 320);
+}
+
 // A locked node's hint shows only while the node is picked; a picked node is scrolled to the view's
 // centre.
 TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
@@ -172,6 +243,49 @@ TEST_F(UIPlotTreeTest, PickingShowsTheHintAndScrollsTheNodeIntoTheMiddle) {
     const Engine::Vector3 centre = view.GetTransform().TransformPoint(
         {region.x + view.ClipOffset().x, region.y + view.ClipOffset().y, 0});
     EXPECT_NEAR(Node(tree, 2)->GetTransform().Position().x, centre.x, 2.0f);
+}
+
+// The first opening brings the tree's guide over it. Cancel (Escape, the right mouse button, the pad's B)
+// closes neither: the guide closes through its back hint or a held confirm, and the tree under it hears
+// no cancel while the guide is up. Closing the guide leaves game time paused for the tree under it (a
+// title menu under the tree only stays still while time is paused), and the tree still asks before
+// loading; time runs again when the tree itself closes.
+TEST_F(UIPlotTreeTest, TheTreesGuideClosedOverItLeavesTheTreePausedAndInCharge) {
+    SaveService::SystemSave().guideOpenList.clear();
+    UIPlotTree& tree = OpenTree();
+    UIGuide* guide = nullptr;
+    for (const auto& pop : UIService::Instance().PopUIList)
+        if (auto* open = dynamic_cast<UIGuide*>(pop.Get())) guide = open;
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->eGameGuide, EGameGuide::剧情树提示);
+    auto& script = engine->Platform().Script();
+    Tap(Engine::KeyCode::Escape);
+    script.PressMouseButton(1);
+    engine->Step();
+    script.ReleaseMouseButton(1);
+    script.ConnectGamepad("pad");
+    script.PressButton(Engine::GamepadButton::B);
+    engine->Step();
+    script.ReleaseButton(Engine::GamepadButton::B);
+    engine->Step(2);
+    EXPECT_TRUE(UIService::Instance().IsPopOpened(UIName::UIGuide)) << "cancel does not close the guide";
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree)) << "nor the tree under it";
+    ZephConfig::ActiveHandler(false);
+    EngineTest::ClickOn(*engine, *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint));
+    engine->Step();
+    ASSERT_FALSE(UIService::Instance().IsPopOpened(UIName::UIGuide));
+    EXPECT_TRUE(TimerService::IsPause) << "the tree is still open";
+
+    engine->Step(31);
+    tree.SetNowUIInteractive(Node(tree, 3), false);
+    Tap(Engine::KeyCode::Return);
+    EXPECT_TRUE(UIService::IsGlobalOpen()) << "confirming a saved node asks first";
+    Tap(Engine::KeyCode::Escape);
+    engine->Step(31);
+    tree.Close(nullptr);
+    engine->Step();
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_FALSE(TimerService::IsPause);
 }
 
 // A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:

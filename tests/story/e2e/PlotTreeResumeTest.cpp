@@ -1,7 +1,7 @@
 // Day one played to its saved nodes, the game quit and started again over the same persistent folder:
 // the title's continue opens the plot tree, and each node loaded from it puts the game back as it stood
 // when that node was saved (map, day, tasks, topics, the player's place), one node, then a later one,
-// then an earlier one.
+// then an earlier one. The tree's own guide meets the player over it the first time, and is clicked away.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,14 @@
 #include "core/scenes/SceneLoader.h"
 #include "data/saves/SaveFiles.h"
 #include "screens/ScreenEnums.h"
+#include "screens/guide/UIGuide.h"
 #include "screens/plot/UIPlotTree.h"
 #include "story/e2e/FirstDayPlay.h"
 #include "story/tasks/StoryFixture.h"
 #include "support/Quiet.h"
+#include "support/UIPointer.h"
 #include "ui/focus/UIInteractivePlot.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
@@ -81,6 +84,12 @@ protected:
         engine->Step();
         engine->Platform().Script().ReleaseKey(key);
         engine->Step();
+    }
+
+    static UIGuide* Guide() {
+        for (const auto& pop : UIService::Instance().PopUIList)
+            if (auto* guide = dynamic_cast<UIGuide*>(pop.Get())) return guide;
+        return nullptr;
     }
 
     UIPlotTree* Tree() {
@@ -166,8 +175,6 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     EXPECT_FALSE(topicsAtQuit.empty()) << "the note on the door gives a topic";
 
     ASSERT_EQ(Restart(), "");
-    // The player has read the tree's own guide, which would otherwise open over it first.
-    SaveService::SystemSave().AddGuideOpened(static_cast<int32_t>(EGameGuide::剧情树提示));
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(SaveFiles::SaveFolder()) /
                                         SaveFiles::GetSaveFileName(SaveFiles::kManual)));
     // The title's focus starts on its new game; continue stands under it.
@@ -176,6 +183,14 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     engine->Step(31);
     Tap(Engine::KeyCode::Return);
     ASSERT_TRUE(engine->StepUntil([&] { return Tree() != nullptr; }, 120)) << "continue opens the plot tree";
+    // A player new to the tree meets its guide over it first, and clicks it away.
+    UIGuide* guide = Guide();
+    ASSERT_TRUE(guide) << "the tree's guide opens over it";
+    EXPECT_EQ(guide->eGameGuide, EGameGuide::剧情树提示);
+    engine->Step(20);
+    EngineTest::ClickOn(*engine, *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint));
+    engine->Step();
+    ASSERT_FALSE(Guide());
     for (const uint32_t id : {1u, 2u, 3u}) EXPECT_TRUE(Tree()->treeInteractiveDic.at(id)->usable()) << id;
 
     EXPECT_EQ(Topics(), topicsAtQuit) << "the topics outlive the restart";

@@ -1,7 +1,8 @@
 // The tutorial guide drawn in a window under the virtual display CI starts (xvfb-run): its first page with
 // the picture, the explanation and the gamepad's key icons (the D-pad on the page, the round A of the
 // hold-to-close hint in the header), in Chinese and in English. With keyboard and mouse the header shows
-// the mouse's back hint instead. The frames are saved beside the test's temporary files.
+// the mouse's back hint instead. The pages of the topics, the plot tree's and the notebook's, keep their
+// explanations inside the text box. The frames are saved beside the test's temporary files.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "core/startup/ZephConfig.h"
 #include "data/localisation/LocalizationService.h"
 #include "screens/ScreenEnums.h"
+#include "screens/guide/UIGuide.h"
+#include "screens/guide/UIGuideItem.h"
 #include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
@@ -83,6 +86,43 @@ TEST_F(GuideWindowTest, TheFirstPageShowsThePictureTheTextAndTheGamepadsIcons) {
         EXPECT_EQ(Count(kHoldHint, Green), 0u) << "keyboard and mouse: the mouse's back hint";
         UIService::Instance().CloseAllPop();
         Frames(2);
+    }
+}
+
+// Each page of the topics' and the plot tree's guides: its picture, its explanation within the text box
+// (nothing spills into the band above the key row or past the box's ends) and its keyboard keys.
+TEST_F(GuideWindowTest, EveryPageKeepsItsTextInsideItsBox) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(BootPastLogo());
+    constexpr std::array<float, 4> kBelowText{-580, 580, -305, -290};
+    constexpr std::array<float, 4> kPastLeft{-670, -585, -290, -210};
+    constexpr std::array<float, 4> kPastRight{585, 670, -290, -210};
+    constexpr std::array<float, 4> kKeyRow{-240, 200, -356, -304};
+    for (const auto language : {ELanguageName::简体中文, ELanguageName::英语}) {
+        LocalizationService::Instance().ChangeLanguage(language);
+        for (const auto topic : {EGameGuide::话题提示, EGameGuide::剧情树提示}) {
+            auto* guide = dynamic_cast<UIGuide*>(UIService::Instance().OpenUI(UIName::UIGuide, {topic}));
+            ASSERT_TRUE(guide);
+            Frames(30);
+            ASSERT_TRUE(guide->guideItem);
+            ASSERT_GE(guide->guideItem->guideCount, 1) << "the pictures are in the package";
+            for (int page = 0; page < guide->guideItem->guideCount; ++page) {
+                const std::string name = guide->guideItem->fileNameArr[static_cast<size_t>(page)] +
+                                         (language == ELanguageName::英语 ? "-en" : "-zh");
+                SCOPED_TRACE(name);
+                if (page > 0) guide->SwitchRight();
+                Frames(2);
+                EngineTest::KeepFrame(*platform, "guide-" + name + ".png");
+                EXPECT_GT(Count(kPicture, [](int r, int g, int b) { return r + g + b > 60; }), 100000u)
+                    << "the picture";
+                EXPECT_GT(Count(kText, Dark), 400u) << "the explanation";
+                EXPECT_EQ(Count(kBelowText, Dark), 0u) << "the explanation runs out of its box";
+                EXPECT_EQ(Count(kPastLeft, Dark) + Count(kPastRight, Dark), 0u);
+                EXPECT_GT(Count(kKeyRow, Dark), 200u) << "the keys";
+            }
+            UIService::Instance().CloseAllPop();
+            Frames(2);
+        }
     }
 }
 

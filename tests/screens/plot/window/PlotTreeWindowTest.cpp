@@ -13,6 +13,7 @@
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/ManualSave.h"
 #include "data/saves/SaveService.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
@@ -139,6 +140,15 @@ TEST_P(PlotTreeWindowTest, ReachedAndLockedNodesAndTheDaySummaryAreDrawnInsideTh
     EXPECT_TRUE(paper.Contains(InkOf(summary))) << "the summary stands in its box";
     EXPECT_GT(Count(InkOf(summary), ink), 800u) << "and is drawn";
     EXPECT_GE(paper.bottom, 0) << "the box ends inside the window";
+
+    // The background's paper plane, pale over the navy ground, and the statistics row kept hidden.
+    const auto& plane =
+        *tree->bgIllustrationParent->Find("飞机")->GetSceneObject().GetComponent<Engine::UITexture>();
+    const Box planeBox = OnScreen(plane);
+    EXPECT_GT(Count(planeBox, [](int r, int g, int b) { return r > 60 && g > 70 && b > 90; }), 2000u)
+        << "the plane is drawn";
+    for (Engine::Transform* label : tree->statisticsGrid->GetTransform().Children())
+        EXPECT_FALSE(label->GetSceneObject().ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlotTreeWindowTest,
