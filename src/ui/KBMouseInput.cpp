@@ -58,6 +58,9 @@ bool KBMouseInput::GetEscDown() {
 bool KBMouseInput::GetReturnDown() {
     return Pressed(KeyCode::Return);
 }
+bool KBMouseInput::GetReturn() {
+    return Held(KeyCode::Return);
+}
 bool KBMouseInput::GetTabDown() {
     return Pressed(KeyCode::Tab);
 }

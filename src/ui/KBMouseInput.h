@@ -18,6 +18,7 @@ public:
     static bool GetAlpha3Down();
     static bool GetEscDown();
     static bool GetReturnDown();
+    static bool GetReturn();
     static bool GetTabDown();
     static bool GetSpaceDown();
     static bool GetSpace();

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "screens/guide/UIGuideItem.h"
 #include "ui/HandleInput.h"
+#include "ui/KBMouseInput.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 #include "ui/widgets/animation/OperationProgress.h"
 #include "ui/widgets/buttons/UIZephButton.h"
@@ -134,7 +135,11 @@ void UIGuide::OnFrame() {
 }
 
 void UIGuide::HoldToClose() {
-    if (!ZephConfig::handlerActive || !HandleInput::GetOk()) {
+    // The keyboard's confirm keys hold to close as the pad's confirm does: the back hint is no focus cell,
+    // so a player with the keyboard alone has no other way out.
+    const bool held = ZephConfig::handlerActive ? HandleInput::GetOk()
+                                                : KBMouseInput::GetReturn() || KBMouseInput::GetSpace();
+    if (!held) {
         aCount = 0;
         if (opStart) DisplayOP(false);
         return;

@@ -205,6 +205,23 @@ TEST_F(UIGuideTest, HoldingConfirmClosesOnTheSixtyFirstFrame) {
     }
 }
 
+// With the keyboard alone, Return or Space held closes it as the pad's confirm does.
+TEST_F(UIGuideTest, HoldingTheKeyboardsConfirmClosesIt) {
+    for (const auto key : {Engine::KeyCode::Return, Engine::KeyCode::Space}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        UIGuide& guide = Guide(EGameGuide::交互NPC提示);
+        auto& script = engine->Platform().Script();
+        script.PressKey(key);
+        engine->Step(60);
+        EXPECT_TRUE(guide.opStart) << "the ring shows while the key is held";
+        EXPECT_TRUE(Open());
+        engine->Step();
+        EXPECT_FALSE(Open()) << "the 61st frame closes";
+        script.ReleaseKey(key);
+        engine->Step(2);
+    }
+}
+
 // With keyboard and mouse the back hint closes it; a close asked while the guide still fades in is
 // ignored, and the game stays paused with it.
 TEST_F(UIGuideTest, TheBackHintClosesItOnceItHasShown) {
