@@ -34,7 +34,7 @@ void RawImage::Fill(UIDrawSink& sink) const {
     if (width_ <= 0 || height_ <= 0 || fill <= 0) return;
     const Vector2 half{width_ * 0.5f, height_ * 0.5f};
     const Vector2 top{half.x, -half.y + height_ * fill};
-    // The rectangle's lower part shows the uv rectangle's lower part, uncut.
+    // The filled lower share of the rectangle shows the same lower share of the uv rectangle, unsqueezed.
     const Rect shown{uvRect_.x, uvRect_.y + uvRect_.height * (1 - fill), uvRect_.width,
                      uvRect_.height * fill};
     if (rendered_)
