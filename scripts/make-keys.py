@@ -18,10 +18,14 @@ GLYPHS = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
     "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
     "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
     "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
     "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
     "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
     "c": ["00000", "00000", "01110", "10000", "10000", "10001", "01110"],
@@ -41,6 +45,8 @@ CAP_EDGE = (40, 44, 56)
 INK = (34, 38, 50)
 GREEN = (58, 168, 74)
 RED = (206, 58, 52)
+BLUE = (52, 110, 200)
+YELLOW = (222, 172, 30)
 PAD = (70, 76, 92)
 TOUCH = (56, 92, 140)
 
@@ -92,13 +98,17 @@ def disc(c, x0, colour, label):
     letters(c, label, cx, cy, 2, (255, 255, 255))
 
 
+def shoulder(c, x0, name):
+    """One shoulder button with its name."""
+    c.rect(x0 + 2, 6, x0 + 30, 26, shade(PAD, -40))
+    c.rect(x0 + 3, 7, x0 + 29, 25, PAD)
+    letters(c, name, x0 + 16, 16, 2, (255, 255, 255))
+
+
 def shoulders(c, x0):
-    """The two shoulder buttons side by side, each with its name."""
+    """The two shoulder buttons side by side."""
     for i, name in enumerate(("LB", "RB")):
-        bx = x0 + i * 32
-        c.rect(bx + 2, 6, bx + 30, 26, shade(PAD, -40))
-        c.rect(bx + 3, 7, bx + 29, 25, PAD)
-        letters(c, name, bx + 16, 16, 2, (255, 255, 255))
+        shoulder(c, x0 + i * 32, name)
 
 
 def d_pad(c, x0):
@@ -116,8 +126,8 @@ def d_pad(c, x0):
         c.rect(x0 + 26 - i, 15 - i, x0 + 27 - i, 17 + i, white)  # right
 
 
-def mouse_left(c, x0):
-    """A mouse from above with its left button lit."""
+def mouse(c, x0, right):
+    """A mouse from above with its left or right button lit."""
     body, edge, lit = CAP, CAP_EDGE, (240, 170, 40)
     for y in range(2, 30):
         for x in range(x0 + 6, x0 + 26):
@@ -127,7 +137,10 @@ def mouse_left(c, x0):
             d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
             if d <= 8:
                 c.put(x, y, edge if d > 6.8 else body)
-    c.rect(x0 + 8, 4, x0 + 16, 14, lit)
+    if right:
+        c.rect(x0 + 17, 4, x0 + 25, 14, lit)
+    else:
+        c.rect(x0 + 8, 4, x0 + 16, 14, lit)
     c.rect(x0 + 16, 3, x0 + 17, 15, edge)
     c.rect(x0 + 7, 14, x0 + 25, 15, edge)
 
@@ -164,25 +177,29 @@ def back_mark(c):
 
 ATLASES = {
     "键鼠按键": [("E", 32), ("W", 32), ("Esc", 32), ("ctrl", 48), ("shift", 48), ("tab", 48), ("空格", 48),
-                ("Space", 112), ("左键", 32)],
-    "手柄按键": [("A", 32), ("B", 32), ("LBRB", 64), ("十字键", 32)],
+                ("Space", 112), ("左键", 32), ("F", 32), ("Q", 32), ("R", 32), ("S", 32), ("右键", 32)],
+    "手柄按键": [("A", 32), ("B", 32), ("LBRB", 64), ("十字键", 32), ("X", 32), ("Y", 32), ("LB", 32), ("RB", 32)],
     "触控按键": [("互动", 48), ("返回", 32)],
 }
 
 
 def painter(c, name, x, w):
     painters = {
-        "E": lambda: key_cap(c, x, w, "E"),
-        "W": lambda: key_cap(c, x, w, "W"),
+        **{key: (lambda key=key: key_cap(c, x, w, key)) for key in ("E", "W", "F", "Q", "R", "S")},
         "Esc": lambda: key_cap(c, x, w, "Esc", 1),
         "ctrl": lambda: key_cap(c, x, w, "ctrl", 1),
         "shift": lambda: key_cap(c, x, w, "shift", 1),
         "tab": lambda: key_cap(c, x, w, "tab", 1),
         "空格": lambda: space_bar(c, x, w),
         "Space": lambda: key_cap(c, x, w, "Space", 2),
-        "左键": lambda: mouse_left(c, x),
+        "左键": lambda: mouse(c, x, False),
+        "右键": lambda: mouse(c, x, True),
         "A": lambda: disc(c, x, GREEN, "A"),
         "B": lambda: disc(c, x, RED, "B"),
+        "X": lambda: disc(c, x, BLUE, "X"),
+        "Y": lambda: disc(c, x, YELLOW, "Y"),
+        "LB": lambda: shoulder(c, x, "LB"),
+        "RB": lambda: shoulder(c, x, "RB"),
         "LBRB": lambda: shoulders(c, x),
         "十字键": lambda: d_pad(c, x),
         "互动": lambda: touch_button(c, x, w, hand_mark(c)),

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the weather panel's four pictures of the time of day under content/AB/Templates/UI/texture/:
 the same street of rooftops under a day, dusk, night and overcast sky, at a small size the panel
-stretches over the screen. Run from the repository root; it writes the same bytes on every run."""
+stretches over the screen; and the strip of its time bar, warm daylight on its left half and night blue
+on its right, uncovered from the left as the bar fills. Run from the repository root; it writes the same
+bytes on every run."""
 
 from pathlib import Path
 
@@ -41,10 +43,19 @@ def painter(top, low, houses, lit, body):
     return pixel
 
 
+BAR_WIDTH, BAR_HEIGHT = 320, 8
+BAR_DAY, BAR_NIGHT = (255, 206, 112), (96, 120, 208)
+
+
+def bar(x, y):
+    return bytes((BAR_DAY if x < BAR_WIDTH // 2 else BAR_NIGHT) + (255,))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, (top, low, houses, lit, body) in WEATHERS.items():
         (OUT / f"{name}.png").write_bytes(png(WIDTH, HEIGHT, painter(top, low, houses, lit, body)))
+    (OUT / "天气_进度.png").write_bytes(png(BAR_WIDTH, BAR_HEIGHT, bar))
 
 
 if __name__ == "__main__":

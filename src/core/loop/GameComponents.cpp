@@ -42,6 +42,7 @@
 #include "screens/text/UIText.h"
 #include "screens/title/UIMain.h"
 #include "screens/topic/UITopic.h"
+#include "screens/weather/PointSlider.h"
 #include "screens/weather/UITimer.h"
 #include "screens/weather/UIWeather.h"
 #include "story/GameFacade.h"
@@ -233,6 +234,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIAnimationLogo>();
     components.Register<UIScreenMask>();
     components.Register<UIGame>();
+    components.Register<PointSlider>();
     components.Register<UITimer>();
     components.Register<UIWeather>();
     components.Register<UIGuide>();

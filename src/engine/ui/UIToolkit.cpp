@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGridLayout.h"
 #include "engine/ui/canvas/CanvasOutline.h"
+#include "engine/ui/canvas/CanvasSlider.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/canvas/RawImage.h"
 #include "engine/ui/events/UIButton.h"
@@ -47,6 +48,7 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<CanvasOutline>(skip);
     components.Register<CanvasGridLayout>(skip);
     components.Register<RawImage>(skip);
+    components.Register<CanvasSlider>(skip);
     components.Register<Canvas>(skip);
     components.Register<UIRoot>("UIRoot");
     assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {

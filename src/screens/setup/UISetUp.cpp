@@ -432,10 +432,27 @@ void UISetUp::UIHoverOver(Engine::SceneObject* obj) {
     UISystemChild::UIHoverOver(obj);
 }
 
+void UISetUp::PickOn(Engine::SceneObject* obj) {
+    UISystemChild::PickOn(obj);
+    MarkListRow(obj, true);
+}
+
 void UISetUp::EndPickOn(Engine::SceneObject* obj) {
     UISystemChild::EndPickOn(obj);
+    MarkListRow(obj, false);
     if (auto* cell = obj ? obj->GetComponent<UIInteractive>() : nullptr; cell && cell->editable())
         EnableSlider(*cell, false);
+}
+
+void UISetUp::MarkListRow(Engine::SceneObject* obj, bool isFocus) {
+    const auto* item = obj ? obj->GetComponent<UIInteractivePopupItem>() : nullptr;
+    UIZephPopup* popup = item ? item->parentPopup.Get() : nullptr;
+    if (!popup) return;
+    // The focused row is the one the use key chooses.
+    if (isFocus)
+        popup->PickOn(item->y);
+    else
+        popup->EndPickOn(item->y);
 }
 
 void UISetUp::UIPress(Engine::SceneObject* obj) {

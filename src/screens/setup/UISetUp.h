@@ -47,6 +47,7 @@ public:
     void OnDestroyed() override;
     void OnLanguageChanged() override;
     void InitHandheld() override;
+    void PickOn(Engine::SceneObject* obj) override;
     void EndPickOn(Engine::SceneObject* obj) override;
     void OnTrigger(Engine::SceneObject* obj) override;
     void UIHoverOver(Engine::SceneObject* obj) override;
@@ -116,6 +117,8 @@ private:
     // Shows the slider's value and stores it when it changed, bringing the music and map sounds to it;
     // true when stored with the audio system there.
     bool TakeVolume(const Engine::UISlider* slider, Engine::UILabel* shown, float& stored);
+    // A row of an open list marked in its list as focused, or no longer.
+    void MarkListRow(Engine::SceneObject* obj, bool isFocus);
     // "auto" or "skip": the toggle flips and its setting follows.
     void FlipToggle(std::string_view name);
 

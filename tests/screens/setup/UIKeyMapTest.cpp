@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "data/localisation/LocalizationService.h"
+#include "data/resources/AtlasService.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UISprite.h"
 #include "screens/setup/UIKeyMap.h"
 #include "screens/setup/UIKeyMapPopup.h"
 #include "screens/setup/UISetUp.h"
@@ -174,6 +177,28 @@ TEST_F(UIKeyMapTest, TheBoundOptionChangesNothingAndTheConfirmStyleSwitchesAtOnc
     Devices().ReleaseButton(GamepadButton::B);
     engine->Step();
     save.confirmStyle = EConfirmStyle::A确认B取消;
+}
+
+// Every key a popup offers and every key cap of the page's layouts is an icon of that device's atlas.
+TEST_F(UIKeyMapTest, EveryKeyOfferedOrShownHasItsIcon) {
+    UISetUp& page = Page();
+    for (const bool handler : {false, true}) {
+        SCOPED_TRACE(handler ? "gamepad" : "keyboard");
+        const auto atlas = AtlasService::Instance().GetKeyAtlas(false, handler);
+        ASSERT_TRUE(atlas);
+        for (const std::string& key : Popup(page, EKeyMapFunction::交互, false, handler).items)
+            EXPECT_TRUE(atlas->Sprite(key)) << key;
+        Engine::Transform* layout = page.uiKeyMap->GetTransform().Find(handler ? "map/XB" : "map/KB");
+        ASSERT_TRUE(layout);
+        int caps = 0;
+        for (const Engine::UISprite* cap :
+             layout->GetSceneObject().GetComponentsInChildren<Engine::UISprite>(true)) {
+            EXPECT_TRUE(cap->Atlas() && cap->Atlas()->Sprite(cap->SpriteName())) << cap->SpriteName();
+            EXPECT_TRUE(atlas->Sprite(cap->SpriteName())) << cap->SpriteName() << " of the device's atlas";
+            ++caps;
+        }
+        EXPECT_EQ(caps, handler ? 6 : 9);
+    }
 }
 
 }  // namespace

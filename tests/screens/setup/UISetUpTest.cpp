@@ -128,6 +128,47 @@ TEST_F(UISetUpTest, WindowModeAndSizeReachTheWindowAtOnceAndTheSizeListOnlyForAW
     EXPECT_TRUE(page.hasChange());
 }
 
+// The gamepad walks the right column through the size list, opens it only for a window, and picks the
+// size below the current one.
+TEST_F(UISetUpTest, TheGamepadReachesTheSizeListAndPicksASizeInAWindow) {
+    ZephConfig::ActiveHandler(true);
+    UISetUp& page = OpenPage(true);
+    const auto focused = [&page] { return std::string(page.NowUIInteractive()->GetSceneObject().Name()); };
+    ASSERT_TRUE(page.NowUIInteractive());
+    struct Move {
+        GamepadButton button;
+        std::string to;
+    };
+    const std::vector<Move> walk{
+        {GamepadButton::DpadRight, "window"},  {GamepadButton::DpadDown, "resolution"},
+        {GamepadButton::DpadDown, "language"}, {GamepadButton::DpadDown, "keyMap"},
+        {GamepadButton::DpadUp, "language"},   {GamepadButton::DpadUp, "resolution"}};
+    for (const Move& move : walk) {
+        Press({move.button});
+        EXPECT_EQ(focused(), move.to);
+    }
+    ASSERT_EQ(focused(), "resolution");
+    // Past the page's half-second debounce of uses.
+    const auto confirm = [this] {
+        engine->Step(40);
+        Press({GamepadButton::A});
+    };
+    confirm();
+    EXPECT_FALSE(page.resolutionPopup->IsOpen()) << "full screen has no size to choose";
+
+    page.windowModePopup->SetValue("窗口模式");
+    ASSERT_EQ(page.resolutionPopup->Value(), "1600x900");
+    confirm();
+    ASSERT_TRUE(page.resolutionPopup->IsOpen());
+    Press({GamepadButton::DpadDown});
+    confirm();
+    EXPECT_FALSE(page.resolutionPopup->IsOpen());
+    EXPECT_EQ(page.resolutionPopup->Value(), "1680x1050");
+    EXPECT_EQ(page.systemSave->windowSize, EWindowSize::W1680x1050);
+    EXPECT_EQ(engine->Platform().ScreenSize(), (Engine::Resolution{1680, 1050}));
+    EXPECT_EQ(focused(), "resolution") << "back on the row";
+}
+
 TEST_F(UISetUpTest, ClearingTheSavesWritesNoSettingsWithinASecondAndTheTitleLosesContinue) {
     SaveService::SystemSave().OpenUIPlotTree = true;
     UISetUp& page = OpenPage(true);

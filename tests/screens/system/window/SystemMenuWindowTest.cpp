@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "data/saves/SaveFiles.h"
@@ -95,11 +96,24 @@ TEST_F(SystemMenuWindowTest, TheSettingsAndKeyMapPagesAreDrawn) {
     page->uiKeyMap->OpenUI();
     Frames(3);
     EXPECT_TRUE(platform->SaveLastFrame("system-menu-keymap.png").ok());
-    EXPECT_GT(Near(kNavy, {-615, -505, 155, 205}), 5000u) << "the first key cap";
+    EXPECT_GT(Near(kNavy, {-580, -540, 160, 200}), 1000u) << "the first key's icon";
     EXPECT_EQ(Near(kFill, {-470, -330, 245, 260}), 0u) << "the settings page is hidden";
     EXPECT_GT(Near(kNavy, {-470, -150, 60, 100}), 20u) << "the bound function beside shift";
     EXPECT_GT(Near(kPaper, {-800, 800, -400, 300}), 500000u);
     ZephConfig::kbMouseActive = false;
+
+    // On the gamepad's layout X is its round blue button (shaded by the page): dark within, paper at the
+    // corners of its place.
+    ZephConfig::ActiveHandler(true);
+    page->uiKeyMap->OpenUI();
+    Frames(3);
+    ZephConfig::ActiveHandler(false);
+    EXPECT_TRUE(platform->SaveLastFrame("system-menu-keymap-pad.png").ok());
+    const Rgb xButton{1, 16, 63};
+    EXPECT_GT(Near(xButton, {-575, -545, -35, -5}), 300u) << "the X button";
+    for (const auto& corner :
+         {std::array<float, 4>{-588, -582, 2, 8}, std::array<float, 4>{-538, -532, -48, -42}})
+        EXPECT_GT(Near(kPaper, corner), 20u) << "a corner beside the round button";
     SaveService::Language(ELanguageName::简体中文);
 }
 

@@ -1,6 +1,7 @@
 // The weather and timer panels in a window under the virtual display CI starts (xvfb-run): the weather
 // picture of the previous time of day fills the screen and cross-fades to the new one; the timer's
-// labels are drawn in debug mode only. The frames are saved beside the test for a look.
+// labels are drawn in debug mode only; the time bar uncovers its strip up to its value, its point at the
+// value's place. The frames are saved beside the test for a look.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include "core/loop/Game.h"
 #include "core/startup/ZephConfig.h"
 #include "core/startup/ZephEventType.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UIRoot.h"
+#include "screens/weather/PointSlider.h"
 #include "screens/weather/UITimer.h"
 #include "story/tasks/NormalTask.h"
 #include "support/FramePixels.h"
@@ -50,6 +54,42 @@ TEST_F(WeatherWindowTest, ThePreviousSkyFillsTheScreenAndFadesIntoTheNewOne) {
     EXPECT_TRUE(platform->SaveLastFrame("weather-night.png").ok());
     EXPECT_GT(Near(nightHouses, street), 300000u);
     EXPECT_EQ(Near(duskHouses, street), 0u);
+}
+
+TEST_F(WeatherWindowTest, TheTimeBarUncoversItsStripUpToItsValueWithThePointAtItsEnd) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(BootPastLogo());
+    UIBase* panel = UIService::Instance().OpenUI(UIName::UIWeather, {int32_t{0}, int32_t{0}});
+    ASSERT_TRUE(panel);
+    Engine::Transform* fillAt = panel->GetTransform().Find("时间条/Slider/Fill Area/Fill");
+    ASSERT_TRUE(fillAt);
+    auto* fill = fillAt->GetSceneObject().GetComponent<PointSlider>();
+    ASSERT_TRUE(fill);
+    // The bar runs from -600 to 600 at -470; its strip is day on the left half and night on the right.
+    const Rgb day{255, 206, 112}, night{96, 120, 208}, point{255, 255, 255};
+    const auto along = [](float from, float to) { return std::array<float, 4>{from, to, -474, -466}; };
+    const auto pointAt = [](float x) { return std::array<float, 4>{x - 10, x + 10, -480, -460}; };
+    Frames(3);
+    EXPECT_EQ(Near(day, along(-600, 600)) + Near(point, pointAt(-600)), 0u) << "hidden until the bar moves";
+
+    fill->UpdateValue(0.3f);
+    Frames(3);
+    EXPECT_TRUE(platform->SaveLastFrame("weather-bar-0.3.png").ok());
+    EXPECT_GT(Near(day, along(-590, -270)), 1000u);
+    EXPECT_EQ(Near(night, along(-600, 600)), 0u) << "a squeezed strip would show its night half";
+    EXPECT_EQ(Near(day, along(-220, 600)), 0u);
+    EXPECT_GT(Near(point, pointAt(-240)), 100u);
+    EXPECT_EQ(Near(point, pointAt(360)), 0u);
+
+    fill->UpdateValue(0.8f);
+    Frames(3);
+    EXPECT_TRUE(platform->SaveLastFrame("weather-bar-0.8.png").ok());
+    EXPECT_GT(Near(day, along(-590, -10)), 1000u);
+    EXPECT_EQ(Near(night, along(-590, -20)), 0u) << "the strip's halves keep their places";
+    EXPECT_GT(Near(night, along(20, 330)), 1000u);
+    EXPECT_EQ(Near(night, along(390, 600)), 0u);
+    EXPECT_GT(Near(point, pointAt(360)), 100u);
+    EXPECT_EQ(Near(point, pointAt(-240)), 0u);
 }
 
 TEST_F(WeatherWindowTest, TheTimerIsDrawnInDebugModeOnly) {
