@@ -81,7 +81,7 @@ def park():
     c.each(0, 100, WIDTH, PATH_TOP, lambda x, y, _: mix((112, 168, 88), (96, 152, 76), (y - 100) / 16))
     for x, top, radius, seed in ((40, 70, 26, 1), (160, 60, 32, 2), (330, 66, 28, 3)):
         tree(c, x, top, radius, seed)
-    lamp_post(c, 250)
+    lamp_post(c, 292)
 
     def gravel(x, y, _):
         return shade((196, 180, 150), int(noise(x, y, 7) * 18) - 9)
