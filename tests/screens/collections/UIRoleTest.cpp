@@ -83,7 +83,9 @@ TEST_F(UIRoleTest, TheCharactersMetShowTheirTopicsNewestFirstAndTheirRecordStrip
     EXPECT_EQ(page.headIcon->GetTexture()->Name(), "Brannoc");
     EXPECT_EQ(page.topicCount->Text(), "( 已获得: 1 / 总数: 3 )");
     EXPECT_EQ(Names(page.topicParent.Get()), (std::vector<std::string>{"91"}));
-    EXPECT_EQ(Names(&Find(page, UIRole::kRecordList)->GetTransform()), (std::vector<std::string>{"4"}));
+    // Her slots 2 and 3 are day two's, not yet met.
+    EXPECT_EQ(Names(&Find(page, UIRole::kRecordList)->GetTransform()),
+              (std::vector<std::string>{"4", "locked2", "locked3"}));
     EXPECT_NE(RecordText(page).find("屋外"), std::string::npos) << RecordText(page);
     EXPECT_FALSE(page.topicPage->GetSceneObject().ActiveSelf()) << "one page needs no page line";
 

@@ -1,6 +1,6 @@
 // The reasoning on the sample's day two, where the heroine works out where Inky the cat went: three parts
 // of one question each (where she hid, what was singing in the bus shelter, where the walkman's owner is
-// written). Task 205001 announces the notebook (topic 91) and opens the panel; answered right it leads to the
+// written). Task 205001 opens the panel; answered right it leads to the
 // refining trial (205002), given up to 205003. Picks are mouse clicks on the candidates.
 
 #include <algorithm>
@@ -75,13 +75,11 @@ protected:
 };
 
 TEST_F(UIReasoningTest, TheSampleAnsweredRightLeadsToTheTrial) {
-    // The HUD, which gathers the topic the task's movie announces, is not open here.
+    // The notebook holds the walkman's note, as when the bench in the park was looked at first.
     Saves().AddTopicAcquied(*TableService::GetTopicTable(kNotebook));
     tracker->Accept(kReasoningTask, true, true);
     engine->Step();
     ASSERT_TRUE(Panel());
-    EXPECT_EQ(std::count(heard->names.begin(), heard->names.end(), "CV_TOPIC_ACQUIRE"), 1)
-        << "the notebook, first";
 
     const std::vector<std::vector<int32_t>> order = {
         {kShelter, kLandlady, kWalkman}, {kWalkman, kMedicine, kNote}, {kNotebook, kNote, kLandlady}};

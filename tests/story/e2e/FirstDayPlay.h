@@ -1,17 +1,14 @@
 #pragma once
 // The sample story's first day as a player plays it on the headless backend, from the boot to the next
 // morning: the title's new game, the opening and its next morning, the bookshop's broken window on the
-// street, who was in the shop, the stairs home and the note on the home's door. The player walks with
-// the keys and uses things with the interact key, reads every line and subtitle through with Return, and
-// answers the question on the topic panel with the focus keys. Each step answers what it did not reach,
+// street, who was in the shop, the stairs home and the note on the home's door, with the keyboard or the
+// gamepad alone (StoryPlayer). Each step answers what it did not reach,
 // or nothing; the end-to-end test checks between the steps, the benchmark times them.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "engine/backend/headless/HeadlessEngine.h"
-#include "engine/input/KeyCode.h"
+#include "story/e2e/StoryPlayer.h"
 
 namespace StoryPlay {
 
@@ -23,14 +20,10 @@ inline constexpr int32_t kWhoTask = 200003;
 inline constexpr int32_t kStairsTask = 200006;
 inline constexpr int32_t kNextMorningTask = 200101;
 
-class FirstDayPlay {
+class FirstDayPlay : public StoryPlayer {
 public:
-    explicit FirstDayPlay(Engine::HeadlessEngine& engine) : engine_(engine) {}
+    using StoryPlayer::StoryPlayer;
 
-    // The logo hands over to the title, which comes up.
-    std::string ToTitle();
-    // The title's new game, up to the game scene.
-    std::string NewGame();
     // The opening and the next morning on the street, up to day one's window.
     std::string Opening();
     std::string LookAtTheWindow();
@@ -39,22 +32,11 @@ public:
     std::string GoHome();
     // The note with its topic and save, and the night into the next day.
     std::string ReadTheNote();
-    // Every step above in order, up to the first that fails.
+    // Every step from the boot in order, up to the first that fails.
     std::string PlayThrough();
 
-    // Plays the running movies to their end, reading every line and subtitle through.
-    std::string PlayMovies();
     // The next day's card goes by itself; the next morning's task comes after it.
     std::string AwaitTheNextMorning();
-
-private:
-    bool StepUntil(const std::function<bool()>& done, int frames);
-    // Holds the key that walks toward the thing until it shows its icon and may be used, then presses the
-    // interact key.
-    std::string WalkUpAndUse(int32_t entity);
-    void Tap(Engine::KeyCode key);
-
-    Engine::HeadlessEngine& engine_;
 };
 
 }  // namespace StoryPlay

@@ -3,14 +3,16 @@
 // the street, the stairs home, the note on the home's door with its topic and save, and the next
 // morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
 // once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
-// log is the same.
+// log is the same. The keyboard plays it, and so does the gamepad alone.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/startup/GameLogic.h"
@@ -26,17 +28,18 @@ namespace StoryTest {
 namespace {
 
 using StoryPlay::FirstDayPlay;
+using StoryPlay::InputKind;
 
 constexpr int32_t kHeroine = 1;
 constexpr int32_t kShopkeeper = 2;
 
-// The log of the first run, for the second to match.
-std::vector<std::string>& FirstRunLog() {
-    static std::vector<std::string> lines;
-    return lines;
+// The log of each input kind's first run, for its second to match.
+std::vector<std::string>& FirstRunLog(InputKind kind) {
+    static std::map<InputKind, std::vector<std::string>> lines;
+    return lines[kind];
 }
 
-class FirstDayTest : public StoryFixture, public ::testing::WithParamInterface<int> {
+class FirstDayTest : public StoryFixture, public ::testing::WithParamInterface<std::tuple<InputKind, int>> {
 protected:
     FirstDayTest() : StoryFixture(ERunningMode::None, StoryBoot::Whole) {}
     static TrackMgr& Tracker() { return *GameFacade::GetTrackMgr(); }
@@ -48,8 +51,8 @@ protected:
     }
     // The console lines that begin with one of the milestones, as that milestone.
     std::vector<std::string> Milestones() {
-        static const std::vector<std::string> kinds = {"depURL = ", "load All Config Complete!", "OpenUI:UIAnimationLogo",
-                                                       "OpenUI:UIMain", "切换场景:"};
+        static const std::vector<std::string> kinds = {
+            "depURL = ", "load All Config Complete!", "OpenUI:UIAnimationLogo", "OpenUI:UIMain", "切换场景:"};
         std::vector<std::string> seen;
         for (const std::string& line : engine.ConsoleLines())
             for (const std::string& kind : kinds)
@@ -77,7 +80,8 @@ protected:
     // Roles of that id standing anywhere.
     int Roles(int32_t id) {
         int n = 0;
-        for (RoleCharacter* role : engine->GetWorld().FindObjectsOfType<RoleCharacter>()) n += role->CharacterId() == id;
+        for (RoleCharacter* role : engine->GetWorld().FindObjectsOfType<RoleCharacter>())
+            n += role->CharacterId() == id;
         return n;
     }
     void ExpectOneHeroineAndShopkeeper(const std::string& where) {
@@ -88,7 +92,7 @@ protected:
         return std::filesystem::path(SaveFiles::SaveFolder()) / SaveFiles::GetSaveFileName(kind);
     }
 
-    FirstDayPlay play{*engine};
+    FirstDayPlay play{*engine, std::get<0>(GetParam())};
 };
 
 TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
@@ -96,9 +100,10 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     // "Init_Load" loads the tables, "Start" opens the logo once "Login" has seen the services ready.
     ASSERT_EQ(play.ToTitle(), "");
     ASSERT_EQ(play.NewGame(), "");
-    EXPECT_EQ(Milestones(), (std::vector<std::string>{"depURL = ", "load All Config Complete!", "OpenUI:UIAnimationLogo",
-                                                     "切换场景:empty", "切换场景:MainScene", "OpenUI:UIMain",
-                                                     "切换场景:empty", "切换场景:GameScene"}));
+    EXPECT_EQ(Milestones(),
+              (std::vector<std::string>{"depURL = ", "load All Config Complete!", "OpenUI:UIAnimationLogo",
+                                        "切换场景:empty", "切换场景:MainScene", "OpenUI:UIMain",
+                                        "切换场景:empty", "切换场景:GameScene"}));
     const Kestrel::FSM_C* startUp = Kestrel::Game::Get()->findObject<Kestrel::GameLogic>()->Machine();
     EXPECT_TRUE(startUp->selfGetCurrState(ZephGameStateNames::Start));
     EXPECT_FALSE(startUp->selfGetCurrState(ZephGameStateNames::Login));
@@ -136,13 +141,15 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     ExpectOneHeroineAndShopkeeper("on day two");
 
-    EXPECT_EQ(Lines("------接受任务 : "),
-              (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头", "破窗_谁在店里",
-                                        "破窗_雷声", "雨后_出门", "雨后_回家", "雨后_门上字条", "雨后_开台灯", "拍卡_周老板",
-                                        "雨后_入夜", "找猫_出门"}));
-    EXPECT_EQ(Lines("执行任务 : "), (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
-                                                             "雨后_出门", "雨后_回家", "雨后_开台灯", "雨后_门上字条",
-                                                             "雨后_入夜"}));
+    EXPECT_EQ(
+        Lines("------接受任务 : "),
+        (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
+                                  "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "雨后_门上字条",
+                                  "雨后_开台灯", "拍卡_周老板", "雨后_入夜", "找猫_出门"}));
+    EXPECT_EQ(
+        Lines("执行任务 : "),
+        (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
+                                  "雨后_出门", "雨后_回家", "雨后_开台灯", "雨后_门上字条", "雨后_入夜"}));
     engine->Step(10);
     const auto slots = SaveFiles::ImportSaveData<ManualSave>(SaveFiles::GetSaveFileName(SaveFiles::kManual));
     ASSERT_TRUE(slots) << "the slots file reads back";
@@ -154,11 +161,15 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     ASSERT_TRUE(note->saveInfo);
     Tracker().SetCurrentDay(note->saveInfo->day, false);
     Tracker().LoadSave(*note);
-    ASSERT_TRUE(engine->StepUntil([] { return MapMgr::MapIsValid && MapMgr::nowMapId == EGameMap::家; }, 600));
+    ASSERT_TRUE(
+        engine->StepUntil([] { return MapMgr::MapIsValid && MapMgr::nowMapId == EGameMap::家; }, 600));
     ASSERT_EQ(play.PlayMovies(), "");
     ASSERT_EQ(play.AwaitTheNextMorning(), "");
     EXPECT_EQ(Count("进入第二天"), 2);
-    EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kNextMorningTask)) << "the next morning waits at the home's door";
+    EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kNextMorningTask))
+        << "the next morning waits at the home's door";
+    EXPECT_EQ(ZephConfig::handlerActive, play.Kind() == InputKind::Gamepad)
+        << "the game took its input from the pad";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_TRUE(Warnings().empty()) << "the sample has every row the day asks for: " << Warnings().front();
     // Start-up looks for the templates of screens still to come; every panel the day opens has its own.
@@ -168,13 +179,20 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
         if (std::find(opened.begin(), opened.end(), name) != opened.end()) missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "every panel of the day has its template: " << missing.front();
 
-    if (FirstRunLog().empty())
-        FirstRunLog() = Comparable();
+    std::vector<std::string>& firstRun = FirstRunLog(play.Kind());
+    if (firstRun.empty())
+        firstRun = Comparable();
     else
-        EXPECT_EQ(Comparable(), FirstRunLog()) << "a fresh folder plays the same day the same way";
+        EXPECT_EQ(Comparable(), firstRun) << "a fresh folder plays the same day the same way";
 }
 
-INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, FirstDayTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, FirstDayTest,
+                         ::testing::Combine(::testing::Values(InputKind::Keyboard, InputKind::Gamepad),
+                                            ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<FirstDayTest::ParamType>& info) {
+                             return StoryPlay::NameOf(std::get<0>(info.param)) +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace StoryTest

@@ -1,0 +1,179 @@
+#include "story/e2e/StoryPlayer.h"
+
+#include "core/scenes/SceneLoader.h"
+#include "data/resources/FlipService.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "story/GameFacade.h"
+#include "story/maps/MapMgr.h"
+#include "story/maps/SceneTriggerEvent.h"
+#include "story/movies/EventMgr.h"
+#include "story/tasks/PlayerEventListener.h"
+#include "story/tasks/TrackMgr.h"
+#include "ui/UIService.h"
+#include "world/characters/RoleCharacter.h"
+
+namespace StoryPlay {
+
+using namespace Zeph;
+using Engine::GamepadAxis;
+using Engine::GamepadButton;
+using Engine::KeyCode;
+
+namespace {
+
+SceneTriggerEvent* Trigger(int32_t entity) {
+    for (SceneTriggerEvent* trigger :
+         Engine::Runtime::Get().GetWorld().FindObjectsOfType<SceneTriggerEvent>())
+        if (trigger->characterId == entity) return trigger;
+    return nullptr;
+}
+
+KeyCode KeyOf(bool horizontal, bool positive) {
+    if (horizontal) return positive ? KeyCode::D : KeyCode::A;
+    return positive ? KeyCode::W : KeyCode::S;
+}
+
+}  // namespace
+
+std::string NameOf(InputKind kind) {
+    return kind == InputKind::Keyboard ? "Keyboard" : "Gamepad";
+}
+
+StoryPlayer::StoryPlayer(Engine::HeadlessEngine& engine, InputKind kind) : engine_(engine), kind_(kind) {
+    if (kind_ == InputKind::Gamepad) engine_.Platform().Script().ConnectGamepad("test pad");
+}
+
+bool StoryPlayer::InScene(const std::string& name) {
+    // The switcher comes with the game's subsystems, on the boot's first frame.
+    if (!SceneLoader::haveInstance()) return false;
+    const SceneLoader& loader = SceneLoader::Get();
+    return !loader.Changing() && loader.CurrentScene && loader.CurrentScene->SceneName == name;
+}
+
+bool StoryPlayer::Active(int32_t task) {
+    const TrackMgr* tracker = GameFacade::GetTrackMgr();
+    return tracker && tracker->IsContantTask(task);
+}
+
+bool StoryPlayer::StepUntil(const std::function<bool()>& done, int frames) {
+    return engine_.StepUntil(done, frames);
+}
+
+void StoryPlayer::Press(KeyCode key, GamepadButton button) {
+    Engine::ScriptedInput& script = engine_.Platform().Script();
+    if (kind_ == InputKind::Keyboard)
+        script.PressKey(key);
+    else
+        script.PressButton(button);
+    engine_.Step();
+    if (kind_ == InputKind::Keyboard)
+        script.ReleaseKey(key);
+    else
+        script.ReleaseButton(button);
+    engine_.Step();
+}
+
+void StoryPlayer::Confirm() {
+    Press(KeyCode::Return, GamepadButton::A);
+}
+
+void StoryPlayer::Interact() {
+    // The default bindings of the interact function.
+    Press(KeyCode::W, GamepadButton::A);
+}
+
+void StoryPlayer::Lean(Direction direction, bool held) {
+    const bool horizontal = direction == Direction::Left || direction == Direction::Right;
+    const bool positive = direction == Direction::Right || direction == Direction::Up;
+    Engine::ScriptedInput& script = engine_.Platform().Script();
+    if (kind_ == InputKind::Gamepad)
+        script.SetAxis(horizontal ? GamepadAxis::LeftStickX : GamepadAxis::LeftStickY,
+                       held ? (positive ? 1.0f : -1.0f) : 0.0f);
+    else if (held)
+        script.PressKey(KeyOf(horizontal, positive));
+    else
+        script.ReleaseKey(KeyOf(horizontal, positive));
+}
+
+void StoryPlayer::Hold(Direction direction) {
+    Lean(direction, true);
+}
+
+void StoryPlayer::LetGo(Direction direction) {
+    Lean(direction, false);
+}
+
+void StoryPlayer::Nudge(Direction direction) {
+    Hold(direction);
+    engine_.Step();
+    LetGo(direction);
+    engine_.Step();
+}
+
+std::string StoryPlayer::ToTitle() {
+    if (!StepUntil([] { return InScene("MainScene"); }, 1200)) return "the title scene";
+    if (!StepUntil([] { return !FlipService::IsFlipping; }, 600)) return "the title coming up";
+    return {};
+}
+
+std::string StoryPlayer::NewGame() {
+    // The title's focus starts on its new game.
+    Confirm();
+    if (!StepUntil([] { return InScene("GameScene"); }, 600)) return "the game scene";
+    return {};
+}
+
+std::string StoryPlayer::PlayMovies() {
+    // A confirm completes a line that is still typing, the next one goes on; the boxes ignore it between.
+    const UIService& ui = UIService::Instance();
+    for (int taps = 0; taps < 900; ++taps) {
+        const EventMgr* events = GameFacade::GetEventMgr();
+        const bool reading = ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText);
+        if (!reading && (!events || !events->IsRun())) {
+            engine_.Step();
+            return {};
+        }
+        if (reading)
+            Confirm();
+        else
+            engine_.Step();
+    }
+    return "the end of the running movies";
+}
+
+std::string StoryPlayer::AwaitTask(int32_t task, int frames) {
+    if (!StepUntil([task] { return Active(task); }, frames)) return "the task " + std::to_string(task);
+    return {};
+}
+
+std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
+    // Things take contacts once the map stands.
+    if (!StepUntil([] { return MapMgr::MapIsValid; }, 300)) return "the map standing";
+    SceneTriggerEvent* thing = Trigger(entity);
+    if (!thing) return "the thing " + std::to_string(entity);
+    const RoleCharacter* player = GameFacade::GetMapMgr()->GetNowPlayer();
+    if (!player) return "the player";
+    const bool toTheRight = thing->GetTransform().Position().x > player->GetTransform().Position().x;
+    const Direction walk = toTheRight ? Direction::Right : Direction::Left;
+    Hold(walk);
+    const bool reached =
+        StepUntil([&] { return thing->IconEvent() && PlayerEventListener::IsCurrentEventRunable(); }, 900);
+    LetGo(walk);
+    if (!reached) return "the player reaching " + std::to_string(entity);
+    engine_.Step();
+    Interact();
+    return {};
+}
+
+std::string StoryPlayer::AnswerTheTopic(int downs) {
+    if (!StepUntil([] { return UIService::IsTopicOpen(); }, 120)) return "the topic panel";
+    // The panel takes input after its first second.
+    engine_.Step(62);
+    for (int i = 0; i < downs; ++i) Nudge(Direction::Down);
+    Confirm();
+    if (UIService::IsTopicOpen()) return "the topic panel taking the answer";
+    return {};
+}
+
+}  // namespace StoryPlay

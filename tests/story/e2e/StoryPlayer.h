@@ -1,0 +1,71 @@
+#pragma once
+// A player of the sample story on the headless backend: the steps every day's play is made of (step until
+// something holds, walk up to a thing and use it, read the running movies through, choose by focus, wait
+// for a task such as the next morning's), each given with one kind of input the whole way. The keyboard
+// walks with A and D, uses things with W, moves the focus with W and S and confirms with Return; the
+// gamepad walks and moves the focus with the left stick and uses and confirms with A, as their default
+// bindings do. A day's play is a class on this one; its steps answer what they did not reach, or nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "engine/input/GamepadState.h"
+#include "engine/input/KeyCode.h"
+
+namespace StoryPlay {
+
+enum class InputKind { Keyboard, Gamepad };
+
+// For test names and messages.
+std::string NameOf(InputKind kind);
+
+class StoryPlayer {
+public:
+    // A gamepad player's pad is plugged in before the first frame.
+    explicit StoryPlayer(Engine::HeadlessEngine& engine, InputKind kind = InputKind::Keyboard);
+
+    InputKind Kind() const { return kind_; }
+
+    // The logo hands over to the title, which comes up.
+    std::string ToTitle();
+    // The title's new game, up to the game scene.
+    std::string NewGame();
+    // Plays the running movies to their end, reading every line and subtitle through.
+    std::string PlayMovies();
+    // Waits for the task to be taken, as the next morning's is after a night's card.
+    std::string AwaitTask(int32_t task, int frames = 600);
+
+protected:
+    enum class Direction { Left, Right, Up, Down };
+
+    bool StepUntil(const std::function<bool()>& done, int frames);
+    // Walks toward the thing until it shows its icon and may be used, then uses it.
+    std::string WalkUpAndUse(int32_t entity);
+    // Once the topic panel is up and takes input, moves its focus down `downs` times and confirms.
+    std::string AnswerTheTopic(int downs);
+
+    // One frame held, one frame let go.
+    void Confirm();
+    void Interact();
+    void Nudge(Direction direction);
+    // Held until LetGo.
+    void Hold(Direction direction);
+    void LetGo(Direction direction);
+
+    static bool InScene(const std::string& name);
+    static bool Active(int32_t task);
+
+    Engine::HeadlessEngine& engine_;
+
+private:
+    // Taps the key on the keyboard or the button on the gamepad.
+    void Press(Engine::KeyCode key, Engine::GamepadButton button);
+    // Holds or lets go the key or the stick's push that way.
+    void Lean(Direction direction, bool held);
+
+    const InputKind kind_;
+};
+
+}  // namespace StoryPlay
