@@ -60,22 +60,31 @@ bool StoryPlayer::StepUntil(const std::function<bool()>& done, int frames) {
     return engine_.StepUntil(done, frames);
 }
 
-void StoryPlayer::Press(KeyCode key, GamepadButton button) {
+void StoryPlayer::Push(KeyCode key, GamepadButton button, bool held) {
     Engine::ScriptedInput& script = engine_.Platform().Script();
-    if (kind_ == InputKind::Keyboard)
+    if (kind_ == InputKind::Gamepad && held)
+        script.PressButton(button);
+    else if (kind_ == InputKind::Gamepad)
+        script.ReleaseButton(button);
+    else if (held)
         script.PressKey(key);
     else
-        script.PressButton(button);
-    engine_.Step();
-    if (kind_ == InputKind::Keyboard)
         script.ReleaseKey(key);
-    else
-        script.ReleaseButton(button);
+}
+
+void StoryPlayer::Press(KeyCode key, GamepadButton button) {
+    Push(key, button, true);
+    engine_.Step();
+    Push(key, button, false);
     engine_.Step();
 }
 
 void StoryPlayer::Confirm() {
     Press(KeyCode::Return, GamepadButton::A);
+}
+
+void StoryPlayer::HoldConfirm(bool held) {
+    Push(KeyCode::Return, GamepadButton::A, held);
 }
 
 void StoryPlayer::Interact() {
@@ -125,9 +134,14 @@ std::string StoryPlayer::NewGame() {
 }
 
 std::string StoryPlayer::PlayMovies() {
+    return PlayMoviesUntil([] { return false; });
+}
+
+std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
     // A confirm completes a line that is still typing, the next one goes on; the boxes ignore it between.
     const UIService& ui = UIService::Instance();
     for (int taps = 0; taps < 900; ++taps) {
+        if (until()) return {};
         const EventMgr* events = GameFacade::GetEventMgr();
         const bool reading = ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText);
         if (!reading && (!events || !events->IsRun())) {
@@ -164,6 +178,21 @@ std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
     engine_.Step();
     Interact();
     return {};
+}
+
+std::string StoryPlayer::FocusOn(FocusGrid& panel, const UIInteractive& cell) {
+    for (int nudges = 0; nudges < 24; ++nudges) {
+        const UIInteractive* now = panel.NowUIInteractive();
+        if (now == &cell) return {};
+        // Down the grid is a higher row; without a focus yet, any nudge brings the first one.
+        Direction toward = Direction::Down;
+        if (now && cell.y < now->y)
+            toward = Direction::Up;
+        else if (now && cell.y == now->y)
+            toward = cell.x < now->x ? Direction::Left : Direction::Right;
+        Nudge(toward);
+    }
+    return "the focus on " + std::to_string(cell.id);
 }
 
 std::string StoryPlayer::AnswerTheTopic(int downs) {
