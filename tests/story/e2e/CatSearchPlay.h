@@ -12,7 +12,6 @@
 
 namespace StoryPlay {
 
-
 class CatSearchPlay : public FirstDayPlay {
 public:
     using FirstDayPlay::FirstDayPlay;

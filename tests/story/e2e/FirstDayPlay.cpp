@@ -31,6 +31,14 @@ std::string FirstDayPlay::AnswerWhoWasInTheShop() {
     return {};
 }
 
+std::string FirstDayPlay::WinTheDuel() {
+    if (!Active(kDuelTask)) return "the duel offered";
+    if (std::string missed = WalkUpAndUse(kBookshop); !missed.empty()) return missed;
+    if (std::string missed = PlayTheDuel(); !missed.empty()) return missed;
+    if (Active(kDuelTask)) return "the duel done";
+    return {};
+}
+
 std::string FirstDayPlay::GoHome() {
     if (std::string missed = WalkUpAndUse(kStairs); !missed.empty()) return missed;
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
@@ -50,16 +58,25 @@ std::string FirstDayPlay::AwaitTheNextMorning() {
 }
 
 std::string FirstDayPlay::PlayThrough() {
+    return PlaySteps(false);
+}
+
+std::string FirstDayPlay::PlayThroughWithTheDuel() {
+    return PlaySteps(true);
+}
+
+std::string FirstDayPlay::PlaySteps(bool withTheDuel) {
     using Step = std::string (FirstDayPlay::*)();
     const Step steps[] = {&FirstDayPlay::ToTitle,
                           &FirstDayPlay::NewGame,
                           &FirstDayPlay::Opening,
                           &FirstDayPlay::LookAtTheWindow,
                           &FirstDayPlay::AnswerWhoWasInTheShop,
+                          withTheDuel ? &FirstDayPlay::WinTheDuel : nullptr,
                           &FirstDayPlay::GoHome,
                           &FirstDayPlay::ReadTheNote};
     for (const Step step : steps)
-        if (std::string missed = (this->*step)(); !missed.empty()) return missed;
+        if (std::string missed = step ? (this->*step)() : std::string(); !missed.empty()) return missed;
     return {};
 }
 

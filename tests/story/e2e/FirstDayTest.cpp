@@ -153,11 +153,10 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     ExpectOneHeroineAndShopkeeper("on day two");
 
-    EXPECT_EQ(
-        Lines("------接受任务 : "),
-        (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
-                                  "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "雨后_门上字条",
-                                  "雨后_开台灯", "拍卡_周老板", "雨后_入夜", "找猫_出门"}));
+    EXPECT_EQ(Lines("------接受任务 : "),
+              (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
+                                        "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "拍卡_周老板",
+                                        "雨后_门上字条", "雨后_开台灯", "雨后_入夜", "找猫_出门"}));
     EXPECT_EQ(
         Lines("执行任务 : "),
         (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
@@ -194,13 +193,15 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     ExpectTheSameLogAsTheFirstRun();
 }
 
-// The next morning the player goes out, answers where the cat went and passes the trial it opens; the
-// notebook gains its two new days. The gamepad plays it alone; on a keyboard the trial's words are picked
-// with the pointer, as its keys do not pick.
+// Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out,
+// answers where the cat went and passes the trial it opens; the notebook gains its two new days. The gamepad
+// plays it alone; on a keyboard the trial's words are picked with the pointer, as its keys do not pick.
 using NextDayTest = FirstDayTest;
 
-TEST_P(NextDayTest, AnswersWhereTheCatWentAndPassesTheTrial) {
-    ASSERT_EQ(play.PlayThrough(), "");
+TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
+    ASSERT_EQ(play.PlayThroughWithTheDuel(), "");
+    EXPECT_TRUE(Saves().CheckCard(1)) << "the shopkeeper's card";
+    EXPECT_EQ(Count("执行任务 : 拍卡_周老板"), 1);
     ASSERT_EQ(play.GoOut(), "");
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     ASSERT_EQ(play.AnswerWhereTheCatWent(), "");

@@ -4,12 +4,15 @@
 #include "data/resources/FlipService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "screens/card/UICardGame.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/movies/EventMgr.h"
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
+#include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -27,6 +30,16 @@ SceneTriggerEvent* Trigger(int32_t entity) {
          Engine::Runtime::Get().GetWorld().FindObjectsOfType<SceneTriggerEvent>())
         if (trigger->characterId == entity) return trigger;
     return nullptr;
+}
+
+UIGlobalTip* Tip() {
+    for (const auto& entry : UIService::Instance().PopUIList)
+        if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get())) return tip;
+    return nullptr;
+}
+
+UICardGame* Duel() {
+    return dynamic_cast<UICardGame*>(UIService::Instance().GetUIBaseByName(UIName::UICardGame));
 }
 
 KeyCode KeyOf(bool horizontal, bool positive) {
@@ -203,6 +216,47 @@ std::string StoryPlayer::AnswerTheTopic(int downs) {
     Confirm();
     if (UIService::IsTopicOpen()) return "the topic panel taking the answer";
     return {};
+}
+
+std::string StoryPlayer::AcceptTheTip() {
+    if (std::string missed = PlayMoviesUntil([] { return Tip() != nullptr; }); !missed.empty()) return missed;
+    if (!StepUntil([] { return Tip() && Tip()->showFinished; }, 600)) return "the question box";
+    Confirm();
+    if (!StepUntil([] { return !Tip(); }, 120)) return "the question box taking the answer";
+    return {};
+}
+
+std::string StoryPlayer::PlayTheDuel() {
+    if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
+    if (!StepUntil([] { return Duel() != nullptr; }, 120)) return "the duel";
+    UICardGame& duel = *Duel();
+    for (int turns = 0; turns < 40 && !(duel.successFlag || duel.failedFlag); ++turns) {
+        if (!StepUntil(
+                [&] { return (duel.successFlag || duel.failedFlag) || (!duel.pauseFlag && duel.startFlag); },
+                600))
+            return "the duel's next turn";
+        if ((duel.successFlag || duel.failedFlag)) break;
+        if (duel.isPlayer) {
+            // The marker moves before the slap is read: it is aimed where the marker will be then.
+            const float half = static_cast<float>(UICardGame::RedHeightOf(duel.level)) / 2 - 4;
+            const auto onRed = [&] {
+                const float next = duel.indicator->LocalPosition().y + duel.speed * Engine::Time::DeltaTime();
+                return std::abs(next) < 240 &&
+                       std::abs(next - duel.redRange->GetTransform().LocalPosition().y) < half;
+            };
+            if (!StepUntil(onRed, 600)) return "the marker on the red zone";
+            Confirm();
+        }
+        if (!StepUntil(
+                [&] { return (duel.successFlag || duel.failedFlag) || duel.pauseFlag || !duel.startFlag; },
+                600))
+            return "the duel's turn ending";
+    }
+    if (!duel.successFlag) return "the duel won";
+    // The prize is shown in a box of its own; the winner's last word follows.
+    if (!StepUntil([] { return Tip() != nullptr; }, 300)) return "the prize";
+    if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
+    return PlayMovies();
 }
 
 }  // namespace StoryPlay

@@ -49,6 +49,12 @@ protected:
     std::string WalkUpAndUse(int32_t entity);
     // Once the topic panel is up and takes input, moves its focus down `downs` times and confirms.
     std::string AnswerTheTopic(int downs);
+    // Confirms the question box that pops up over the game once it has shown.
+    std::string AcceptTheTip();
+    // A card duel asked for by a movie: the invitation read, the question accepted, then a slap on every
+    // turn of the player's when the marker is in the red zone, until the duel is decided. Answers nothing
+    // once it is won.
+    std::string PlayTheDuel();
 
     // Steers the panel's focus toward the cell by their places on its grid, one nudge at a time, as a
     // player does who sees where the focus is.
