@@ -1,5 +1,7 @@
 #include "story/e2e/StoryPlayer.h"
 
+#include <cmath>
+
 #include "core/scenes/SceneLoader.h"
 #include "data/resources/FlipService.h"
 #include "engine/runtime/Runtime.h"
@@ -229,30 +231,29 @@ std::string StoryPlayer::AcceptTheTip() {
 std::string StoryPlayer::PlayTheDuel() {
     if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
     if (!StepUntil([] { return Duel() != nullptr; }, 120)) return "the duel";
-    UICardGame& duel = *Duel();
-    for (int turns = 0; turns < 40 && !(duel.successFlag || duel.failedFlag); ++turns) {
-        if (!StepUntil(
-                [&] { return (duel.successFlag || duel.failedFlag) || (!duel.pauseFlag && duel.startFlag); },
-                600))
+    const Engine::Ref<UICardGame> game(Duel());
+    const auto decided = [&] { return !game || game->successFlag || game->failedFlag; };
+    for (int turns = 0; turns < 40 && !decided(); ++turns) {
+        if (!StepUntil([&] { return decided() || (!game->pauseFlag && game->startFlag); }, 600))
             return "the duel's next turn";
-        if ((duel.successFlag || duel.failedFlag)) break;
-        if (duel.isPlayer) {
+        if (decided()) break;
+        if (game->isPlayer) {
             // The marker moves before the slap is read: it is aimed where the marker will be then.
-            const float half = static_cast<float>(UICardGame::RedHeightOf(duel.level)) / 2 - 4;
+            const float half = static_cast<float>(UICardGame::RedHeightOf(game->level)) / 2 - 4;
             const auto onRed = [&] {
-                const float next = duel.indicator->LocalPosition().y + duel.speed * Engine::Time::DeltaTime();
+                if (!game) return true;
+                const float next =
+                    game->indicator->LocalPosition().y + game->speed * Engine::Time::DeltaTime();
                 return std::abs(next) < 240 &&
-                       std::abs(next - duel.redRange->GetTransform().LocalPosition().y) < half;
+                       std::abs(next - game->redRange->GetTransform().LocalPosition().y) < half;
             };
             if (!StepUntil(onRed, 600)) return "the marker on the red zone";
             Confirm();
         }
-        if (!StepUntil(
-                [&] { return (duel.successFlag || duel.failedFlag) || duel.pauseFlag || !duel.startFlag; },
-                600))
+        if (!StepUntil([&] { return decided() || game->pauseFlag || !game->startFlag; }, 600))
             return "the duel's turn ending";
     }
-    if (!duel.successFlag) return "the duel won";
+    if (!game || !game->successFlag) return "the duel won";
     // The prize is shown in a box of its own; the winner's last word follows.
     if (!StepUntil([] { return Tip() != nullptr; }, 300)) return "the prize";
     if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
