@@ -2,10 +2,12 @@
 // it (FirstDayPlay): the boot, the title's new game, the opening, day one on the street and at home, and
 // the night. The package is built from content/ first, untimed; the iteration is the engine's start and
 // the whole play, in wall time. The budget is 2 s. The game keeps process-wide state from one boot to
-// the next, so the play runs once per process.
+// the next, so the play runs once per process. "realTimeMultiple" is the game time the play stepped
+// through over the wall time it took (the target is at least 200).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +30,7 @@ void BM_FirstDayPlayThrough(benchmark::State& state) {
     const fs::path package = scratch.Path() / "package";
     if (!BenchSupport::BuildSamplePackage(state, package)) return;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         // As the test's engine: the console from nothing, logging on, a persistent folder never used.
         Kestrel::KSConsole::ResetForTest();
         Kestrel::KSLogger::Enable(true);
@@ -41,7 +44,10 @@ void BM_FirstDayPlayThrough(benchmark::State& state) {
             state.SkipWithError(("the play did not reach " + missed).c_str());
             return;
         }
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         state.counters["frames"] = static_cast<double>(Engine::Time::FrameCount());
+        // Headless, the clock is the stepped one: the game time played.
+        state.counters["realTimeMultiple"] = Engine::Time::UnscaledTime() / wall.count();
     }
 }
 BENCHMARK(BM_FirstDayPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);

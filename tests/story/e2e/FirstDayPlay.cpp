@@ -31,6 +31,14 @@ std::string FirstDayPlay::AnswerWhoWasInTheShop() {
     return {};
 }
 
+std::string FirstDayPlay::WinTheDuel() {
+    if (!Active(kDuelTask)) return "the duel offered";
+    if (std::string missed = WalkUpAndUse(kBookshop); !missed.empty()) return missed;
+    if (std::string missed = PlayTheDuel(); !missed.empty()) return missed;
+    if (Active(kDuelTask)) return "the duel done";
+    return {};
+}
+
 std::string FirstDayPlay::GoHome() {
     if (std::string missed = WalkUpAndUse(kStairs); !missed.empty()) return missed;
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;

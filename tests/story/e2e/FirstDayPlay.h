@@ -18,6 +18,7 @@ inline constexpr int32_t kHomeDoor = 3214;
 inline constexpr int32_t kWindowTask = 200002;
 inline constexpr int32_t kWhoTask = 200003;
 inline constexpr int32_t kStairsTask = 200006;
+inline constexpr int32_t kDuelTask = 203001;
 inline constexpr int32_t kNextMorningTask = 200101;
 
 class FirstDayPlay : public StoryPlayer {
@@ -29,10 +30,13 @@ public:
     std::string LookAtTheWindow();
     // The shop's cat, then the thunder and the way out into the street.
     std::string AnswerWhoWasInTheShop();
+    // On the wet street before going home, once the shopkeeper's card duel is offered: the duel at the
+    // bookshop, won.
+    std::string WinTheDuel();
     std::string GoHome();
     // The note with its topic and save, and the night into the next day.
     std::string ReadTheNote();
-    // Every step from the boot in order, up to the first that fails.
+    // Every step from the boot in order but the duel, up to the first that fails.
     std::string PlayThrough();
 
     // The next day's card goes by itself; the next morning's task comes after it.

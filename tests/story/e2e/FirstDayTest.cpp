@@ -20,23 +20,23 @@
 #include "data/saves/ManualSave.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/TempMapData.h"
-#include "story/e2e/FirstDayPlay.h"
+#include "story/e2e/CatSearchPlay.h"
 #include "story/tasks/StoryFixture.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
 namespace {
 
-using StoryPlay::FirstDayPlay;
+using StoryPlay::CatSearchPlay;
 using StoryPlay::InputKind;
 
 constexpr int32_t kHeroine = 1;
 constexpr int32_t kShopkeeper = 2;
 
-// The log of each input kind's first run, for its second to match.
-std::vector<std::string>& FirstRunLog(InputKind kind) {
-    static std::map<InputKind, std::vector<std::string>> lines;
-    return lines[kind];
+// The log of each play's first run, by test and input kind, for its second to match.
+std::vector<std::string>& FirstRunLog(const std::string& play) {
+    static std::map<std::string, std::vector<std::string>> lines;
+    return lines[play];
 }
 
 class FirstDayTest : public StoryFixture, public ::testing::WithParamInterface<std::tuple<InputKind, int>> {
@@ -92,7 +92,19 @@ protected:
         return std::filesystem::path(SaveFiles::SaveFolder()) / SaveFiles::GetSaveFileName(kind);
     }
 
-    FirstDayPlay play{*engine, std::get<0>(GetParam())};
+    // A fresh folder plays the same way again.
+    void ExpectTheSameLogAsTheFirstRun() {
+        // The test's name without its run's number, so both runs of a play share the entry.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::vector<std::string>& firstRun =
+            FirstRunLog(test.substr(0, test.find('/')) + StoryPlay::NameOf(play.Kind()));
+        if (firstRun.empty())
+            firstRun = Comparable();
+        else
+            EXPECT_EQ(Comparable(), firstRun) << "a fresh folder plays the same day the same way";
+    }
+
+    CatSearchPlay play{*engine, std::get<0>(GetParam())};
 };
 
 TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
@@ -179,20 +191,58 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
         if (std::find(opened.begin(), opened.end(), name) != opened.end()) missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "every panel of the day has its template: " << missing.front();
 
-    std::vector<std::string>& firstRun = FirstRunLog(play.Kind());
-    if (firstRun.empty())
-        firstRun = Comparable();
-    else
-        EXPECT_EQ(Comparable(), firstRun) << "a fresh folder plays the same day the same way";
+    ExpectTheSameLogAsTheFirstRun();
+}
+
+// Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out,
+// answers where the cat went and passes the trial it opens; the notebook gains its two new days. The gamepad
+// plays it alone; on a keyboard the trial's words are picked with the pointer, as its keys do not pick.
+using NextDayTest = FirstDayTest;
+
+TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
+    ASSERT_EQ(play.ToTitle(), "");
+    ASSERT_EQ(play.NewGame(), "");
+    ASSERT_EQ(play.Opening(), "");
+    ASSERT_EQ(play.LookAtTheWindow(), "");
+    ASSERT_EQ(play.AnswerWhoWasInTheShop(), "");
+    // The sample offers the duel only once she is home, where the day ends before she is out again; the
+    // offer is made here on the street, where the bookshop is.
+    Tracker().Accept(StoryPlay::kDuelTask);
+    ASSERT_EQ(play.WinTheDuel(), "");
+    EXPECT_TRUE(Saves().CheckCard(1)) << "the shopkeeper's card";
+    EXPECT_EQ(Count("执行任务 : 拍卡_周老板"), 1);
+    ASSERT_EQ(play.GoHome(), "");
+    ASSERT_EQ(play.ReadTheNote(), "");
+    ASSERT_EQ(play.GoOut(), "");
+    EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
+    ASSERT_EQ(play.AnswerWhereTheCatWent(), "");
+    ASSERT_EQ(play.PassTheTrial(), "");
+    ASSERT_EQ(play.ReadTheNotebook(), "");
+    const std::vector<std::string> accepted = Lines("------接受任务 : ");
+    const std::vector<std::string> dayTwo(std::find(accepted.begin(), accepted.end(), "找猫_出门"),
+                                          accepted.end());
+    EXPECT_EQ(dayTwo, (std::vector<std::string>{"找猫_出门", "找猫_推理", "找猫_试炼", "找猫_手帐"}));
+    EXPECT_EQ(Count("试炼开始-2"), 1);
+    EXPECT_EQ(Count("试炼开始-3"), 1);
+    for (const ENoteBookDay day : {ENoteBookDay::D4, ENoteBookDay::D5})
+        EXPECT_TRUE(Saves().SystemSave().noteBookSet.Contains(day)) << static_cast<int>(day);
+    EXPECT_EQ(ZephConfig::handlerActive, play.Kind() == InputKind::Gamepad)
+        << "the game took its input from the pad";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    ExpectTheSameLogAsTheFirstRun();
+}
+
+std::string PlayName(const ::testing::TestParamInfo<FirstDayTest::ParamType>& info) {
+    return StoryPlay::NameOf(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, FirstDayTest,
                          ::testing::Combine(::testing::Values(InputKind::Keyboard, InputKind::Gamepad),
                                             ::testing::Values(1, 2)),
-                         [](const ::testing::TestParamInfo<FirstDayTest::ParamType>& info) {
-                             return StoryPlay::NameOf(std::get<0>(info.param)) +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         PlayName);
+INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, NextDayTest,
+                         ::testing::Combine(::testing::Values(InputKind::Gamepad), ::testing::Values(1, 2)),
+                         PlayName);
 
 }  // namespace
 }  // namespace StoryTest

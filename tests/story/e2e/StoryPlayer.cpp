@@ -1,15 +1,20 @@
 #include "story/e2e/StoryPlayer.h"
 
+#include <cmath>
+
 #include "core/scenes/SceneLoader.h"
 #include "data/resources/FlipService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "screens/card/UICardGame.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/movies/EventMgr.h"
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
+#include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -27,6 +32,16 @@ SceneTriggerEvent* Trigger(int32_t entity) {
          Engine::Runtime::Get().GetWorld().FindObjectsOfType<SceneTriggerEvent>())
         if (trigger->characterId == entity) return trigger;
     return nullptr;
+}
+
+UIGlobalTip* Tip() {
+    for (const auto& entry : UIService::Instance().PopUIList)
+        if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get())) return tip;
+    return nullptr;
+}
+
+UICardGame* Duel() {
+    return dynamic_cast<UICardGame*>(UIService::Instance().GetUIBaseByName(UIName::UICardGame));
 }
 
 KeyCode KeyOf(bool horizontal, bool positive) {
@@ -60,22 +75,31 @@ bool StoryPlayer::StepUntil(const std::function<bool()>& done, int frames) {
     return engine_.StepUntil(done, frames);
 }
 
-void StoryPlayer::Press(KeyCode key, GamepadButton button) {
+void StoryPlayer::Push(KeyCode key, GamepadButton button, bool held) {
     Engine::ScriptedInput& script = engine_.Platform().Script();
-    if (kind_ == InputKind::Keyboard)
+    if (kind_ == InputKind::Gamepad && held)
+        script.PressButton(button);
+    else if (kind_ == InputKind::Gamepad)
+        script.ReleaseButton(button);
+    else if (held)
         script.PressKey(key);
     else
-        script.PressButton(button);
-    engine_.Step();
-    if (kind_ == InputKind::Keyboard)
         script.ReleaseKey(key);
-    else
-        script.ReleaseButton(button);
+}
+
+void StoryPlayer::Press(KeyCode key, GamepadButton button) {
+    Push(key, button, true);
+    engine_.Step();
+    Push(key, button, false);
     engine_.Step();
 }
 
 void StoryPlayer::Confirm() {
     Press(KeyCode::Return, GamepadButton::A);
+}
+
+void StoryPlayer::HoldConfirm(bool held) {
+    Push(KeyCode::Return, GamepadButton::A, held);
 }
 
 void StoryPlayer::Interact() {
@@ -125,9 +149,14 @@ std::string StoryPlayer::NewGame() {
 }
 
 std::string StoryPlayer::PlayMovies() {
+    return PlayMoviesUntil([] { return false; });
+}
+
+std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
     // A confirm completes a line that is still typing, the next one goes on; the boxes ignore it between.
     const UIService& ui = UIService::Instance();
     for (int taps = 0; taps < 900; ++taps) {
+        if (until()) return {};
         const EventMgr* events = GameFacade::GetEventMgr();
         const bool reading = ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText);
         if (!reading && (!events || !events->IsRun())) {
@@ -166,6 +195,21 @@ std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
     return {};
 }
 
+std::string StoryPlayer::FocusOn(FocusGrid& panel, const UIInteractive& cell) {
+    for (int nudges = 0; nudges < 24; ++nudges) {
+        const UIInteractive* now = panel.NowUIInteractive();
+        if (now == &cell) return {};
+        // Down the grid is a higher row; without a focus yet, any nudge brings the first one.
+        Direction toward = Direction::Down;
+        if (now && cell.y < now->y)
+            toward = Direction::Up;
+        else if (now && cell.y == now->y)
+            toward = cell.x < now->x ? Direction::Left : Direction::Right;
+        Nudge(toward);
+    }
+    return "the focus on " + std::to_string(cell.id);
+}
+
 std::string StoryPlayer::AnswerTheTopic(int downs) {
     if (!StepUntil([] { return UIService::IsTopicOpen(); }, 120)) return "the topic panel";
     // The panel takes input after its first second.
@@ -174,6 +218,46 @@ std::string StoryPlayer::AnswerTheTopic(int downs) {
     Confirm();
     if (UIService::IsTopicOpen()) return "the topic panel taking the answer";
     return {};
+}
+
+std::string StoryPlayer::AcceptTheTip() {
+    if (std::string missed = PlayMoviesUntil([] { return Tip() != nullptr; }); !missed.empty()) return missed;
+    if (!StepUntil([] { return Tip() && Tip()->showFinished; }, 600)) return "the question box";
+    Confirm();
+    if (!StepUntil([] { return !Tip(); }, 120)) return "the question box taking the answer";
+    return {};
+}
+
+std::string StoryPlayer::PlayTheDuel() {
+    if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
+    if (!StepUntil([] { return Duel() != nullptr; }, 120)) return "the duel";
+    const Engine::Ref<UICardGame> game(Duel());
+    const auto decided = [&] { return !game || game->successFlag || game->failedFlag; };
+    for (int turns = 0; turns < 40 && !decided(); ++turns) {
+        if (!StepUntil([&] { return decided() || (!game->pauseFlag && game->startFlag); }, 600))
+            return "the duel's next turn";
+        if (decided()) break;
+        if (game->isPlayer) {
+            // The marker moves before the slap is read: it is aimed where the marker will be then.
+            const float half = static_cast<float>(UICardGame::RedHeightOf(game->level)) / 2 - 4;
+            const auto onRed = [&] {
+                if (!game) return true;
+                const float next =
+                    game->indicator->LocalPosition().y + game->speed * Engine::Time::DeltaTime();
+                return std::abs(next) < 240 &&
+                       std::abs(next - game->redRange->GetTransform().LocalPosition().y) < half;
+            };
+            if (!StepUntil(onRed, 600)) return "the marker on the red zone";
+            Confirm();
+        }
+        if (!StepUntil([&] { return decided() || game->pauseFlag || !game->startFlag; }, 600))
+            return "the duel's turn ending";
+    }
+    if (!game || !game->successFlag) return "the duel won";
+    // The prize is shown in a box of its own; the winner's last word follows.
+    if (!StepUntil([] { return Tip() != nullptr; }, 300)) return "the prize";
+    if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
+    return PlayMovies();
 }
 
 }  // namespace StoryPlay

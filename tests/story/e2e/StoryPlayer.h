@@ -13,6 +13,8 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/input/GamepadState.h"
 #include "engine/input/KeyCode.h"
+#include "ui/focus/FocusGrid.h"
+#include "ui/focus/UIInteractive.h"
 
 namespace StoryPlay {
 
@@ -34,6 +36,8 @@ public:
     std::string NewGame();
     // Plays the running movies to their end, reading every line and subtitle through.
     std::string PlayMovies();
+    // The same, stopping early once `until` holds (a panel a movie opened taking input).
+    std::string PlayMoviesUntil(const std::function<bool()>& until);
     // Waits for the task to be taken, as the next morning's is after a night's card.
     std::string AwaitTask(int32_t task, int frames = 600);
 
@@ -45,9 +49,21 @@ protected:
     std::string WalkUpAndUse(int32_t entity);
     // Once the topic panel is up and takes input, moves its focus down `downs` times and confirms.
     std::string AnswerTheTopic(int downs);
+    // Confirms the question box that pops up over the game once it has shown.
+    std::string AcceptTheTip();
+    // A card duel asked for by a movie: the invitation read, the question accepted, then a slap on every
+    // turn of the player's when the marker is in the red zone, until the duel is decided. Answers nothing
+    // once it is won.
+    std::string PlayTheDuel();
+
+    // Steers the panel's focus toward the cell by their places on its grid, one nudge at a time, as a
+    // player does who sees where the focus is.
+    std::string FocusOn(Zeph::FocusGrid& panel, const Zeph::UIInteractive& cell);
 
     // One frame held, one frame let go.
     void Confirm();
+    // The confirm held down until let go, for what takes a long press.
+    void HoldConfirm(bool held);
     void Interact();
     void Nudge(Direction direction);
     // Held until LetGo.
@@ -62,6 +78,8 @@ protected:
 private:
     // Taps the key on the keyboard or the button on the gamepad.
     void Press(Engine::KeyCode key, Engine::GamepadButton button);
+    // Holds or lets go the key on the keyboard or the button on the gamepad.
+    void Push(Engine::KeyCode key, Engine::GamepadButton button, bool held);
     // Holds or lets go the key or the stick's push that way.
     void Lean(Direction direction, bool held);
 
