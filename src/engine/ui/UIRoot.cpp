@@ -1,6 +1,8 @@
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
@@ -42,11 +44,22 @@ namespace {
 // enabled was met first: then that root lists the world panels.
 bool CollectWorldPanels(const SceneObject& object, const UIRoot& self, bool& selfMet, std::vector<UIPanel*>& out) {
     if (!object.ActiveInHierarchy()) return true;
-    if (const auto* root = object.GetComponent<UIRoot>()) {
+    // This walk runs every frame over every object of the world, most of which hold neither: one look at
+    // each component's exact type, which for these final classes is all a cast would find.
+    static_assert(std::is_final_v<UIRoot> && std::is_final_v<UIPanel>);
+    const UIRoot* root = nullptr;
+    UIPanel* panel = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive()) continue;
+        const std::type_info& type = typeid(*component);
+        if (!root && type == typeid(UIRoot)) root = static_cast<const UIRoot*>(component.get());
+        if (!panel && type == typeid(UIPanel)) panel = static_cast<UIPanel*>(component.get());
+    }
+    if (root) {
         if (root == &self) selfMet = true;
         return selfMet || !root->Enabled();
     }
-    if (auto* panel = object.GetComponent<UIPanel>()) {
+    if (panel) {
         if (panel->Enabled()) out.push_back(panel);
         return true;
     }

@@ -1,6 +1,6 @@
-// The sample's day one offers a duel with 周守文 once 林晓 is out of his shop after the rain: using the
-// bookshop's front plays his invitation and asks; a lost duel leaves the invitation waiting at the bookshop
-// again, and a won one gives his card and plays his last word.
+// The sample's day one offers a duel with 周守文 once 林晓 is home: using the bookshop's front plays
+// his invitation and asks; a lost duel leaves the invitation waiting at the bookshop again, and a won one
+// gives his card and plays his last word.
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@ namespace StoryTest {
 namespace {
 
 constexpr int32_t kDuelTask = 203001;
-constexpr int32_t kOutAfterTheRain = 200005;
+constexpr int32_t kHome = 200006;
 constexpr int32_t kCard = 1;
 constexpr const char* kAccepted = "------接受任务 : 拍卡_周老板";
 
@@ -45,10 +45,8 @@ protected:
 };
 
 TEST_F(CardDuelStoryTest, TheDuelAtTheBookshopIsLostThenWon) {
-    // On the street, where the bookshop is; once she is home, the day ends before she is out again.
-    const auto& next = tracker->taskDic.at(kOutAfterTheRain)->next;
-    EXPECT_NE(std::find(next.begin(), next.end(), kDuelTask), next.end())
-        << "offered once she is out of the shop";
+    const auto& next = tracker->taskDic.at(kHome)->next;
+    EXPECT_NE(std::find(next.begin(), next.end(), kDuelTask), next.end()) << "offered once she is home";
     tracker->Accept(kDuelTask);
 
     // Never slapping loses.

@@ -58,25 +58,16 @@ std::string FirstDayPlay::AwaitTheNextMorning() {
 }
 
 std::string FirstDayPlay::PlayThrough() {
-    return PlaySteps(false);
-}
-
-std::string FirstDayPlay::PlayThroughWithTheDuel() {
-    return PlaySteps(true);
-}
-
-std::string FirstDayPlay::PlaySteps(bool withTheDuel) {
     using Step = std::string (FirstDayPlay::*)();
     const Step steps[] = {&FirstDayPlay::ToTitle,
                           &FirstDayPlay::NewGame,
                           &FirstDayPlay::Opening,
                           &FirstDayPlay::LookAtTheWindow,
                           &FirstDayPlay::AnswerWhoWasInTheShop,
-                          withTheDuel ? &FirstDayPlay::WinTheDuel : nullptr,
                           &FirstDayPlay::GoHome,
                           &FirstDayPlay::ReadTheNote};
     for (const Step step : steps)
-        if (std::string missed = step ? (this->*step)() : std::string(); !missed.empty()) return missed;
+        if (std::string missed = (this->*step)(); !missed.empty()) return missed;
     return {};
 }
 

@@ -30,21 +30,17 @@ public:
     std::string LookAtTheWindow();
     // The shop's cat, then the thunder and the way out into the street.
     std::string AnswerWhoWasInTheShop();
-    // On the wet street before going home: the shopkeeper's card duel at the bookshop, won.
+    // On the wet street before going home, once the shopkeeper's card duel is offered: the duel at the
+    // bookshop, won.
     std::string WinTheDuel();
     std::string GoHome();
     // The note with its topic and save, and the night into the next day.
     std::string ReadTheNote();
-    // Every step from the boot in order, up to the first that fails; the duel is left out.
+    // Every step from the boot in order but the duel, up to the first that fails.
     std::string PlayThrough();
-    // The same with the duel played on the way home.
-    std::string PlayThroughWithTheDuel();
 
     // The next day's card goes by itself; the next morning's task comes after it.
     std::string AwaitTheNextMorning();
-
-private:
-    std::string PlaySteps(bool withTheDuel);
 };
 
 }  // namespace StoryPlay

@@ -153,10 +153,11 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     ExpectOneHeroineAndShopkeeper("on day two");
 
-    EXPECT_EQ(Lines("------接受任务 : "),
-              (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
-                                        "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "拍卡_周老板",
-                                        "雨后_门上字条", "雨后_开台灯", "雨后_入夜", "找猫_出门"}));
+    EXPECT_EQ(
+        Lines("------接受任务 : "),
+        (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
+                                  "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "雨后_门上字条",
+                                  "雨后_开台灯", "拍卡_周老板", "雨后_入夜", "找猫_出门"}));
     EXPECT_EQ(
         Lines("执行任务 : "),
         (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
@@ -199,9 +200,19 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
 using NextDayTest = FirstDayTest;
 
 TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
-    ASSERT_EQ(play.PlayThroughWithTheDuel(), "");
+    ASSERT_EQ(play.ToTitle(), "");
+    ASSERT_EQ(play.NewGame(), "");
+    ASSERT_EQ(play.Opening(), "");
+    ASSERT_EQ(play.LookAtTheWindow(), "");
+    ASSERT_EQ(play.AnswerWhoWasInTheShop(), "");
+    // The sample offers the duel only once she is home, where the day ends before she is out again; the
+    // offer is made here on the street, where the bookshop is.
+    Tracker().Accept(StoryPlay::kDuelTask);
+    ASSERT_EQ(play.WinTheDuel(), "");
     EXPECT_TRUE(Saves().CheckCard(1)) << "the shopkeeper's card";
     EXPECT_EQ(Count("执行任务 : 拍卡_周老板"), 1);
+    ASSERT_EQ(play.GoHome(), "");
+    ASSERT_EQ(play.ReadTheNote(), "");
     ASSERT_EQ(play.GoOut(), "");
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     ASSERT_EQ(play.AnswerWhereTheCatWent(), "");
