@@ -26,6 +26,7 @@ CARDS = {
     4: ((220, 150, 60), "cup"),
     5: ((170, 90, 130), "flower"),
     6: ((80, 140, 170), "bird"),
+    7: ((176, 132, 64), "book"),
 }
 
 
@@ -207,6 +208,7 @@ def atlas():
         "已激活": label_bg((246, 240, 226), (150, 130, 100)),
         "CG02": badge(False),
         "CG04": badge(True),
+        "CG05_1": badge(True),
         "角标": corner(),
     }
     sheet, placed = pack(parts, 420)

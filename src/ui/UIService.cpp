@@ -101,7 +101,9 @@ void UIService::CreateUITemplate(UIName name) {
     if (CacheUI.contains(name)) return;
     const std::string text = UINameText(name);
     const auto info = ResourceMgr::LoadSync(std::string(UIPath) + text + ".template");
-    auto main = info ? info->mainObject() : nullptr;
+    // The service owns what it caches: the template's bundle, and with it the pictures it depends on, stays
+    // loaded through the unloads of later map changes, so a panel first opened after one finds them.
+    auto main = info ? info->Require(this) : nullptr;
     if (!std::dynamic_pointer_cast<Engine::TemplateAsset>(main)) {
         LogOutService::Instance().LogInfo("~~don't find uiTemplates " + text, Engine::LogType::Error);
         return;

@@ -7,6 +7,17 @@
 
 namespace Zeph {
 
+namespace {
+
+// The engine's any-key leaves the pad out; a player holding only a gamepad must get past the screen too.
+bool AnyPadButtonDown(const Engine::GamepadView& pad) {
+    for (size_t button = 0; button < Engine::kGamepadButtonCount; ++button)
+        if (pad.WasPressedThisFrame(static_cast<Engine::GamepadButton>(button))) return true;
+    return false;
+}
+
+}  // namespace
+
 const Engine::ClassInfo& UIGameOver::StaticClass() {
     static const auto info = Engine::ComponentClass<UIGameOver>("Zeph.UIGameOver").Base<UIBase>().Build();
     return *info;
@@ -20,7 +31,8 @@ void UIGameOver::Init(const std::vector<std::any>& data) {
 }
 
 void UIGameOver::OnFrame() {
-    if (Engine::Runtime::Get().GetInput().AnyKeyDown() && UIService::sInstance)
+    const Engine::Input& input = Engine::Runtime::Get().GetInput();
+    if ((input.AnyKeyDown() || AnyPadButtonDown(input.Gamepad())) && UIService::sInstance)
         UIService::sInstance->BackHome();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The end of a lost game: an opaque screen that goes back to the title at the first key or mouse button.
+// The end of a lost game: an opaque screen that goes back to the title at the first key, mouse button or
+// gamepad button.
 
 #include "engine/notify/Mediator.h"
 #include "ui/UIBase.h"

@@ -81,7 +81,7 @@ TEST_F(UIGalleryTest, ACardWithoutAPictureIsLeftOutWithAnErrorAndTheOthersShow) 
     OwnCards({2, 99, 1});
     UICardInfo& page = OpenPage<UICardInfo>(1);
     EXPECT_EQ(ShownIds(page.interactiveCardArr), (std::vector<uint32_t>{2, 1}));
-    ASSERT_EQ(page.iconArr.size(), 6u);
+    ASSERT_EQ(page.iconArr.size(), 7u);
     ASSERT_TRUE(page.iconArr[1]) << "the template's pictures load";
     EXPECT_TRUE(LoggedContaining("card 99 has no picture"));
     Engine::SceneObject& first = page.interactiveCardArr.front()->GetSceneObject();
@@ -94,7 +94,7 @@ TEST_F(UIGalleryTest, ACardWithoutAPictureIsLeftOutWithAnErrorAndTheOthersShow) 
                   ->GetTexture(),
               page.iconArr[1]);
     EXPECT_FALSE(page.leftBtn->GetSceneObject().ActiveSelf()) << "one page shows no page buttons";
-    EXPECT_EQ(page.cardCount->Text(), "已获得: 3 / 总数: 5") << "the count is the save's";
+    EXPECT_EQ(page.cardCount->Text(), "已获得: 3 / 总数: 6") << "the count is the save's";
 }
 
 TEST_F(UIGalleryTest, GermanAndRussianDescriptionsSetHyphensBetweenBlanks) {

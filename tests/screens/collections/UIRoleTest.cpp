@@ -93,10 +93,10 @@ TEST_F(UIRoleTest, TheCharactersMetShowTheirTopicsNewestFirstAndTheirRecordStrip
     EXPECT_EQ(page.currentCharacter, 2u);
     EXPECT_EQ(Names(page.topicParent.Get()), (std::vector<std::string>{"3005", "3004"}));
     const Engine::Transform* strip = &Find(page, UIRole::kRecordList)->GetTransform();
-    ASSERT_EQ(Names(strip), (std::vector<std::string>{"1", "locked2", "3"}));
+    ASSERT_EQ(Names(strip), (std::vector<std::string>{"1", "locked2", "3", "locked4"}));
     std::vector<float> xs;
     for (size_t i = 0; i < strip->ChildCount(); ++i) xs.push_back(strip->GetChild(i)->LocalPosition().x);
-    EXPECT_EQ(xs, (std::vector<float>{-60, 0, 60}));
+    EXPECT_EQ(xs, (std::vector<float>{-90, -30, 30, 90}));
     Engine::SceneObject& locked = strip->GetChild(1)->GetSceneObject();
     EXPECT_EQ(locked.GetComponent<Engine::UISprite>()->SpriteName(), "未激活");
     EXPECT_FALSE(locked.GetComponent<Engine::UIBoxCollider>()->Enabled());

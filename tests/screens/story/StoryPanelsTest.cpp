@@ -253,7 +253,12 @@ TEST_F(StoryPanelsTest, AnOpenFullScreenPictureFollowsTheScreenAfterTheNextFrame
     EXPECT_EQ(panel->imageSprite->Height(), 1080);
 }
 
-TEST_F(StoryPanelsTest, GameOverIsOpaqueAndAKeyGoesBackToTheTitle) {
+// A key, or a gamepad button for a player who holds only the pad.
+class GameOverTest : public StoryPanelsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameOverTest, IsOpaqueAndAKeyOrAPadButtonGoesBackToTheTitle) {
+    const bool pad = GetParam();
+    if (pad) engine->Platform().Script().ConnectGamepad("test pad");
     auto& over = dynamic_cast<UIGameOver&>(Open(UIName::UIGameOver));
     EXPECT_EQ(over.CurMediator->Name(), UIGameOverMediator::NAME);
     Frames(2);
@@ -263,10 +268,15 @@ TEST_F(StoryPanelsTest, GameOverIsOpaqueAndAKeyGoesBackToTheTitle) {
     EXPECT_EQ(tint->Alpha(), 1);
     Frames(10);
     EXPECT_TRUE(Service().IsOpened(UIName::UIGameOver)) << "waits for the player";
-    engine->Platform().Script().PressKey(Engine::KeyCode::Space);
+    if (pad)
+        engine->Platform().Script().PressButton(Engine::GamepadButton::B);
+    else
+        engine->Platform().Script().PressKey(Engine::KeyCode::Space);
     engine->StepUntil([] { return !UIService::sInstance->IsOpened(UIName::UIGameOver); }, 600);
     EXPECT_FALSE(Service().IsOpened(UIName::UIGameOver));
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyOrPad, GameOverTest, ::testing::Bool());
 
 class DayCardTest : public StoryPanelsTest {
 protected:
