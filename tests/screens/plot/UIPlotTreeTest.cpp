@@ -164,6 +164,12 @@ TEST_F(UIPlotTreeTest, TheStatisticsRowIsFilledAndStaysHidden) {
     using Kestrel::ConfigDataManager;
     const ConfigDataManager::Records sample = *ConfigDataManager::GetDataArrByName<PlotTreeTable>();
     ConfigDataManager::Records table = sample;
+    // The sample's own endings lie beyond the newest day: in the totals, not on the tree.
+    const auto SampleEndings = [&sample](uint32_t plotType) {
+        return std::count_if(sample.begin(), sample.end(), [plotType](const auto& row) {
+            return static_cast<const PlotTreeTable&>(*row).plotType == plotType;
+        });
+    };
     struct Ending {
         uint32_t id, day, plotType;
     };
@@ -193,9 +199,9 @@ TEST_F(UIPlotTreeTest, TheStatisticsRowIsFilledAndStaysHidden) {
     Engine::Transform& grid = tree.statisticsGrid->GetTransform();
     const std::pair<const char*, std::string> expected[] = {
         {"话题", "话题：" + std::to_string(held) + "/" + std::to_string(collection)},
-        {"BE", "BE：1/2"},
-        {"TE", "TE：1/1"},
-        {"HE", "HE：0/1"}};
+        {"BE", "BE：1/" + std::to_string(2 + SampleEndings(3))},
+        {"TE", "TE：1/" + std::to_string(1 + SampleEndings(4))},
+        {"HE", "HE：0/" + std::to_string(1 + SampleEndings(5))}};
     for (const auto& [name, text] : expected) {
         SCOPED_TRACE(name);
         Engine::Transform* label = grid.Find(name);

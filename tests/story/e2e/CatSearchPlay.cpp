@@ -5,6 +5,9 @@
 #include "engine/scene/World.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/UIRefining.h"
+#include "story/GameFacade.h"
+#include "story/e2e/DayTwoPlay.h"
+#include "story/movies/EventMgr.h"
 #include "ui/focus/UIInteractiveTopic.h"
 
 namespace StoryPlay {
@@ -14,12 +17,6 @@ using namespace Zeph;
 namespace {
 
 constexpr uint32_t kShelter = 3007, kWalkman = 3008, kNotebook = 91;
-
-template <class Panel>
-Panel* OpenPanel() {
-    const auto panels = Engine::Runtime::Get().GetWorld().FindObjectsOfType<Panel>();
-    return panels.size() == 1 ? panels.front() : nullptr;
-}
 
 bool Picking() {
     const UIReasoning* panel = OpenPanel<UIReasoning>();
@@ -42,9 +39,16 @@ UIInteractiveTopic* KeyWord(const UIRefining& trial) {
 
 std::string CatSearchPlay::GoOut() {
     if (!Active(kNextMorningTask)) return "the morning at the home's door";
-    if (std::string missed = WalkUpAndUse(kHomeDoor); !missed.empty()) return missed;
-    if (std::string missed = PlayMoviesUntil(Picking); !missed.empty()) return missed;
-    if (!StepUntil(Picking, 600)) return "the question where the cat went";
+    // Out of the door, the notice on the bookshop's door that sends her to the park, the walkman on the
+    // bench there and the uncle, each with its movie read through; his account opens the question.
+    for (const int32_t entity : {kHomeDoor, kBookshopNotice, kBench, kUncle}) {
+        if (std::string missed = WalkUpAndUse(entity); !missed.empty()) return missed;
+        if (!StepUntil([] { return GameFacade::GetEventMgr()->IsRun(); }, 60))
+            return "the movie of " + std::to_string(entity);
+        if (std::string missed = PlayMovies(); !missed.empty()) return missed;
+    }
+    if (!StepUntil([] { return OpenPanel<UIReasoning>() != nullptr; }, 300))
+        return "the question where the cat went";
     return {};
 }
 

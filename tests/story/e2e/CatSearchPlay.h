@@ -1,6 +1,7 @@
 #pragma once
-// The sample story's second day as far as it goes, played on from the first day's next morning: out of
-// the home's door onto the street, the question where the cat went answered right (the shelter, the
+// The sample story's second day up to its trial, played on from the first day's next morning: out of
+// the home's door onto the street, to the park by the bookshop's notice, the walkman on the bench and the
+// uncle's account, the question where the cat went answered right (the shelter, the
 // walkman, the notebook), the trial that follows passed by picking its key words, and the notebook's two
 // new days. Each step answers what it did not reach, or nothing.
 
@@ -16,7 +17,7 @@ class CatSearchPlay : public FirstDayPlay {
 public:
     using FirstDayPlay::FirstDayPlay;
 
-    // Through the home's door, up to the question taking picks.
+    // Through the home's door to the park, up to the question taking picks.
     std::string GoOut();
     // Up to the trial's screen that the right answers open.
     std::string AnswerWhereTheCatWent();

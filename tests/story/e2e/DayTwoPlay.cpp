@@ -26,12 +26,6 @@ constexpr int32_t kAnswers[] = {3007, 3008, 91};
 // Past a pick's debounce.
 constexpr int kDebounceFrames = 40;
 
-template <class Panel>
-Panel* OpenPanel() {
-    const auto panels = Engine::Runtime::Get().GetWorld().FindObjectsOfType<Panel>();
-    return panels.size() == 1 ? panels.front() : nullptr;
-}
-
 UIInteractiveTopic* Word(const std::string& name) {
     UIRefining* trial = OpenPanel<UIRefining>();
     if (!trial) return nullptr;

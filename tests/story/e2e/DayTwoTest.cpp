@@ -109,10 +109,10 @@ TEST_P(DayTwoTest, DayTwoPlaysThroughItsBranchToTheNight) {
         EXPECT_EQ(slots->CheckSave(node), passed) << node;
     }
 
-    // The night asks for day three, which starts at home.
+    // The night asks for day three, whose morning (the last task run above) builds the main street.
     EXPECT_EQ(Count("进入第三天"), 1);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第三天);
-    EXPECT_EQ(MapMgr::nowMapId, EGameMap::家);
+    EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -120,27 +120,28 @@ using M = EGameMap;
 
 INSTANTIATE_TEST_SUITE_P(
     EachBranch, DayTwoTest,
-    ::testing::Values(Branch{"CluesGatheredTrialClean",
-                             Way::Clean,
-                             {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理",
-                              "找猫_试炼", "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜"},
-                             {5, 6, 9},
-                             {6},
-                             {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
-                      Branch{"CluesGatheredWrongThoughtInTheTrial",
-                             Way::WrongThought,
-                             {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理",
-                              "找猫_试炼", "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜"},
-                             {5, 6, 8, 9},
-                             {6, 8},
-                             {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
-                      Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUp",
-                             Way::GivenUp,
-                             {"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_推理", "找猫_放弃",
-                              "找猫_空手而归", "找猫_入夜"},
-                             {5, 6, 7},
-                             {7},
-                             {M::主街道, M::公园, M::公园, M::公园, M::家}}),
+    ::testing::Values(
+        Branch{"CluesGatheredTrialClean",
+               Way::Clean,
+               {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
+                "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
+               {5, 6, 9},
+               {6},
+               {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
+        Branch{"CluesGatheredWrongThoughtInTheTrial",
+               Way::WrongThought,
+               {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
+                "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
+               {5, 6, 8, 9},
+               {6, 8},
+               {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
+        Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUp",
+               Way::GivenUp,
+               {"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_推理", "找猫_放弃", "找猫_空手而归",
+                "找猫_入夜", "雨停_清晨"},
+               {5, 6, 7},
+               {7},
+               {M::主街道, M::公园, M::公园, M::公园, M::家}}),
     [](const ::testing::TestParamInfo<Branch>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -194,9 +194,10 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     ExpectTheSameLogAsTheFirstRun();
 }
 
-// Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out,
-// answers where the cat went and passes the trial it opens; the notebook gains its two new days. The gamepad
-// plays it alone; on a keyboard the trial's words are picked with the pointer, as its keys do not pick.
+// Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out to the
+// park, answers where the cat went and passes the trial it opens; the notebook gains its two new days. The
+// gamepad plays it alone; on a keyboard the trial's words are picked with the pointer, as its keys do not
+// pick.
 using NextDayTest = FirstDayTest;
 
 TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
@@ -214,14 +215,18 @@ TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
     ASSERT_EQ(play.GoHome(), "");
     ASSERT_EQ(play.ReadTheNote(), "");
     ASSERT_EQ(play.GoOut(), "");
-    EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
+    EXPECT_EQ(MapMgr::nowMapId, EGameMap::公园);
     ASSERT_EQ(play.AnswerWhereTheCatWent(), "");
     ASSERT_EQ(play.PassTheTrial(), "");
     ASSERT_EQ(play.ReadTheNotebook(), "");
     const std::vector<std::string> accepted = Lines("------接受任务 : ");
     const std::vector<std::string> dayTwo(std::find(accepted.begin(), accepted.end(), "找猫_出门"),
                                           accepted.end());
-    EXPECT_EQ(dayTwo, (std::vector<std::string>{"找猫_出门", "找猫_推理", "找猫_试炼", "找猫_手帐"}));
+    // The park's tasks are offered together; after the notebook, both ways to the shelter wait on the
+    // trial's record.
+    EXPECT_EQ(dayTwo, (std::vector<std::string>{"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_长椅随身听",
+                                                "找猫_推理", "找猫_试炼", "找猫_手帐", "找猫_直奔候车棚",
+                                                "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜"}));
     EXPECT_EQ(Count("试炼开始-2"), 1);
     EXPECT_EQ(Count("试炼开始-3"), 1);
     for (const ENoteBookDay day : {ENoteBookDay::D4, ENoteBookDay::D5})

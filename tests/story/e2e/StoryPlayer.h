@@ -13,6 +13,8 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/input/GamepadState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "ui/focus/FocusGrid.h"
 #include "ui/focus/UIInteractive.h"
 
@@ -22,6 +24,13 @@ enum class InputKind { Keyboard, Gamepad };
 
 // For test names and messages.
 std::string NameOf(InputKind kind);
+
+// The panel of that kind while exactly one is open, else none.
+template <class Panel>
+Panel* OpenPanel() {
+    const auto panels = Engine::Runtime::Get().GetWorld().FindObjectsOfType<Panel>();
+    return panels.size() == 1 ? panels.front() : nullptr;
+}
 
 class StoryPlayer {
 public:
