@@ -328,10 +328,11 @@ void Templates::RegisterSceneFile(SceneRegistry& scenes, std::string name, std::
     });
 }
 
-SceneObject* Templates::Clone(SceneObject& original, Transform* parent) {
-    Transform* under = parent ? parent : original.GetTransform().Parent();
+SceneObject* Templates::Clone(SceneObject& original, Transform* parent, Scene* scene) {
+    Transform* under = parent ? parent : scene ? nullptr : original.GetTransform().Parent();
+    Scene* rootOf = under ? nullptr : scene ? scene : original.GetScene();
     // Built switched off, as a template is, so no callback runs before every field is set.
-    SceneObject& root = world_.CreateObject(original.Name(), under, under ? nullptr : original.GetScene());
+    SceneObject& root = world_.CreateObject(original.Name(), under, rootOf);
     root.SetActive(false);
     CopyContext context;
     std::vector<CopiedComponent> filled;

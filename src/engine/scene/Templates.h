@@ -36,9 +36,10 @@ public:
     SceneObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr);
     SceneObject* Instantiate(const nlohmann::json& tree, Transform* parent, std::string_view source);
     // A copy of a live object tree (registered components only, at most kMaxTreeDepth deep) holding the
-    // original's assets, under `parent` or beside the original. Made object by object and field by field:
-    // references into the tree point into the copy, others where the original's do.
-    SceneObject* Clone(SceneObject& original, Transform* parent = nullptr);
+    // original's assets: under `parent`, else a root of `scene`, else beside the original. Made object by
+    // object and field by field: references into the tree point into the copy, others where the
+    // original's do.
+    SceneObject* Clone(SceneObject& original, Transform* parent = nullptr, Scene* scene = nullptr);
 
     // Fills `scene` from a scene file's "objects"; false (logged) when a tree is malformed.
     bool BuildScene(const TemplateAsset& sceneFile, Scene& scene);
