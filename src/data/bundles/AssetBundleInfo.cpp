@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateAsset.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 namespace Zeph {
@@ -57,6 +58,7 @@ AssetBundleInfo::AssetBundleInfo(std::shared_ptr<AssetBundleData> record,
 }
 
 AssetBundleInfo::~AssetBundleInfo() {
+    DropPrototype();
     UnloadBundle();
     LeaveDependencies();
     ReturnContainers();
@@ -77,8 +79,33 @@ Engine::SceneObject* AssetBundleInfo::CopyOf(const std::shared_ptr<Engine::Asset
     return Engine::Runtime::Get().GetTemplates().Instantiate(*source);
 }
 
+Engine::SceneObject* AssetBundleInfo::Prototype() {
+    if (Engine::SceneObject* prototype = prototype_.Get()) return prototype;
+    const auto source = std::dynamic_pointer_cast<Engine::TemplateAsset>(mainObject());
+    if (!source || source->Kind() != Engine::AssetKind::Template) return nullptr;
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    Engine::World& world = runtime.GetWorld();
+    // Switched off, the holder keeps the prototype's components from ever coming to life.
+    Engine::SceneObject& holder = world.CreateObject(bundleName, nullptr, &world.KeepAliveScene());
+    holder.SetActive(false);
+    prototype_ = runtime.GetTemplates().Instantiate(*source, &holder.GetTransform());
+    if (!prototype_) world.DestroyImmediate(holder);
+    return prototype_.Get();
+}
+
+void AssetBundleInfo::DropPrototype() {
+    Engine::SceneObject* prototype = prototype_.Get();
+    Engine::Runtime* runtime = Engine::Runtime::TryGet();
+    if (prototype && runtime) runtime->GetWorld().Destroy(prototype->GetTransform().Root().GetSceneObject());
+    prototype_.Reset();
+}
+
 Engine::SceneObject* AssetBundleInfo::Copy(bool enable) {
-    Engine::SceneObject* copy = CopyOf(mainObject());
+    Engine::SceneObject* prototype = Prototype();
+    if (!prototype) return nullptr;
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    Engine::SceneObject* copy =
+        runtime.GetTemplates().Clone(*prototype, nullptr, &runtime.GetWorld().ActiveScene());
     if (!copy) return nullptr;
     copy->SetActive(enable);
     Retain(copy);
@@ -180,6 +207,7 @@ void AssetBundleInfo::LeaveDependencies() {
 }
 
 void AssetBundleInfo::Dispose() {
+    DropPrototype();
     UnloadBundle();
     LeaveDependencies();
     if (deps)

@@ -106,6 +106,11 @@ private:
     friend class AssetBundleSystem;
 
     Engine::SceneObject* Copy(bool enable);
+    // The main object's tree, built from its template once and copied from then on, so a template's
+    // text is read once and not once a copy. It stays switched off under a holder of its own in the
+    // keep-alive set, and goes with the record.
+    Engine::SceneObject* Prototype();
+    void DropPrototype();
     // Takes this record's name out of its dependencies' lists of dependents.
     void LeaveDependencies();
     void ReturnContainers();
@@ -116,6 +121,7 @@ private:
     double _readyTime = 0;
     bool _isReady = false;
     std::shared_ptr<Engine::Asset> _mainObject;
+    Engine::Ref<Engine::SceneObject> prototype_;
     // The handles of the owners in `references`, so a retain asks once instead of scanning every owner.
     // Held strongly: a gone owner's handle cannot be reused by a new one while it waits here.
     std::unordered_set<std::shared_ptr<Engine::ObjectHandle>> heldOwners_;

@@ -86,7 +86,7 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::string& path, int priority,
                                                                 LoadAssetCompleteHandler handler) {
     const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
-    LoaderPtr loader = CreateLoader(AssetBundlePathResolver::BundleNameOf(path), &shortName, true);
+    LoaderPtr loader = CreateLoader(BundleNameOf(path), &shortName, true);
     loader->prority(priority);
     if (handler) loader->onComplete.push_back(std::move(handler));
     _isCurrentLoading = true;
@@ -96,12 +96,19 @@ std::shared_ptr<AssetBundleLoader> AssetBundleSystem::LoadAsync(const std::strin
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadSync(const std::string& path) {
-    const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
-    const std::string name = AssetBundlePathResolver::BundleNameOf(path);
+    const std::string& name = BundleNameOf(path);
     if (const auto* loaded = Loaded(name)) return *loaded;
+    const std::string shortName = AssetBundlePathResolver::ShortNameOf(path);
     // Kept like the asynchronous loaders, so a later request of either kind finds this loader and its
     // record instead of loading the bundle a second time.
     return CreateLoader(name, &shortName, true)->LoadBundleSync();
+}
+
+const std::string& AssetBundleSystem::BundleNameOf(const std::string& path) {
+    auto found = bundleNames_.find(path);
+    if (found == bundleNames_.end())
+        found = bundleNames_.emplace(path, AssetBundlePathResolver::BundleNameOf(path)).first;
+    return found->second;
 }
 
 std::shared_ptr<AssetBundleInfo> AssetBundleSystem::LoadABSync(const std::string& bundleName) {

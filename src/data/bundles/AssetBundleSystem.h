@@ -109,6 +109,9 @@ private:
     };
     // The loaded record of the name, or null.
     const std::shared_ptr<AssetBundleInfo>* Loaded(std::string_view name) const;
+    // The bundle name of a path asked for, hashed once per path: the same path is asked for again and
+    // again (a button's face, a panel's pictures).
+    const std::string& BundleNameOf(const std::string& path);
     void AddUnloadCandidate(const std::shared_ptr<AssetBundleInfo>& info);
     // A held record whose count fell to zero.
     void NoteMaybeUnused(AssetBundleInfo& info);
@@ -133,6 +136,7 @@ private:
     // that is not its record's (found through the short name).
     std::unordered_map<std::string_view, LoaderPtr> _loaderCache;
     std::deque<std::string> otherLoaderKeys_;
+    std::unordered_map<std::string, std::string> bundleNames_;
     bool _isCurrentLoading = false;
     AssetBundleLoadProgress _progress;
     std::unique_ptr<AssetBundleDataReader> _depInfoReader;

@@ -1,5 +1,4 @@
 #include <limits>
-#include <new>
 #include <string>
 
 #include "engine/json/JsonDateTime.h"
@@ -7,6 +6,7 @@
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/MemberNames.h"
+#include "engine/reflect/TemporaryValue.h"
 #include "engine/reflect/Types.h"
 
 namespace Engine::Json {
@@ -17,29 +17,6 @@ Status JsonReadContext::ReadReference(const json&, const TypeDesc& type, void*, 
     return Error{(path.empty() ? std::string("value") : path) + ": a " + TypeKindName(type.Kind()) +
                  " cannot be read here"};
 }
-
-namespace {
-
-// A value of a type, built and destroyed around an insertion into a hash set.
-class Temporary {
-public:
-    explicit Temporary(const TypeDesc& t)
-        : type_(t), p_(::operator new(t.Size(), std::align_val_t(t.Align()))) {
-        t.Construct(p_);
-    }
-    ~Temporary() {
-        type_.Destroy(p_);
-        ::operator delete(p_, std::align_val_t(type_.Align()));
-    }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    void* get() const { return p_; }
-
-private:
-    const TypeDesc& type_;
-    void* p_;
-};
-}  // namespace
 
 class JsonReader {
 public:
@@ -122,7 +99,7 @@ public:
                 const auto& s = static_cast<const SequenceType&>(t);
                 s.Clear(v);
                 for (size_t i = 0; i < j.size(); ++i) {
-                    Temporary e(s.Element());
+                    TemporaryValue e(s.Element());
                     if (auto r = Read(j[i], s.Element(), e.get(), Index(path, i), false, depth + 1); !r)
                         return r;
                     if (!s.Insert(v, e.get())) return Fail(Index(path, i), "appears twice in the set");
@@ -264,7 +241,7 @@ private:
             const std::string at = Index(path, i);
             if (!e.is_object() || e.size() != 2 || !e.contains("key") || !e.contains("value"))
                 return Fail(at, "expected an object with a key and a value");
-            Temporary key(d.Key());
+            TemporaryValue key(d.Key());
             if (auto r = Read(e["key"], d.Key(), key.get(), at + ".key", false, depth + 1); !r) return r;
             void* slot = d.Insert(v, key.get());
             if (!slot) return Fail(at, "the key appears twice");

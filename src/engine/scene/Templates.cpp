@@ -1,13 +1,16 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/ValueCopy.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRegistry.h"
@@ -20,14 +23,6 @@ namespace {
 
 using nlohmann::json;
 
-// Paths of names from a tree's root; "" is the root itself.
-std::string PathOf(const Transform& t, const Transform& root) {
-    std::string path;
-    for (const Transform* at = &t; at && at != &root; at = at->Parent())
-        path = path.empty() ? at->GetSceneObject().Name() : at->GetSceneObject().Name() + "/" + path;
-    return path;
-}
-
 Result<Vector3> ReadVector(const json& node, const char* key, Vector3 fallback) {
     if (!node.contains(key)) return fallback;
     const json& v = node[key];
@@ -35,8 +30,6 @@ Result<Vector3> ReadVector(const json& node, const char* key, Vector3 fallback) 
         return Error{std::string("\"") + key + "\" must be an array of three numbers"};
     return Vector3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
-
-json WriteVector(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
 
 std::string TooDeep() {
     return "objects nest more than " + std::to_string(Templates::kMaxTreeDepth) + " levels deep";
@@ -118,23 +111,15 @@ Status Validate(const json& node, const ComponentRegistry& registry, Places& pla
     return Ok();
 }
 
-// Resolves and writes the reference kinds of component fields.
-class TreeContext final : public Json::JsonReadContext, public Json::JsonWriteContext {
+// Resolves the reference kinds of component fields.
+class TreeContext final : public Json::JsonReadContext {
 public:
-    TreeContext(Transform& root, AssetManager& assets, std::string source, Templates::Externals* externals,
-                const TemplateAsset* holder = nullptr)
-        : root_(root), assets_(assets), source_(std::move(source)), externals_(externals), holder_(holder) {}
+    TreeContext(Transform& root, AssetManager& assets, const TemplateAsset* holder)
+        : root_(root), assets_(assets), holder_(holder) {}
 
     Status ReadReference(const json& node, const TypeDesc& type, void* field, const std::string&) override {
         if (type.Kind() == TypeKind::AssetRef) {
             if (node.is_null()) return Ok();
-            if (node.is_object() && node.contains("externalAsset") && node["externalAsset"].is_number_unsigned() && externals_) {
-                const auto index = node["externalAsset"].get<size_t>();
-                if (index >= externals_->assets.size()) return Error{"unknown external asset"};
-                return static_cast<const AssetRefType&>(type).Set(field, externals_->assets[index])
-                           ? Ok()
-                           : Status(Error{"asset of the wrong kind"});
-            }
             if (!node.is_object() || !node.contains("asset") || !node["asset"].is_string())
                 return Error{"an asset field takes {\"asset\": path}"};
             const std::string path = node["asset"].get<std::string>();
@@ -147,16 +132,10 @@ public:
         }
         const auto& refType = static_cast<const SceneRefType&>(type);
         if (node.is_null()) return Ok();
-        Transform* target = nullptr;
-        if (node.is_object() && node.contains("external") && node["external"].is_number_unsigned() && externals_) {
-            const auto index = node["external"].get<size_t>();
-            if (index >= externals_->objects.size()) return Error{"unknown external reference"};
-            return refType.Set(field, externals_->objects[index]) ? Ok() : Status(Error{"reference of the wrong type"});
-        }
         if (!node.is_object() || !node.contains("ref") || !node["ref"].is_string())
             return Error{"a reference field takes {\"ref\": path inside the tree}"};
         const std::string path = node["ref"].get<std::string>();
-        target = path.empty() ? &root_ : root_.Find(path);
+        Transform* target = path.empty() ? &root_ : root_.Find(path);
         if (!target) return Error{"no object '" + path + "' in the tree"};
         Object* value = type.Kind() == TypeKind::ObjectRef ? static_cast<Object*>(&target->GetSceneObject())
                                                            : refType.FindOn(&target->GetSceneObject());
@@ -164,33 +143,9 @@ public:
         return refType.Set(field, value) ? Ok() : Status(Error{"reference of the wrong type"});
     }
 
-    Result<json> WriteReference(const TypeDesc& type, const void* field, const std::string&) override {
-        if (type.Kind() == TypeKind::AssetRef) {
-            auto asset = static_cast<const AssetRefType&>(type).Get(field);
-            if (!asset) return json(nullptr);
-            if (!externals_) return json{{"asset", asset->Path()}};
-            externals_->assets.push_back(std::move(asset));
-            return json{{"externalAsset", externals_->assets.size() - 1}};
-        }
-        Object* target = static_cast<const SceneRefType&>(type).Get(field);
-        if (!target) return json(nullptr);
-        const Transform* t = nullptr;
-        if (auto* o = dynamic_cast<SceneObject*>(target)) t = &o->GetTransform();
-        else if (auto* c = dynamic_cast<Component*>(target)) t = &c->GetTransform();
-        else t = dynamic_cast<const Transform*>(target);
-        if (t && t->IsChildOf(root_)) return json{{"ref", PathOf(*t, root_)}};
-        if (!externals_) return Error{"reference to an object outside the tree"};
-        externals_->objects.push_back(target);
-        return json{{"external", externals_->objects.size() - 1}};
-    }
-
-    const std::string& Source() const { return source_; }
-
 private:
     Transform& root_;
     AssetManager& assets_;
-    std::string source_;
-    Templates::Externals* externals_;
     const TemplateAsset* holder_;
 };
 
@@ -231,10 +186,92 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
     }
 }
 
+// Points references into the original tree at the copy's objects; references out of the tree keep their
+// targets, and assets are shared.
+// Kept as a sorted list rather than a hash map: filled once, asked often, and a button's tree
+// holds a few dozen objects.
+class CopyContext final : public ValueCopyContext {
+public:
+    void Add(const Object& original, Object& copy) { copies_.emplace_back(&original, &copy); }
+    // Before the first reference is copied.
+    void Seal() { std::sort(copies_.begin(), copies_.end()); }
+
+    void CopyReference(const TypeDesc& type, void* dst, const void* src) override {
+        if (type.Kind() == TypeKind::AssetRef) {
+            type.Copy(dst, src);
+            return;
+        }
+        const auto& refType = static_cast<const SceneRefType&>(type);
+        Object* target = refType.Get(src);
+        const auto copy =
+            std::lower_bound(copies_.begin(), copies_.end(), target,
+                             [](const auto& entry, const Object* o) { return entry.first < o; });
+        const bool inside = target && copy != copies_.end() && copy->first == target;
+        refType.Set(dst, inside ? copy->second : target);
+    }
+
+private:
+    std::vector<std::pair<const Object*, Object*>> copies_;
+};
+
+struct CopiedComponent {
+    const Component* original;
+    Component* copy;
+    const ClassInfo* fields;
+};
+
+// The objects and components of `original`'s subtree made on `copy`, their fields left for later so
+// every reference finds its target. `copyRoot` is passed over: a tree copied under one of its own
+// objects must not copy itself.
+Status CopyObjects(World& world, const ComponentRegistry& registry, const SceneObject& original,
+                   SceneObject& copy, const Transform& copyRoot, CopyContext& context,
+                   std::vector<CopiedComponent>& filled, int depth) {
+    if (depth > Templates::kMaxTreeDepth) return Error{TooDeep()};
+    copy.SetTag(original.Tag());
+    copy.SetLayer(original.Layer());
+    const Transform& from = original.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    context.Add(original, copy);
+    context.Add(from, to);
+    for (const auto& c : original.Components()) {
+        if (!c->IsAlive()) continue;
+        const Component& component = *c;
+        const auto* entry = registry.FindByType(typeid(component));
+        if (!entry)
+            return Error{"component " + std::string(typeid(component).name()) + " of '" + original.Name() +
+                         "' is not registered"};
+        Component& made = copy.Attach(entry->create(), entry->callbacks);
+        if (!component.Enabled()) made.SetEnabled(false);
+        context.Add(component, made);
+        if (entry->fields) filled.push_back({&component, &made, entry->fields});
+    }
+    for (const Transform* child : from.Children()) {
+        if (child == &copyRoot) continue;
+        const SceneObject& o = child->GetSceneObject();
+        SceneObject& made = world.CreateObject(o.Name(), &to);
+        made.SetActive(o.ActiveSelf());
+        if (auto s = CopyObjects(world, registry, o, made, copyRoot, context, filled, depth + 1); !s)
+            return s;
+    }
+    return Ok();
+}
+
+Status CopyFields(const std::vector<CopiedComponent>& filled, CopyContext& context) {
+    context.Seal();
+    for (const CopiedComponent& c : filled)
+        for (const FlatMember* m : c.fields->Serialized())
+            if (auto s = CopyValue(*m->member->type, m->Address(c.copy), m->Address(c.original), context); !s)
+                return Error{c.fields->Name() + "." + m->storedName + ": " + s.error()};
+    return Ok();
+}
+
 }  // namespace
 
 SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene, std::string_view source,
-                              Externals* externals, const TemplateAsset* holder) {
+                              const TemplateAsset* holder) {
     Places checked;
     if (auto valid = Validate(tree, components_, checked, Places::kRoot, 1); !valid) {
         Log::Error("Template " + std::string(source) + " is malformed: " + valid.error());
@@ -246,7 +283,7 @@ SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene,
     std::vector<Pending> pending;
     Places places;
     BuildNode(world_, components_, tree, root, pending, places, Places::kRoot);
-    TreeContext context(root.GetTransform(), assets_, std::string(source), externals, holder);
+    TreeContext context(root.GetTransform(), assets_, holder);
     for (const Pending& p : pending) {
         for (const auto& [key, value] : p.values->items()) {
             const FlatMember* member = p.entry->fields ? p.entry->fields->FindMember(key) : nullptr;
@@ -269,17 +306,17 @@ SceneObject* Templates::Build(const json& tree, Transform* parent, Scene* scene,
 }
 
 SceneObject* Templates::Instantiate(const json& tree, Transform* parent, std::string_view source) {
-    return Build(tree, parent, nullptr, source, nullptr);
+    return Build(tree, parent, nullptr, source);
 }
 
 SceneObject* Templates::Instantiate(const TemplateAsset& asset, Transform* parent) {
-    return Build(asset.Root(), parent, nullptr, asset.Path(), nullptr, &asset);
+    return Build(asset.Root(), parent, nullptr, asset.Path(), &asset);
 }
 
 bool Templates::BuildScene(const TemplateAsset& sceneFile, Scene& scene) {
     const json& objects = sceneFile.Root()["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
-        if (!Build(objects[i], nullptr, &scene, sceneFile.Path() + " objects[" + std::to_string(i) + "]", nullptr))
+        if (!Build(objects[i], nullptr, &scene, sceneFile.Path() + " objects[" + std::to_string(i) + "]"))
             return false;
     return true;
 }
@@ -291,58 +328,23 @@ void Templates::RegisterSceneFile(SceneRegistry& scenes, std::string name, std::
     });
 }
 
-Result<json> Templates::Describe(SceneObject& root) { return Describe(root, nullptr); }
-
-Result<json> Templates::Describe(SceneObject& root, Externals* externals) {
-    TreeContext context(root.GetTransform(), assets_, root.Name(), externals);
-    return DescribeNode(root, context, 1);
-}
-
-Result<json> Templates::DescribeNode(SceneObject& o, Json::JsonWriteContext& context, int depth) {
-    if (depth > kMaxTreeDepth) return Error{TooDeep()};
-    json node{{"name", o.Name()}, {"active", o.ActiveSelf()}, {"tag", o.Tag()}, {"layer", o.Layer()}};
-    const Transform& t = o.GetTransform();
-    node["position"] = WriteVector(t.LocalPosition());
-    node["rotation"] = WriteVector(t.LocalEulerAngles());
-    node["scale"] = WriteVector(t.LocalScale());
-    json list = json::array();
-    for (const auto& c : o.Components()) {
-        if (!c->IsAlive()) continue;
-        const auto* entry = components_.FindByType(typeid(*c));
-        if (!entry) return Error{"component " + std::string(typeid(*c).name()) + " of '" + o.Name() + "' is not registered"};
-        json comp{{"class", entry->name}, {"enabled", c->Enabled()}};
-        if (entry->fields) {
-            json fields = json::object();
-            for (const FlatMember* m : entry->fields->Serialized()) {
-                auto value = Json::WriteJsonValue(*m->member->type, m->Address(static_cast<Component*>(c.get())), context);
-                if (!value) return Error{entry->name + "." + m->storedName + ": " + value.error()};
-                fields[m->storedName] = std::move(value.value());
-            }
-            comp["fields"] = std::move(fields);
-        }
-        list.push_back(std::move(comp));
-    }
-    node["components"] = std::move(list);
-    json children = json::array();
-    for (Transform* child : t.Children()) {
-        auto d = DescribeNode(child->GetSceneObject(), context, depth + 1);
-        if (!d) return d;
-        children.push_back(std::move(d.value()));
-    }
-    node["children"] = std::move(children);
-    return node;
-}
-
-SceneObject* Templates::Clone(SceneObject& original, Transform* parent) {
-    // References out of the copied tree keep pointing where the original's do.
-    Externals externals;
-    auto tree = Describe(original, &externals);
-    if (!tree) {
-        Log::Error("Cannot copy '" + original.Name() + "': " + tree.error());
+SceneObject* Templates::Clone(SceneObject& original, Transform* parent, Scene* scene) {
+    Transform* under = parent ? parent : scene ? nullptr : original.GetTransform().Parent();
+    Scene* rootOf = under ? nullptr : scene ? scene : original.GetScene();
+    // Built switched off, as a template is, so no callback runs before every field is set.
+    SceneObject& root = world_.CreateObject(original.Name(), under, rootOf);
+    root.SetActive(false);
+    CopyContext context;
+    std::vector<CopiedComponent> filled;
+    Status copied = CopyObjects(world_, components_, original, root, root.GetTransform(), context, filled, 1);
+    if (copied) copied = CopyFields(filled, context);
+    if (!copied) {
+        Log::Error("Cannot copy '" + original.Name() + "': " + copied.error());
+        world_.DestroyImmediate(root);
         return nullptr;
     }
-    Transform* under = parent ? parent : original.GetTransform().Parent();
-    return Build(tree.value(), under, under ? nullptr : original.GetScene(), original.Name(), &externals);
+    root.SetActive(original.ActiveSelf());
+    return &root;
 }
 
 }  // namespace Engine

@@ -3,25 +3,16 @@
 // inactive, its fields (values, references inside the tree, assets) are set, and only then is it
 // activated, so created callbacks see a complete tree.
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Result.h"
 #include "engine/json/JsonDocument.h"
 
 namespace Engine {
 
-namespace Json {
-class JsonWriteContext;
-}
-
-class Asset;
 class AssetManager;
-class Object;
 class ComponentRegistry;
 class Scene;
 class SceneObject;
@@ -45,31 +36,20 @@ public:
     SceneObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr);
     SceneObject* Instantiate(const nlohmann::json& tree, Transform* parent, std::string_view source);
     // A copy of a live object tree (registered components only, at most kMaxTreeDepth deep) holding the
-    // original's assets, under `parent` or beside the original.
-    SceneObject* Clone(SceneObject& original, Transform* parent = nullptr);
+    // original's assets: under `parent`, else a root of `scene`, else beside the original. Made object by
+    // object and field by field: references into the tree point into the copy, others where the
+    // original's do.
+    SceneObject* Clone(SceneObject& original, Transform* parent = nullptr, Scene* scene = nullptr);
 
     // Fills `scene` from a scene file's "objects"; false (logged) when a tree is malformed.
     bool BuildScene(const TemplateAsset& sceneFile, Scene& scene);
     // Registers a scene built from the scene file at `assetPath`, read when the scene loads.
     void RegisterSceneFile(SceneRegistry& scenes, std::string name, std::string assetPath);
 
-    // The tree a live object would be stored as (used by Clone; handy for tools).
-    Result<nlohmann::json> Describe(SceneObject& root);
-
-    // What a copied tree refers to outside itself: objects, and assets held as they are (one loaded from
-    // a bundle has no path to load it again by).
-    struct Externals {
-        std::vector<Object*> objects;
-        std::vector<std::shared_ptr<Asset>> assets;
-    };
-
 private:
     // `holder`, when given, keeps the assets the tree refers to (see TemplateAsset::Hold).
     SceneObject* Build(const nlohmann::json& tree, Transform* parent, Scene* scene, std::string_view source,
-                       Externals* externals, const TemplateAsset* holder = nullptr);
-    Result<nlohmann::json> Describe(SceneObject& root, Externals* externals);
-    // depth: the object's level in the described tree, its root being 1.
-    Result<nlohmann::json> DescribeNode(SceneObject& object, Json::JsonWriteContext& context, int depth);
+                       const TemplateAsset* holder = nullptr);
 
     World& world_;
     ComponentRegistry& components_;

@@ -5,6 +5,7 @@
 #include "data/bundles/AssetBundleInfo.h"
 #include "data/bundles/BundleFixture.h"
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/TemplateAsset.h"
 
 namespace BundleTest {
@@ -161,6 +162,36 @@ TEST_F(BundleInfoTest, ADependentDroppedWithoutADisposeLeavesTheListOfDependents
     EXPECT_EQ(*sound->depChildren, std::vector<std::string_view>{lamp->bundleName});
     lamp->Dispose();
     EXPECT_TRUE(sound->depChildren->empty());
+}
+
+// Copies are made from one tree built from the template: each is a full copy standing in the loaded
+// scene, not kept alive; the tree they come from goes with the record, and the copies stay.
+TEST_F(BundleInfoTest, CopiesOfATemplateStandInTheSceneAndWhatTheyComeFromGoesWithTheRecord) {
+    const InfoPtr lamp = Sync("Prefabs/Lamp.template");
+    ASSERT_TRUE(lamp);
+    Engine::World& world = engine->GetWorld();
+    const size_t keptBefore = world.KeepAliveScene().ObjectCount();
+    Engine::SceneObject* first = lamp->Instantiate(true);
+    Engine::SceneObject* second = lamp->Instantiate(false);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    for (Engine::SceneObject* copy : {first, second}) {
+        EXPECT_EQ(copy->Name(), "Lamp");
+        EXPECT_EQ(copy->GetScene(), &world.ActiveScene());
+        EXPECT_EQ(copy->GetTransform().Parent(), nullptr);
+        auto* source = copy->GetComponent<Engine::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        ASSERT_TRUE(source->Clip());
+        EXPECT_EQ(source->Clip()->Path(), "Sounds/Chime.wav");
+    }
+    EXPECT_TRUE(first->ActiveInHierarchy());
+    EXPECT_FALSE(second->ActiveSelf());
+    EXPECT_EQ(world.FindObjectsOfType<Engine::AudioSource>().size(), 1u) << "only the active copy's";
+
+    lamp->Dispose();
+    Frames();
+    EXPECT_EQ(world.KeepAliveScene().ObjectCount(), keptBefore);
+    EXPECT_TRUE(first->IsAlive() && second->IsAlive());
 }
 
 }  // namespace

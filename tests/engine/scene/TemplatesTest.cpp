@@ -9,6 +9,7 @@
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UIFieldTypes.h"
 #include "support/Quiet.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +49,40 @@ struct Door : Engine::Component {
     }
 };
 
+struct Note : Engine::RecordOf<Note> {
+    std::string text;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info =
+            Engine::RecordClass<Note>("Tests.Note", "Tests").Field<&Note::text>("text").Build();
+        return *info;
+    }
+};
+
+// Fields of every other kind a component may hold.
+struct Ledger : Engine::Component {
+    std::vector<std::shared_ptr<Note>> notes;
+    Engine::Dictionary<std::string, int32_t> counts;
+    Engine::HashSet<int32_t> seen;
+    std::optional<std::string> title;
+    Engine::Color tint;
+    Engine::Ref<Engine::SceneObject> top;
+    Engine::Ref<Lamp> lamp;
+    int scratch = 5;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info = Engine::ComponentClass<Ledger>("Ledger")
+                                     .Field<&Ledger::notes>("notes")
+                                     .Field<&Ledger::counts>("counts")
+                                     .Field<&Ledger::seen>("seen")
+                                     .Field<&Ledger::title>("title")
+                                     .Field<&Ledger::tint>("tint")
+                                     .Field<&Ledger::top>("top")
+                                     .Field<&Ledger::lamp>("lamp")
+                                     .Transient<&Ledger::scratch>("scratch")
+                                     .Build();
+        return *info;
+    }
+};
+
 struct TemplatesTest : ::testing::Test {
     Engine::TempFolder folder;
     Engine::HeadlessEngine engine{0.1f, EngineTest::Quiet()};
@@ -58,6 +93,7 @@ struct TemplatesTest : ::testing::Test {
     void SetUp() override {
         runtime.GetComponents().Register<Door>();
         runtime.GetComponents().Register<Lamp>();
+        runtime.GetComponents().Register<Ledger>();
         std::filesystem::create_directories(folder.Path() / "notes");
         std::ofstream(folder.Path() / "notes/hello.txt") << "hello";
         runtime.GetAssets().AddSource(std::make_shared<Engine::FolderSource>(folder.Path()));
@@ -208,6 +244,137 @@ TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsReferencesInsideTheTree) {
     EXPECT_EQ(copied->lamp.Get(), copy->GetTransform().Find("Frame/Bulb")->GetSceneObject().GetComponent<Lamp>());
     EXPECT_NE(copied->lamp.Get(), door->lamp.Get());
     EXPECT_EQ(copied->hinge.Get(), copy->GetTransform().Find("Frame"));
+}
+
+// Where an object sits under a root: the child index at each level.
+std::vector<size_t> PlaceOf(const Engine::Transform& t, const Engine::Transform& root) {
+    std::vector<size_t> place;
+    for (const Engine::Transform* at = &t; at != &root; at = at->Parent())
+        place.insert(place.begin(), static_cast<size_t>(at->SiblingIndex()));
+    return place;
+}
+
+Engine::SceneObject& At(Engine::SceneObject& root, const std::vector<size_t>& place) {
+    Engine::Transform* t = &root.GetTransform();
+    for (size_t i : place) t = t->Children()[i];
+    return t->GetSceneObject();
+}
+
+// The same objects, flags, poses and component classes in the same order; `skip` is left out of the
+// original (a copy made inside it).
+void ExpectSameTree(const Engine::SceneObject& original, const Engine::SceneObject& copy,
+                    const Engine::Transform& skip) {
+    EXPECT_EQ(copy.Name(), original.Name());
+    EXPECT_EQ(copy.ActiveSelf(), original.ActiveSelf()) << original.Name();
+    EXPECT_EQ(copy.Tag(), original.Tag()) << original.Name();
+    EXPECT_EQ(copy.Layer(), original.Layer()) << original.Name();
+    const Engine::Transform& a = original.GetTransform();
+    const Engine::Transform& b = copy.GetTransform();
+    EXPECT_EQ(b.LocalPosition(), a.LocalPosition()) << original.Name();
+    EXPECT_EQ(b.LocalScale(), a.LocalScale()) << original.Name();
+    const Engine::Quaternion& q = a.LocalRotation();
+    const Engine::Quaternion& r = b.LocalRotation();
+    EXPECT_TRUE(q.x == r.x && q.y == r.y && q.z == r.z && q.w == r.w) << original.Name();
+    ASSERT_EQ(copy.Components().size(), original.Components().size()) << original.Name();
+    for (size_t i = 0; i < original.Components().size(); ++i) {
+        const Engine::Component& c = *original.Components()[i];
+        EXPECT_EQ(typeid(*copy.Components()[i]), typeid(c)) << original.Name();
+        EXPECT_EQ(copy.Components()[i]->Enabled(), c.Enabled()) << original.Name();
+    }
+    std::vector<const Engine::Transform*> children;
+    for (const Engine::Transform* child : a.Children())
+        if (child != &skip) children.push_back(child);
+    ASSERT_EQ(b.Children().size(), children.size()) << original.Name();
+    for (size_t i = 0; i < children.size(); ++i)
+        ExpectSameTree(children[i]->GetSceneObject(), b.Children()[i]->GetSceneObject(), skip);
+}
+
+TEST_F(TemplatesTest, ACopyMatchesItsOriginalAndItsReferencesPointIntoTheCopy) {
+    // Two bulbs of one name, the second with two lamps: a reference is to that very object and component.
+    const json bulb = {{"name", "Bulb"},
+                       {"components", json::array({{{"class", "Lamp"}, {"fields", {{"level", 1}}}}})}};
+    const json twoLamps = {
+        {"name", "Bulb"},
+        {"position", {1, 2, 3}},
+        {"scale", {-1, 1, 1}},
+        {"rotation", {0, 0, 30}},
+        {"components", json::array({{{"class", "Lamp"}, {"fields", {{"level", 2}}}},
+                                    {{"class", "Lamp"}, {"enabled", false}, {"fields", {{"level", 3}}}}})}};
+    const json tree = {
+        {"name", "Gate"},
+        {"tag", "Door"},
+        {"layer", 5},
+        {"components", json::array({{{"class", "Door"},
+                                     {"fields",
+                                      {{"speed", 2.5},
+                                       {"label", "北门"},
+                                       {"codes", {4, 5}},
+                                       {"note", {{"asset", "notes/hello.txt"}}}}}},
+                                    {{"class", "Ledger"}}})},
+        {"children",
+         json::array({{{"name", "Frame"}, {"active", false}, {"children", json::array({bulb, twoLamps})}}})}};
+    auto* gate = templates.Instantiate(tree, nullptr, "gate");
+    ASSERT_NE(gate, nullptr);
+    Engine::Transform& frame = *gate->GetTransform().Find("Frame");
+    Engine::SceneObject& second = frame.Children()[1]->GetSceneObject();
+    auto* secondLamp = dynamic_cast<Lamp*>(second.Components()[1].get());
+    Engine::SceneObject& outside = engine.GetWorld().CreateObject("Outside");
+    auto* door = gate->GetComponent<Door>();
+    door->target = &outside;
+    door->lamp = secondLamp;
+    door->hinge = &second.GetTransform();
+    auto* ledger = gate->GetComponent<Ledger>();
+    const auto note = std::make_shared<Note>();
+    note->text = "一";
+    ledger->notes = {note, note, nullptr};
+    ledger->counts.Add("b", 2);
+    ledger->counts.Add("a", 1);
+    ledger->seen.Add(7);
+    ledger->title = "账";
+    ledger->tint = Engine::Color(0.25f, 0.5f, 0.75f, 1.0f);
+    ledger->top = gate;
+    ledger->lamp = secondLamp;
+    ledger->scratch = 9;
+
+    for (Engine::Transform* under : {static_cast<Engine::Transform*>(nullptr), &frame}) {
+        SCOPED_TRACE(under ? "copied inside itself" : "copied beside");
+        errors.clear();
+        Engine::SceneObject* copy = templates.Clone(*gate, under);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetTransform().Parent(), under);
+        ExpectSameTree(*gate, *copy, copy->GetTransform());
+        auto* copiedDoor = copy->GetComponent<Door>();
+        auto* copiedLedger = copy->GetComponent<Ledger>();
+        ASSERT_TRUE(copiedDoor && copiedLedger);
+        EXPECT_FLOAT_EQ(copiedDoor->speed, 2.5f);
+        EXPECT_EQ(copiedDoor->label, "北门");
+        EXPECT_EQ(copiedDoor->codes, door->codes);
+        EXPECT_EQ(copiedDoor->note, door->note) << "assets are shared";
+        EXPECT_EQ(copiedDoor->target.Get(), &outside) << "outside the tree: the same object";
+        Engine::SceneObject& copiedSecond = At(*copy, PlaceOf(second.GetTransform(), gate->GetTransform()));
+        EXPECT_EQ(copiedDoor->lamp.Get(), copiedSecond.Components()[1].get());
+        EXPECT_EQ(copiedDoor->hinge.Get(), &copiedSecond.GetTransform());
+        EXPECT_EQ(copiedLedger->lamp.Get(), copiedDoor->lamp.Get());
+        EXPECT_EQ(copiedLedger->top.Get(), copy);
+        EXPECT_EQ(dynamic_cast<Lamp&>(*copiedSecond.Components()[1]).level, 3);
+        // Records are the copy's own, shared where the original's are.
+        ASSERT_EQ(copiedLedger->notes.size(), 3u);
+        ASSERT_TRUE(copiedLedger->notes[0]);
+        EXPECT_NE(copiedLedger->notes[0], note);
+        EXPECT_EQ(copiedLedger->notes[0], copiedLedger->notes[1]);
+        EXPECT_EQ(copiedLedger->notes[0]->text, "一");
+        EXPECT_EQ(copiedLedger->notes[2], nullptr);
+        std::vector<std::string> keys;
+        copiedLedger->counts.ForEach([&](const std::string& key, int32_t) { keys.push_back(key); });
+        EXPECT_EQ(keys, (std::vector<std::string>{"b", "a"})) << "in the original's order";
+        EXPECT_EQ(copiedLedger->counts, ledger->counts);
+        EXPECT_EQ(copiedLedger->seen, ledger->seen);
+        EXPECT_EQ(copiedLedger->title, ledger->title);
+        EXPECT_EQ(copiedLedger->tint, ledger->tint);
+        EXPECT_EQ(copiedLedger->scratch, 5) << "a field that is not stored is not copied";
+        EXPECT_TRUE(errors.empty());
+        engine.GetWorld().DestroyImmediate(*copy);
+    }
 }
 
 TEST_F(TemplatesTest, HostileFilesAreRefusedWhenLoaded) {

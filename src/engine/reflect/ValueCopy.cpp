@@ -1,0 +1,130 @@
+#include "engine/reflect/ValueCopy.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/reflect/ClassInfo.h"
+#include "engine/reflect/Record.h"
+#include "engine/reflect/TemporaryValue.h"
+
+namespace Engine {
+
+namespace {
+
+// A stored value, or a structure of them with nothing left out of its stored form: assigning it is the
+// same as copying it member by member, and much cheaper.
+bool IsPlainValue(const TypeDesc& t) {
+    if (IsPrimitive(t.Kind()) || t.Kind() == TypeKind::String || t.Kind() == TypeKind::Enum) return true;
+    if (t.Kind() != TypeKind::Struct) return false;
+    for (const FlatMember& m : t.Class()->Members())
+        if (!m.member->serialized || !IsPlainValue(*m.member->type)) return false;
+    return true;
+}
+
+class ValueCopier {
+public:
+    explicit ValueCopier(ValueCopyContext& context) : context_(context) {}
+
+    Status Copy(const TypeDesc& t, void* dst, const void* src, int depth) {
+        if (depth > ValueCopyContext::kMaxDepth)
+            return Error{"values nest more than " + std::to_string(ValueCopyContext::kMaxDepth) +
+                         " levels deep"};
+        if (IsPlainValue(t)) {
+            t.Copy(dst, src);
+            return Ok();
+        }
+        switch (t.Kind()) {
+            case TypeKind::Optional: {
+                const auto& o = static_cast<const OptionalType&>(t);
+                if (!o.HasValue(src)) {
+                    t.Reset(dst);
+                    return Ok();
+                }
+                return Copy(o.Value(), o.Emplace(dst), o.Get(src), depth + 1);
+            }
+            case TypeKind::Struct:
+                t.Class()->ResetMembers(dst);
+                return Members(*t.Class(), dst, src, depth);
+            case TypeKind::Record:
+                return Record(static_cast<const RecordType&>(t), dst, src, depth);
+            case TypeKind::Array:
+            case TypeKind::List: {
+                const auto& s = static_cast<const SequenceType&>(t);
+                const size_t count = s.Count(src);
+                s.Clear(dst);
+                s.Resize(dst, count);
+                for (size_t i = 0; i < count; ++i)
+                    if (auto c = Copy(s.Element(), s.At(dst, i), s.At(src, i), depth + 1); !c) return c;
+                return Ok();
+            }
+            case TypeKind::HashSet: {
+                const auto& s = static_cast<const SequenceType&>(t);
+                s.Clear(dst);
+                Status status = Ok();
+                s.ForEach(src, [&](const void* element) {
+                    if (!status) return;
+                    TemporaryValue e(s.Element());
+                    status = Copy(s.Element(), e.get(), element, depth + 1);
+                    if (status) s.Insert(dst, e.get());
+                });
+                return status;
+            }
+            case TypeKind::Dictionary: {
+                const auto& d = static_cast<const DictionaryType&>(t);
+                d.Clear(dst);
+                Status status = Ok();
+                d.ForEach(src, [&](const void* key, const void* value) {
+                    if (!status) return;
+                    TemporaryValue k(d.Key());
+                    status = Copy(d.Key(), k.get(), key, depth + 1);
+                    void* slot = status ? d.Insert(dst, k.get()) : nullptr;
+                    if (slot) status = Copy(d.Value(), slot, value, depth + 1);
+                });
+                return status;
+            }
+            default:
+                context_.CopyReference(t, dst, src);
+                return Ok();
+        }
+    }
+
+private:
+    Status Members(const ClassInfo& cls, void* dst, const void* src, int depth) {
+        for (const FlatMember* m : cls.Serialized())
+            if (auto c = Copy(*m->member->type, m->Address(dst), m->Address(src), depth + 1); !c) return c;
+        return Ok();
+    }
+
+    Status Record(const RecordType& t, void* dst, const void* src, int depth) {
+        const Engine::Record* original = t.Get(src);
+        if (!original) {
+            t.Set(dst, nullptr);
+            return Ok();
+        }
+        if (auto done = copies_.find(original); done != copies_.end()) {
+            t.Set(dst, done->second);
+            return Ok();
+        }
+        const ClassInfo& cls = original->GetClassInfo();
+        std::shared_ptr<Engine::Record> copy = cls.NewRecord();
+        if (!copy) return Error{cls.Name() + " cannot be instantiated"};
+        void* root = static_cast<Engine::Record*>(copy.get());
+        cls.ResetMembers(root);
+        // Kept here as well: a back reference alone would not hold the copy until the value is done.
+        copies_.emplace(original, copy);
+        t.Set(dst, copy);
+        return Members(cls, root, static_cast<const void*>(original), depth);
+    }
+
+    ValueCopyContext& context_;
+    std::unordered_map<const Engine::Record*, std::shared_ptr<Engine::Record>> copies_;
+};
+
+}  // namespace
+
+Status CopyValue(const TypeDesc& type, void* dst, const void* src, ValueCopyContext& context) {
+    return ValueCopier(context).Copy(type, dst, src, 0);
+}
+
+}  // namespace Engine
