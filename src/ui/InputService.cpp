@@ -245,6 +245,10 @@ void InputService::ViberateEnd() {
     if (ZephConfig::handlerActive) HandleInput::Viberate(0.0f, 0.0f);
 }
 
+void InputService::OnFrame() {
+    Engine::Runtime::Get().GetInput().SetMouseAsTouch(ZephConfig::MobileMode());
+}
+
 Engine::Vector2 InputService::GetScreenClickPosition() {
     const Engine::Input& input = Engine::Runtime::Get().GetInput();
     if (!ZephConfig::MobileMode()) return input.MousePosition();

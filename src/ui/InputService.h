@@ -87,6 +87,9 @@ public:
     // The first finger in mobile mode ((0, 0) without one), else the mouse.
     static Engine::Vector2 GetScreenClickPosition();
 
+    // In mobile mode a desktop's mouse plays the first finger, so the touch controls answer it.
+    void OnFrame() override;
+
 private:
     Engine::Routine Buzz();
 };

@@ -58,6 +58,7 @@
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/maps/ZephSpriteCycle.h"
 #include "story/maps/ZephSpriteCycleParallax.h"
+#include "ui/TouchJoystickMove.h"
 #include "ui/UIBase.h"
 #include "ui/UIFloatTip.h"
 #include "ui/UIGlobalTip.h"
@@ -244,6 +245,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& components) {
     components.Register<UIMessageBox>();
     components.Register<UITiming>();
     components.Register<UIGameTouch>();
+    components.Register<TouchJoystickMove>();
     components.Register<ModelExpressPortrait>();
     components.Register<CommonExpressPortrait>();
     components.Register<WordText>();

@@ -18,7 +18,15 @@ std::optional<std::size_t> KeyIndex(KeyCode key) {
 
 void Input::Update(const InputState& now) {
     previous_ = std::exchange(now_, now);
+    if (mouseAsTouch_ && !now_.touchScreen) mouseFinger_.Apply(now_);
     onScreen_.Update();
+}
+
+void Input::SetMouseAsTouch(bool on) {
+    if (on == mouseAsTouch_) return;
+    mouseAsTouch_ = on;
+    // A press the switch cut in two is not carried over.
+    mouseFinger_ = MouseFinger();
 }
 
 bool Input::GetKey(KeyCode key) const {

@@ -5,6 +5,7 @@
 #include "engine/input/DeviceRequests.h"
 #include "engine/input/GamepadView.h"
 #include "engine/input/InputState.h"
+#include "engine/input/MouseFinger.h"
 #include "engine/input/VirtualControls.h"
 
 #include <optional>
@@ -41,6 +42,11 @@ public:
     const VirtualControls& OnScreen() const { return onScreen_; }
     const std::string& InputString() const { return now_.inputString; }
 
+    // While on, a device without a touch screen plays its left mouse button and pointer as the first
+    // finger (see MouseFinger), from the next Update on; a device with one keeps its own fingers.
+    void SetMouseAsTouch(bool on);
+    bool MouseAsTouch() const { return mouseAsTouch_; }
+
     CursorSettings& Cursor() { return cursor_; }
     const CursorSettings& Cursor() const { return cursor_; }
     // Intensities are clamped to [0, 1]; a later request replaces one the backend has not taken yet.
@@ -52,6 +58,8 @@ private:
     InputState now_;
     InputState previous_;
     VirtualControls onScreen_;
+    bool mouseAsTouch_ = false;
+    MouseFinger mouseFinger_;
     CursorSettings cursor_;
     std::optional<RumbleRequest> rumble_;
 };

@@ -19,6 +19,8 @@ struct InputState {
     // Wheel movement this frame; y positive away from the user.
     Vector2 mouseScrollDelta;
     bool mousePresent = false;
+    // The device has a touch surface of its own.
+    bool touchScreen = false;
     std::vector<Touch> touches;
     // The gamepad used last.
     GamepadState gamepad;

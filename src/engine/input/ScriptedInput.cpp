@@ -52,6 +52,10 @@ void ScriptedInput::SetMousePresent(bool present) {
     state_.mousePresent = present;
 }
 
+void ScriptedInput::SetTouchScreen(bool present) {
+    state_.touchScreen = present;
+}
+
 void ScriptedInput::BeginTouch(int fingerId, Vector2 position, int tapCount) {
     if (FindTouch(fingerId)) return;
     touches_.push_back(

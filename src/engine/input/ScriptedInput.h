@@ -25,6 +25,7 @@ public:
     // Adds up until the next frame.
     void Scroll(Vector2 delta);
     void SetMousePresent(bool present);
+    void SetTouchScreen(bool present);
 
     // A finger id already on the surface is ignored, as are moves and ends of unknown ids.
     void BeginTouch(int fingerId, Vector2 position, int tapCount = 1);

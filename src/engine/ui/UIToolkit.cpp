@@ -18,9 +18,12 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGridLayout.h"
 #include "engine/ui/canvas/CanvasOutline.h"
+#include "engine/ui/canvas/CanvasRaycaster.h"
 #include "engine/ui/canvas/CanvasSlider.h"
 #include "engine/ui/canvas/CanvasText.h"
 #include "engine/ui/canvas/RawImage.h"
+#include "engine/ui/canvas/TouchButton.h"
+#include "engine/ui/canvas/TouchJoystick.h"
 #include "engine/ui/events/UIButton.h"
 #include "engine/ui/events/UICamera.h"
 #include "engine/ui/events/UIEventTrigger.h"
@@ -50,6 +53,9 @@ void RegisterUIToolkit(ComponentRegistry& components, AssetManager& assets) {
     components.Register<RawImage>(skip);
     components.Register<CanvasSlider>(skip);
     components.Register<Canvas>(skip);
+    components.Register<CanvasRaycaster>(skip);
+    components.Register<TouchButton>(skip);
+    components.Register<TouchJoystick>(skip);
     components.Register<UIRoot>("UIRoot");
     assets.RegisterDecoder(".atlas", [&assets](const std::string& path, std::vector<uint8_t> bytes) {
         return UIAtlas::Decode(assets, path, std::move(bytes));

@@ -12,10 +12,12 @@ namespace Zeph {
 UIGameMediator::UIGameMediator(UIGame& view) : Engine::Mediator(NAME), view_(&view) {}
 
 std::vector<std::string> UIGameMediator::ListNotificationInterests() const {
-    return {ZephEventType::CV_TOUCH_ENABLE,     ZephEventType::CV_UI_MOTION,        ZephEventType::CV_TOPIC_ACQUIRE,
-            ZephEventType::CV_PORTRAIT_CREATE,  ZephEventType::CV_PORTRAIT_DESTROY, ZephEventType::CV_PORTRAIT_HIDE,
-            ZephEventType::CV_PORTRAIT_EXPRESS, ZephEventType::CV_DISPLAY_ROLELIST, ZephEventType::CV_MENU_TIP_SHOW,
-            ZephEventType::CV_MENU_REFRESH,     ZephEventType::CV_REDDOT_REFRESH,   ZephEventType::CV_DISPLAY_INFO};
+    return {ZephEventType::CV_TOUCH_ENABLE,     ZephEventType::CV_UI_MOTION,
+            ZephEventType::CV_TOPIC_ACQUIRE,    ZephEventType::CV_PORTRAIT_CREATE,
+            ZephEventType::CV_PORTRAIT_DESTROY, ZephEventType::CV_PORTRAIT_HIDE,
+            ZephEventType::CV_PORTRAIT_EXPRESS, ZephEventType::CV_DISPLAY_ROLELIST,
+            ZephEventType::CV_MENU_TIP_SHOW,    ZephEventType::CV_MENU_REFRESH,
+            ZephEventType::CV_REDDOT_REFRESH,   ZephEventType::CV_DISPLAY_INFO};
 }
 
 void UIGameMediator::HandleNotification(const Engine::Notification& n) {
@@ -23,8 +25,10 @@ void UIGameMediator::HandleNotification(const Engine::Notification& n) {
     if (!view) return;
     const std::string& name = n.name;
     // A body of another type than the notification carries is a sender's fault; it is dropped.
-    // CV_TOUCH_ENABLE would switch the touch controls' pointer input, which canvases do not take yet.
-    if (name == ZephEventType::CV_UI_MOTION) {
+    if (name == ZephEventType::CV_TOUCH_ENABLE) {
+        if (const bool* on = n.BodyAs<bool>())
+            if (UIGameTouch* touch = view->uiTouch.Get()) touch->EnableInput(*on);
+    } else if (name == ZephEventType::CV_UI_MOTION) {
         if (const auto* body = n.BodyAs<std::vector<std::any>>()) view->PlayMotion(*body);
     } else if (name == ZephEventType::CV_TOPIC_ACQUIRE) {
         if (const auto* topics = n.BodyAs<std::vector<uint32_t>>()) view->ShowTopicAcquire(*topics);

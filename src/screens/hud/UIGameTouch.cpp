@@ -6,7 +6,12 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldTypes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasRaycaster.h"
+#include "engine/ui/canvas/TouchButton.h"
+#include "engine/ui/canvas/TouchJoystick.h"
 #include "screens/hud/UIGame.h"
+#include "ui/UIService.h"
 
 namespace Zeph {
 
@@ -34,6 +39,18 @@ const Engine::ClassInfo& UIGameTouch::StaticClass() {
 
 void UIGameTouch::Init(UIGame& owner) {
     uiGame = &owner;
+    if (auto* canvas = GetSceneObject().GetComponentInParent<Engine::Canvas>())
+        canvas->SetEventCamera(UIService::uiCamera.Get());
+    if (Engine::SceneObject* stick = touchJoystick.Get())
+        if (auto* joystick = stick->GetComponent<Engine::TouchJoystick>()) {
+            const Engine::Ref<UIGameTouch> self(this);
+            joystick->onMove = [self](float x, float y) {
+                if (UIGameTouch* touch = self.Get()) touch->TouchJoystickSpeed(x, y);
+            };
+            joystick->onMoveEnd = [self] {
+                if (UIGameTouch* touch = self.Get()) touch->TouchJoystickEnd();
+            };
+        }
     GetSceneObject().SetActive(true);
     Display(false);
     joystickLeftOn = ImageUnder(touchJoystick.Get(), "Left/On");
@@ -49,10 +66,19 @@ void UIGameTouch::Display(bool show) {
 }
 
 void UIGameTouch::EnableInteractive(bool on) {
-    // The button's own picture goes; the greyed one under it stays in its place.
-    if (Engine::SceneObject* button = touchInteractive.Get())
+    // The button's own picture goes; the greyed one under it stays in its place. A button that cannot
+    // be used takes no press.
+    if (Engine::SceneObject* button = touchInteractive.Get()) {
         if (auto* face = button->GetComponent<Engine::RawImage>()) face->SetEnabled(on);
+        if (auto* press = button->GetComponent<Engine::TouchButton>()) press->SetEnabled(on);
+    }
     Show(interactiveDisable, !on);
+}
+
+void UIGameTouch::EnableInput(bool on) {
+    if (auto* canvas = GetSceneObject().GetComponentInParent<Engine::Canvas>())
+        if (auto* raycaster = canvas->GetSceneObject().GetComponent<Engine::CanvasRaycaster>())
+            raycaster->SetEnabled(on);
 }
 
 void UIGameTouch::TouchJoystickSpeed(float x, float y) {

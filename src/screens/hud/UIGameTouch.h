@@ -2,6 +2,7 @@
 // The HUD's touch controls on a canvas: the on-screen joystick with its left and right arrows lit by the
 // direction it is pushed, the interact button (greyed out under a cooldown fill while it cannot be used)
 // and the speed-up button. Shown only in the touch layout; the HUD decides each frame whether it is.
+// The joystick's moves light the arrows; its canvas takes the pointers the UI camera takes.
 
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     void Init(UIGame& owner);
     void Display(bool show);
     void EnableInteractive(bool on);
+    // The canvas's pointer input on or off.
+    void EnableInput(bool on);
     // The joystick's push: the arrow on the side it points to lights up.
     void TouchJoystickSpeed(float x, float y);
     void TouchJoystickEnd();

@@ -108,6 +108,7 @@ void SdlInput::Handle(const SDL_Event& event, const PointToPixel& mapping, Vecto
 void SdlInput::Fill(InputState& state) const {
     state = state_;
     state.mousePresent = true;
+    state.touchScreen = SDL_GetNumTouchDevices() > 0;
     state.touches.clear();
     for (const Finger& f : fingers_) state.touches.push_back(f.touch);
 }

@@ -43,6 +43,43 @@ const ClassInfo& Canvas::StaticClass() {
     return *info;
 }
 
+Vector2 Canvas::ScreenToCanvas(Vector2 pixels) const {
+    const Vector2 screen = ScreenPixels();
+    const float perUnit = std::min(screen.x / UIRoot::kReferenceWidth, screen.y / UIRoot::kReferenceHeight);
+    return (pixels - screen * 0.5f) / perUnit;
+}
+
+Matrix4x4 Canvas::PoseOf(const Transform& transform) const {
+    Matrix4x4 pose = Matrix4x4::Identity();
+    for (const Transform* t = &transform; t && t != &GetTransform(); t = t->Parent())
+        pose = LocalPose(*t) * pose;
+    return pose;
+}
+
+void Canvas::ForEachElement(const std::function<void(Component&, const Matrix4x4&)>& visit) const {
+    struct Visit {
+        const Transform* transform;
+        Matrix4x4 pose;  // relative to the canvas
+    };
+    std::vector<Visit> stack{{&GetTransform(), Matrix4x4::Identity()}};
+    while (!stack.empty()) {
+        const Visit at = stack.back();
+        stack.pop_back();
+        // A grid places the children, whose poses are taken below, after this object's components.
+        for (const auto& component : at.transform->GetSceneObject().Components())
+            if (component->IsAlive() && component->Enabled()) visit(*component, at.pose);
+        const auto& children = at.transform->Children();
+        // Pushed last to first, so they are visited in child order.
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            const SceneObject& child = (*it)->GetSceneObject();
+            if (!child.ActiveSelf()) continue;
+            // A canvas below draws its own part of the tree.
+            if (const Canvas* inner = child.GetComponent<Canvas>(); inner && inner->Enabled()) continue;
+            stack.push_back({*it, at.pose * LocalPose(**it)});
+        }
+    }
+}
+
 void Canvas::Refresh() {
     drawList_.Clear();
     if (renderMode_ == CanvasRenderMode::WorldSpace) {
@@ -55,40 +92,19 @@ void Canvas::Refresh() {
             std::min(pixels.x / UIRoot::kReferenceWidth, pixels.y / UIRoot::kReferenceHeight);
         drawList_.size = pixels / drawList_.pixelsPerUnit;
     }
-
-    struct Visit {
-        const Transform* transform;
-        Matrix4x4 pose;  // relative to the canvas
-    };
-    std::vector<Visit> stack{{&GetTransform(), Matrix4x4::Identity()}};
-    while (!stack.empty()) {
-        const Visit visit = stack.back();
-        stack.pop_back();
-        const UIAffine pose = UIAffine::Of(visit.pose);
-        // A grid places the children, whose poses are taken below, after this object's components.
-        for (const auto& component : visit.transform->GetSceneObject().Components()) {
-            if (!component->IsAlive() || !component->Enabled()) continue;
-            if (auto* grid = dynamic_cast<CanvasGridLayout*>(component.get())) {
-                grid->RepositionIfNeeded();
-            } else if (auto* text = dynamic_cast<CanvasText*>(component.get())) {
-                text->Refresh(fonts_);
-                UIDrawSink sink(drawList_, pose, 1, nullptr);
-                text->Fill(sink);
-            } else if (auto* image = dynamic_cast<RawImage*>(component.get())) {
-                UIDrawSink sink(drawList_, pose, 1, image->material);
-                image->Fill(sink);
-            }
+    ForEachElement([this](Component& component, const Matrix4x4& at) {
+        const UIAffine pose = UIAffine::Of(at);
+        if (auto* grid = dynamic_cast<CanvasGridLayout*>(&component)) {
+            grid->RepositionIfNeeded();
+        } else if (auto* text = dynamic_cast<CanvasText*>(&component)) {
+            text->Refresh(fonts_);
+            UIDrawSink sink(drawList_, pose, 1, nullptr);
+            text->Fill(sink);
+        } else if (auto* image = dynamic_cast<RawImage*>(&component)) {
+            UIDrawSink sink(drawList_, pose, 1, image->material);
+            image->Fill(sink);
         }
-        const auto& children = visit.transform->Children();
-        // Pushed last to first, so they are visited in child order.
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            const SceneObject& child = (*it)->GetSceneObject();
-            if (!child.ActiveSelf()) continue;
-            // A canvas below draws its own part of the tree.
-            if (const Canvas* inner = child.GetComponent<Canvas>(); inner && inner->Enabled()) continue;
-            stack.push_back({*it, visit.pose * LocalPose(**it)});
-        }
-    }
+    });
     drawList_.panels.push_back({0, false, {}, {}, 0, static_cast<uint32_t>(drawList_.items.size())});
 }
 

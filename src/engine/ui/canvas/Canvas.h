@@ -11,16 +11,23 @@
 // z = 0) and the object's pose places it. Every camera whose layers hold the canvas object's layer draws
 // it among its renderers, as one unit at the canvas's sorting layer and order.
 
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/canvas/CanvasEnums.h"
+#include "engine/ui/events/UICamera.h"
 #include "engine/ui/text/FontCache.h"
 
 namespace Engine {
+
+class Transform;
 
 class Canvas final : public Component {
 public:
@@ -40,6 +47,18 @@ public:
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
 
+    // The UI camera whose pointers the canvas takes (see CanvasRaycaster); none: every pointer.
+    UICamera* EventCamera() const { return eventCamera_.Get(); }
+    void SetEventCamera(UICamera* camera) { eventCamera_ = camera; }
+
+    // A screen point (pixels, origin bottom-left) in the canvas's units. Screen canvases only.
+    Vector2 ScreenToCanvas(Vector2 pixels) const;
+    // The pose of an object of this canvas's tree relative to the canvas.
+    Matrix4x4 PoseOf(const Transform& transform) const;
+    // Every enabled component of the canvas's own part of the tree (active objects, inner canvases
+    // aside), in drawing order, with its object's pose relative to the canvas.
+    void ForEachElement(const std::function<void(Component&, const Matrix4x4&)>& visit) const;
+
     FontCache& Fonts() { return fonts_; }
     // Lays out and draws now, as the end of every frame does.
     void Refresh();
@@ -52,6 +71,7 @@ private:
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
+    Ref<UICamera> eventCamera_;
     FontCache fonts_;
     DrawList drawList_;
 };

@@ -1,8 +1,10 @@
 // The HUD's touch controls drawn in a window under the virtual display CI starts (xvfb-run): in the touch
 // layout, while the player may move, the joystick stands in the bottom-left corner and the interact and
-// speed-up buttons in the bottom-right one; when the player may not move they go. The frame is saved as
-// a picture beside the test's temporary files.
+// speed-up buttons in the bottom-right one; when the player may not move they go; the mouse, playing the
+// finger, brings the joystick to where it presses. The frames are saved as pictures beside the test's
+// temporary files.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "core/startup/SetupConfig.h"
 #include "core/startup/ZephConfig.h"
+#include "engine/input/Input.h"
 #include "screens/hud/UIGame.h"
 #include "support/SampleWindow.h"
 #include "ui/UIService.h"
@@ -29,17 +32,56 @@ protected:
         ZephConfig::IsPlayerControllable = false;
         ZephConfig::setupConfig = saved;
     }
-    // Pixels that differ between two frames within a rectangle from the bottom left, a fraction of the window.
-    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, float x0, float x1, float y1) const {
+    // Pixels that differ between two frames within a rectangle from the bottom left, a fraction of the
+    // window.
+    int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, float x0, float x1, float y1,
+                float y0 = 0) const {
         const Engine::Resolution size = platform->LastFrameSize();
         int n = 0;
-        for (int y = 0; y < static_cast<int>(y1 * static_cast<float>(size.height)); ++y)
+        for (int y = static_cast<int>(y0 * static_cast<float>(size.height));
+             y < static_cast<int>(y1 * static_cast<float>(size.height)); ++y)
             for (int x = static_cast<int>(x0 * static_cast<float>(size.width));
                  x < static_cast<int>(x1 * static_cast<float>(size.width)); ++x) {
-                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
-                n += std::abs(a[at] - b[at]) + std::abs(a[at + 1] - b[at + 1]) + std::abs(a[at + 2] - b[at + 2]) > 40;
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4;
+                n += std::abs(a[at] - b[at]) + std::abs(a[at + 1] - b[at + 1]) +
+                         std::abs(a[at + 2] - b[at + 2]) >
+                     40;
             }
         return n;
+    }
+
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = platform->Window().Id();
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = platform->Window().Id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void ShowTouchLayout() {
+        saved = ZephConfig::setupConfig;
+        auto mobile = saved ? std::make_shared<SetupConfig>(*saved) : std::make_shared<SetupConfig>();
+        mobile->mobileMode = true;
+        ZephConfig::setupConfig = mobile;
+        ZephConfig::IsPlayerControllable = true;
+        ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIGame));
+        for (int i = 0; i < 30; ++i) runtime->RunFrame();
+    }
+    void Save(const char* name) {
+        const auto path = std::filesystem::path(::testing::TempDir()) / name;
+        EXPECT_TRUE(platform->SaveLastFrame(path).ok());
+        std::cout << "saved " << path.string() << "\n";
     }
 
     std::shared_ptr<SetupConfig> saved;
@@ -48,17 +90,9 @@ protected:
 TEST_F(HudTouchWindowTest, InTheTouchLayoutTheJoystickAndTheButtonsStandInTheBottomCorners) {
     ASSERT_TRUE(runtime);
     ASSERT_TRUE(BootPastLogo());
-    saved = ZephConfig::setupConfig;
-    auto mobile = saved ? std::make_shared<SetupConfig>(*saved) : std::make_shared<SetupConfig>();
-    mobile->mobileMode = true;
-    ZephConfig::setupConfig = mobile;
-    ZephConfig::IsPlayerControllable = true;
-    ASSERT_TRUE(UIService::Instance().OpenUI(UIName::UIGame));
-    for (int i = 0; i < 30; ++i) runtime->RunFrame();
+    ShowTouchLayout();
     const std::vector<uint8_t> shown = platform->LastFrame();
-    const auto path = std::filesystem::path(::testing::TempDir()) / "hud-touch.png";
-    EXPECT_TRUE(platform->SaveLastFrame(path).ok());
-    std::cout << "saved " << path.string() << "\n";
+    Save("hud-touch.png");
 
     ZephConfig::IsPlayerControllable = false;
     for (int i = 0; i < 2; ++i) runtime->RunFrame();
@@ -66,6 +100,29 @@ TEST_F(HudTouchWindowTest, InTheTouchLayoutTheJoystickAndTheButtonsStandInTheBot
     EXPECT_GT(Changed(shown, hidden, 0, 0.3f, 0.45f), 20000) << "the joystick";
     EXPECT_GT(Changed(shown, hidden, 0.7f, 1, 0.45f), 15000) << "the interact and speed-up buttons";
     EXPECT_LT(Changed(shown, hidden, 0.3f, 0.7f, 0.3f), 200) << "nothing between them";
+}
+
+TEST_F(HudTouchWindowTest, TheMousePlayingTheFingerBringsTheJoystickWhereItPresses) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(BootPastLogo());
+    runtime->GetInput().SetMouseAsTouch(true);
+    ShowTouchLayout();
+    const std::vector<uint8_t> before = platform->LastFrame();
+
+    // The joystick rests about a fifth in from the left and a quarter up; the press lands higher and
+    // further in, where only the clear touch area lies.
+    Mouse(SDL_MOUSEMOTION, 560, 1080 - 430);
+    Mouse(SDL_MOUSEBUTTONDOWN, 560, 1080 - 430);
+    for (int i = 0; i < 3; ++i) runtime->RunFrame();
+    const std::vector<uint8_t> pressed = platform->LastFrame();
+    Save("hud-touch-pressed.png");
+    EXPECT_GT(Changed(before, pressed, 0.22f, 0.36f, 0.52f, 0.28f), 20000) << "the joystick under the press";
+    EXPECT_GT(Changed(before, pressed, 0.06f, 0.2f, 0.33f, 0.1f), 15000) << "gone from its place";
+    EXPECT_LT(Changed(before, pressed, 0.6f, 1, 0.45f), 200) << "the buttons stay";
+
+    Mouse(SDL_MOUSEBUTTONUP, 560, 1080 - 430);
+    for (int i = 0; i < 3; ++i) runtime->RunFrame();
+    EXPECT_LT(Changed(before, platform->LastFrame(), 0, 0.4f, 0.6f), 200) << "back in its place on release";
 }
 
 }  // namespace
