@@ -157,6 +157,28 @@ TEST_F(UIPlotTreeTest, TheTabStripSlidesAndTheFirstCloseOnlyHidesIt) {
     EXPECT_FALSE(TimerService::IsPause);
 }
 
+// With the pad alone: X shows the tab strip, B first hides it, then closes the tree.
+TEST_F(UIPlotTreeTest, ThePadsCancelClosesTheTreeOnceItsStripIsHidden) {
+    auto& script = engine->Platform().Script();
+    script.ConnectGamepad("pad");
+    UIPlotTree& tree = OpenTree();
+    const auto tap = [&](Engine::GamepadButton button) {
+        script.PressButton(button);
+        engine->Step();
+        script.ReleaseButton(button);
+        engine->Step(20);
+    };
+    tap(Engine::GamepadButton::X);
+    EXPECT_TRUE(tree.tabShow);
+    tap(Engine::GamepadButton::B);
+    EXPECT_FALSE(tree.tabShow);
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    tap(Engine::GamepadButton::B);
+    EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
+    EXPECT_FALSE(TimerService::IsPause);
+    ZephConfig::ActiveHandler(false);
+}
+
 // The statistics row counts the topics held against those of the collection, and each kind of ending on
 // the tree against the table's; it is filled and stays hidden. Endings are added to the sample's table:
 // on day one (on the tree, reached or not) and on day three (beyond the newest day).
