@@ -5,9 +5,7 @@
 #include "engine/scene/World.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/refining/UIRefining.h"
-#include "story/GameFacade.h"
 #include "story/e2e/DayTwoPlay.h"
-#include "story/movies/EventMgr.h"
 #include "ui/focus/UIInteractiveTopic.h"
 
 namespace StoryPlay {
@@ -41,12 +39,8 @@ std::string CatSearchPlay::GoOut() {
     if (!Active(kNextMorningTask)) return "the morning at the home's door";
     // Out of the door, the notice on the bookshop's door that sends her to the park, the walkman on the
     // bench there and the uncle, each with its movie read through; his account opens the question.
-    for (const int32_t entity : {kHomeDoor, kBookshopNotice, kBench, kUncle}) {
-        if (std::string missed = WalkUpAndUse(entity); !missed.empty()) return missed;
-        if (!StepUntil([] { return GameFacade::GetEventMgr()->IsRun(); }, 60))
-            return "the movie of " + std::to_string(entity);
-        if (std::string missed = PlayMovies(); !missed.empty()) return missed;
-    }
+    for (const int32_t entity : {kHomeDoor, kBookshopNotice, kBench, kUncle})
+        if (std::string missed = UseAndRead(entity); !missed.empty()) return missed;
     if (!StepUntil([] { return OpenPanel<UIReasoning>() != nullptr; }, 300))
         return "the question where the cat went";
     return {};

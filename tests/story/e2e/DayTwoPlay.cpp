@@ -40,14 +40,6 @@ bool OnMap(EGameMap map) {
 
 }  // namespace
 
-std::string DayTwoPlay::UseAndRead(int32_t entity) {
-    if (std::string missed = WalkUpAndUse(entity); !missed.empty()) return missed;
-    // The movie starts a frame or two after the use.
-    if (!StepUntil([] { return GameFacade::GetEventMgr()->IsRun(); }, 60))
-        return "the movie of " + std::to_string(entity);
-    return PlayMovies();
-}
-
 std::string DayTwoPlay::GoOut() {
     if (std::string missed = UseAndRead(kHomeDoor); !missed.empty()) return missed;
     if (!OnMap(EGameMap::主街道)) return "the street";

@@ -41,8 +41,6 @@ public:
     std::string ToTheNight();
 
 private:
-    // Walks up to the thing, uses it and reads its movie through.
-    std::string UseAndRead(int32_t entity);
     std::string PickCandidate(int32_t topicId);
     std::string PickWord(const std::string& name);
 };

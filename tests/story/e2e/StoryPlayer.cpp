@@ -195,6 +195,14 @@ std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
     return {};
 }
 
+std::string StoryPlayer::UseAndRead(int32_t entity) {
+    if (std::string missed = WalkUpAndUse(entity); !missed.empty()) return missed;
+    // The movie starts a frame or two after the use.
+    if (!StepUntil([] { return GameFacade::GetEventMgr()->IsRun(); }, 60))
+        return "the movie of " + std::to_string(entity);
+    return PlayMovies();
+}
+
 std::string StoryPlayer::FocusOn(FocusGrid& panel, const UIInteractive& cell) {
     for (int nudges = 0; nudges < 24; ++nudges) {
         const UIInteractive* now = panel.NowUIInteractive();

@@ -56,6 +56,8 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int frames);
     // Walks toward the thing until it shows its icon and may be used, then uses it.
     std::string WalkUpAndUse(int32_t entity);
+    // Walks up to the thing, uses it and reads its movie through.
+    std::string UseAndRead(int32_t entity);
     // Once the topic panel is up and takes input, moves its focus down `downs` times and confirms.
     std::string AnswerTheTopic(int downs);
     // Confirms the question box that pops up over the game once it has shown.
