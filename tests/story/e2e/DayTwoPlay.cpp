@@ -1,5 +1,8 @@
 #include "story/e2e/DayTwoPlay.h"
 
+#include <vector>
+
+#include "core/startup/ZephConfig.h"
 #include "data/saves/SaveService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -22,10 +25,22 @@ namespace {
 
 constexpr int32_t kHomeDoor = 3214;
 // The answers of the reasoning's three parts: the bus shelter, the walkman, the notebook.
-constexpr int32_t kAnswers[] = {3007, 3008, 91};
+constexpr uint32_t kAnswers[] = {3007, 3008, 91};
 // Past a pick's debounce.
 constexpr int kDebounceFrames = 40;
 
+bool Picking() {
+    const UIReasoning* panel = OpenPanel<UIReasoning>();
+    return panel && panel->allowInteractive;
+}
+
+UIInteractiveTopic* Candidate(const UIReasoning& panel, uint32_t id) {
+    for (const auto& cell : panel.topicInteractiveList)
+        if (cell && cell->id == id) return cell.Get();
+    return nullptr;
+}
+
+// A word still to pick on the open trial; a picked one leaves the list.
 UIInteractiveTopic* Word(const std::string& name) {
     UIRefining* trial = OpenPanel<UIRefining>();
     if (!trial) return nullptr;
@@ -62,54 +77,67 @@ std::string DayTwoPlay::AskTheUncle() {
     return {};
 }
 
-std::string DayTwoPlay::PickCandidate(int32_t topicId) {
-    const auto picking = [] {
-        const UIReasoning* panel = OpenPanel<UIReasoning>();
-        return panel && panel->allowInteractive;
-    };
-    if (!StepUntil(picking, 900)) return "the candidates before " + std::to_string(topicId);
-    Engine::Transform* button = OpenPanel<UIReasoning>()->topicBtnGrid->Find(std::to_string(topicId));
-    if (!button) return "the candidate " + std::to_string(topicId);
-    EngineTest::ClickOn(engine_, *button);
+std::string DayTwoPlay::PickCandidate(uint32_t topicId) {
+    // Each part may be introduced by a line to read first.
+    if (std::string missed = PlayMoviesUntil(Picking); !missed.empty()) return missed;
+    if (!StepUntil(Picking, 900)) return "the candidates before " + std::to_string(topicId);
+    UIReasoning& panel = *OpenPanel<UIReasoning>();
+    const UIInteractiveTopic* cell = Candidate(panel, topicId);
+    if (!cell) return "the candidate " + std::to_string(topicId);
+    if (std::string missed = FocusOn(panel, *cell); !missed.empty()) return missed;
+    Confirm();
     engine_.Step(kDebounceFrames);
     return {};
 }
 
 std::string DayTwoPlay::AnswerTheReasoning() {
-    for (const int32_t answer : kAnswers)
+    for (const uint32_t answer : kAnswers)
         if (std::string missed = PickCandidate(answer); !missed.empty()) return missed;
     if (!StepUntil([] { return OpenPanel<UIRefining>() != nullptr; }, 900)) return "the trial";
     return {};
 }
 
 std::string DayTwoPlay::GiveUpTheReasoning() {
-    for (const int32_t answer : {kAnswers[0], kAnswers[1]})
+    for (const uint32_t answer : {kAnswers[0], kAnswers[1]})
         if (std::string missed = PickCandidate(answer); !missed.empty()) return missed;
     const auto closable = [] {
         const UIReasoning* panel = OpenPanel<UIReasoning>();
         return panel && panel->allowInteractive && panel->btnClose->GetSceneObject().ActiveSelf();
     };
     if (!StepUntil(closable, 900)) return "the close button of a question without its answer";
-    EngineTest::ClickOn(engine_, OpenPanel<UIReasoning>()->btnClose->GetTransform());
+    Cancel();
     if (!StepUntil([] { return OpenPanel<UIReasoning>() == nullptr; }, 300)) return "the reasoning closing";
     return {};
 }
 
 std::string DayTwoPlay::PickWord(const std::string& name) {
-    if (!StepUntil([&] { return Word(name) != nullptr; }, 900)) return "the word " + name;
-    UIInteractiveTopic* word = Word(name);
-    const auto* picture =
-        word->GetTransform().Find("sprite")->GetSceneObject().GetComponent<Engine::UITexture>();
-    // The picture hangs below the word's place. A click takes the focus; the button held down on the
-    // focused word fills its ring.
-    EngineTest::PointAt(engine_, word->GetTransform(), static_cast<float>(picture->Height()) / 2);
-    engine_.Platform().Script().PressMouseButton(0);
-    engine_.Step();
-    engine_.Platform().Script().ReleaseMouseButton(0);
-    engine_.Step(kDebounceFrames);
-    engine_.Platform().Script().PressMouseButton(0);
+    // A stage's lines are read before its words take picks.
+    const auto ready = [&] { return !ZephConfig::IsMovieRunning && Word(name) != nullptr; };
+    if (std::string missed = PlayMoviesUntil(ready); !missed.empty()) return missed;
+    if (!StepUntil(ready, 900)) return "the word " + name;
+    UIInteractiveTopic& word = *Word(name);
+    const bool pad = Kind() == InputKind::Gamepad;
+    if (pad) {
+        // The pad's confirm held on the focused word fills its ring.
+        if (std::string missed = FocusOn(*OpenPanel<UIRefining>(), word); !missed.empty()) return missed;
+        HoldConfirm(true);
+    } else {
+        // The keys do not pick: the picture hangs below the word's place; a click takes the focus, the
+        // button held down on the focused word fills its ring.
+        const auto* picture =
+            word.GetTransform().Find("sprite")->GetSceneObject().GetComponent<Engine::UITexture>();
+        EngineTest::PointAt(engine_, word.GetTransform(), static_cast<float>(picture->Height()) / 2);
+        engine_.Platform().Script().PressMouseButton(0);
+        engine_.Step();
+        engine_.Platform().Script().ReleaseMouseButton(0);
+        engine_.Step(kDebounceFrames);
+        engine_.Platform().Script().PressMouseButton(0);
+    }
     const bool picked = StepUntil([&] { return Word(name) == nullptr; }, 300);
-    engine_.Platform().Script().ReleaseMouseButton(0);
+    if (pad)
+        HoldConfirm(false);
+    else
+        engine_.Platform().Script().ReleaseMouseButton(0);
     engine_.Step(2);
     return picked ? "" : "the word " + name + " picked";
 }

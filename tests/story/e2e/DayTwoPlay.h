@@ -2,13 +2,13 @@
 // The sample story's second day as a player plays it on the headless backend, from the morning's home
 // door to the night: out into the street, the notice on the bookshop's door, the park, the walkman on the
 // bench and the uncle by the trees, the reasoning on where Inky went and, once it is answered, the refining
-// trial, then the bus shelter and the night at home. The walking and the reading go by the player's input
-// kind (StoryPlayer); the reasoning's candidates and the trial's words are picked with the pointer, as those
-// screens take them. Each step answers what it did not reach, or nothing.
+// trial, then the bus shelter and the night at home. Everything goes by the player's input kind
+// (StoryPlayer): the reasoning's candidates are picked with the focus and given up with the cancel key;
+// the trial's words are held with the pad's confirm, and by a keyboard's player with the mouse button, as
+// the keyboard's keys do not pick them. Each step answers what it did not reach, or nothing.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "story/e2e/StoryPlayer.h"
 
@@ -41,7 +41,7 @@ public:
     std::string ToTheNight();
 
 private:
-    std::string PickCandidate(int32_t topicId);
+    std::string PickCandidate(uint32_t topicId);
     std::string PickWord(const std::string& name);
 };
 

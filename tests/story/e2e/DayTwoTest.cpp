@@ -1,35 +1,35 @@
 // The sample story's second day, headless, from a new game through day one (FirstDayPlay) to day two's
 // night (DayTwoPlay), along each of its branches: the clues gathered, the reasoning answered and the trial
-// passed cleanly; the same with a wrong thought picked in the trial, which sends her the long way round;
-// and the uncle asked before the walkman was found, so the reasoning lacks an answer and is given up. Each
-// branch goes through the park and its own tasks, saves its own plot nodes, and ends in the night that
-// asks for the next day. Nothing on the way is logged as an error.
+// passed cleanly; the same with a wrong thought picked in the trial, which sends her the long way round
+// (both with the keyboard, whose player picks the trial's words with the mouse); and, with the pad, the
+// uncle asked before the walkman was found, so the reasoning lacks an answer and is given up. Each branch
+// goes through the park and its own tasks, saves its own plot nodes, and ends in the night that asks for
+// the next day. Nothing on the way is logged as an error.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "data/saves/ManualSave.h"
-#include "data/saves/SaveFiles.h"
 #include "story/e2e/DayTwoPlay.h"
 #include "story/e2e/FirstDayPlay.h"
-#include "story/tasks/StoryFixture.h"
+#include "story/e2e/PlayFixture.h"
 
 namespace StoryTest {
 namespace {
 
 using StoryPlay::DayTwoPlay;
 using StoryPlay::FirstDayPlay;
+using StoryPlay::InputKind;
 
 enum class Way { Clean, WrongThought, GivenUp };
 
 struct Branch {
     const char* name;
     Way way;
+    InputKind kind;
     // The tasks run from the morning's door on, in order.
     std::vector<std::string> ran;
     std::set<int32_t> nodes;
@@ -41,15 +41,8 @@ constexpr int32_t kNotebook = 91;
 const std::set<int32_t> kDayTwoNodes = {5, 6, 7, 8, 9};
 const std::set<int32_t> kDayTwoRecords = {6, 7, 8};
 
-class DayTwoTest : public StoryFixture, public ::testing::WithParamInterface<Branch> {
+class DayTwoTest : public PlayFixture, public ::testing::WithParamInterface<Branch> {
 protected:
-    DayTwoTest() : StoryFixture(ERunningMode::None, StoryBoot::Whole) {}
-    std::vector<std::string> Lines(std::string_view prefix) const {
-        std::vector<std::string> lines;
-        for (const auto& e : log)
-            if (e.text.starts_with(prefix)) lines.push_back(e.text.substr(prefix.size()));
-        return lines;
-    }
     // The day's tasks run so far, from its first on.
     std::vector<std::string> Ran() const {
         std::vector<std::string> ran = Lines("执行任务 : ");
@@ -66,13 +59,13 @@ protected:
         maps.push_back(MapMgr::nowMapId);
     }
 
-    DayTwoPlay play{*engine};
+    DayTwoPlay play{*engine, GetParam().kind};
     std::vector<EGameMap> maps;
 };
 
 TEST_P(DayTwoTest, DayTwoPlaysThroughItsBranchToTheNight) {
     const Branch& branch = GetParam();
-    ASSERT_EQ(FirstDayPlay(*engine).PlayThrough(), "");
+    ASSERT_EQ(FirstDayPlay(*engine, branch.kind).PlayThrough(), "");
     ASSERT_EQ(Saves().CurrentDay(), EDay::第二天);
 
     ASSERT_NO_FATAL_FAILURE(Step(play.GoOut()));
@@ -101,12 +94,10 @@ TEST_P(DayTwoTest, DayTwoPlaysThroughItsBranchToTheNight) {
     // Each node the branch passed is open and has its slot; the others have neither.
     EXPECT_EQ(SavedNodes(), branch.nodes);
     engine->Step(10);
-    const auto slots = SaveFiles::ImportSaveData<ManualSave>(SaveFiles::GetSaveFileName(SaveFiles::kManual));
-    ASSERT_TRUE(slots) << "the slots file reads back";
     for (const int32_t node : kDayTwoNodes) {
         const bool passed = branch.nodes.contains(node);
-        EXPECT_EQ(Saves().SystemSave().CheckPlotOpened(node), passed) << node;
-        EXPECT_EQ(slots->CheckSave(node), passed) << node;
+        EXPECT_EQ(Opened(node), passed) << node;
+        EXPECT_EQ(Slot(node) != nullptr, passed) << node;
     }
 
     // The night asks for day three, whose morning (the last task run above) builds the main street.
@@ -123,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Branch{"CluesGatheredTrialClean",
                Way::Clean,
+               InputKind::Keyboard,
                {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
                 "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
                {5, 6, 9},
@@ -130,13 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
         Branch{"CluesGatheredWrongThoughtInTheTrial",
                Way::WrongThought,
+               InputKind::Keyboard,
                {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
                 "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
                {5, 6, 8, 9},
                {6, 8},
                {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
-        Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUp",
+        Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUpWithThePad",
                Way::GivenUp,
+               InputKind::Gamepad,
                {"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_推理", "找猫_放弃", "找猫_空手而归",
                 "找猫_入夜", "雨停_清晨"},
                {5, 6, 7},

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,35 +19,24 @@
 #include "data/saves/ManualSave.h"
 #include "data/saves/SaveFiles.h"
 #include "data/saves/TempMapData.h"
-#include "story/e2e/CatSearchPlay.h"
-#include "story/tasks/StoryFixture.h"
+#include "story/e2e/DayTwoPlay.h"
+#include "story/e2e/FirstDayPlay.h"
+#include "story/e2e/PlayFixture.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
 namespace {
 
-using StoryPlay::CatSearchPlay;
+using StoryPlay::DayTwoPlay;
+using StoryPlay::FirstDayPlay;
 using StoryPlay::InputKind;
 
 constexpr int32_t kHeroine = 1;
 constexpr int32_t kShopkeeper = 2;
 
-// The log of each play's first run, by test and input kind, for its second to match.
-std::vector<std::string>& FirstRunLog(const std::string& play) {
-    static std::map<std::string, std::vector<std::string>> lines;
-    return lines[play];
-}
-
-class FirstDayTest : public StoryFixture, public ::testing::WithParamInterface<std::tuple<InputKind, int>> {
+class FirstDayTest : public PlayFixture, public ::testing::WithParamInterface<PlayRun> {
 protected:
-    FirstDayTest() : StoryFixture(ERunningMode::None, StoryBoot::Whole) {}
     static TrackMgr& Tracker() { return *GameFacade::GetTrackMgr(); }
-    std::vector<std::string> Lines(std::string_view prefix) const {
-        std::vector<std::string> lines;
-        for (const auto& e : log)
-            if (e.text.starts_with(prefix)) lines.push_back(e.text.substr(prefix.size()));
-        return lines;
-    }
     // The console lines that begin with one of the milestones, as that milestone.
     std::vector<std::string> Milestones() {
         static const std::vector<std::string> kinds = {
@@ -58,18 +46,6 @@ protected:
             for (const std::string& kind : kinds)
                 if (line.starts_with(kind)) seen.push_back(kind == "切换场景:" ? line : kind);
         return seen;
-    }
-    // The log with the folder, which differs between runs by the machine, not by the game, taken out.
-    std::vector<std::string> Comparable() const {
-        const std::string folder = engine.persistent.Path().string();
-        std::vector<std::string> lines;
-        for (const auto& e : log) {
-            std::string text = e.text;
-            for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder))
-                text.replace(at, folder.size(), "<persistent>");
-            lines.push_back(std::to_string(static_cast<int>(e.type)) + " " + text);
-        }
-        return lines;
     }
     std::vector<std::string> Warnings() const {
         std::vector<std::string> warnings;
@@ -92,19 +68,7 @@ protected:
         return std::filesystem::path(SaveFiles::SaveFolder()) / SaveFiles::GetSaveFileName(kind);
     }
 
-    // A fresh folder plays the same way again.
-    void ExpectTheSameLogAsTheFirstRun() {
-        // The test's name without its run's number, so both runs of a play share the entry.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::vector<std::string>& firstRun =
-            FirstRunLog(test.substr(0, test.find('/')) + StoryPlay::NameOf(play.Kind()));
-        if (firstRun.empty())
-            firstRun = Comparable();
-        else
-            EXPECT_EQ(Comparable(), firstRun) << "a fresh folder plays the same day the same way";
-    }
-
-    CatSearchPlay play{*engine, std::get<0>(GetParam())};
+    FirstDayPlay play{*engine, std::get<0>(GetParam())};
 };
 
 TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
@@ -191,7 +155,7 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
         if (std::find(opened.begin(), opened.end(), name) != opened.end()) missing.push_back(name);
     EXPECT_TRUE(missing.empty()) << "every panel of the day has its template: " << missing.front();
 
-    ExpectTheSameLogAsTheFirstRun();
+    ExpectTheSameLogAsTheFirstRun(play.Kind());
 }
 
 // Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out to the
@@ -214,11 +178,15 @@ TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
     EXPECT_EQ(Count("执行任务 : 拍卡_周老板"), 1);
     ASSERT_EQ(play.GoHome(), "");
     ASSERT_EQ(play.ReadTheNote(), "");
-    ASSERT_EQ(play.GoOut(), "");
+    DayTwoPlay park(*engine, play.Kind());
+    ASSERT_EQ(park.GoOut(), "");
+    ASSERT_EQ(park.GoToThePark(), "");
+    ASSERT_EQ(park.LookAtTheWalkman(), "");
+    ASSERT_EQ(park.AskTheUncle(), "");
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::公园);
-    ASSERT_EQ(play.AnswerWhereTheCatWent(), "");
-    ASSERT_EQ(play.PassTheTrial(), "");
-    ASSERT_EQ(play.ReadTheNotebook(), "");
+    ASSERT_EQ(park.AnswerTheReasoning(), "");
+    ASSERT_EQ(park.PassTheTrial(false), "");
+    ASSERT_EQ(park.PlayMovies(), "") << "the notebook's movie";
     const std::vector<std::string> accepted = Lines("------接受任务 : ");
     const std::vector<std::string> dayTwo(std::find(accepted.begin(), accepted.end(), "找猫_出门"),
                                           accepted.end());
@@ -234,20 +202,13 @@ TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
     EXPECT_EQ(ZephConfig::handlerActive, play.Kind() == InputKind::Gamepad)
         << "the game took its input from the pad";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
-    ExpectTheSameLogAsTheFirstRun();
+    ExpectTheSameLogAsTheFirstRun(play.Kind());
 }
 
-std::string PlayName(const ::testing::TestParamInfo<FirstDayTest::ParamType>& info) {
-    return StoryPlay::NameOf(std::get<0>(info.param)) + std::to_string(std::get<1>(info.param));
-}
-
-INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, FirstDayTest,
-                         ::testing::Combine(::testing::Values(InputKind::Keyboard, InputKind::Gamepad),
-                                            ::testing::Values(1, 2)),
-                         PlayName);
+INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, FirstDayTest, EachKindTwice(), RunName);
 INSTANTIATE_TEST_SUITE_P(TwiceFromAFreshFolder, NextDayTest,
                          ::testing::Combine(::testing::Values(InputKind::Gamepad), ::testing::Values(1, 2)),
-                         PlayName);
+                         RunName);
 
 }  // namespace
 }  // namespace StoryTest

@@ -21,6 +21,8 @@
 namespace StoryPlay {
 
 enum class InputKind { Keyboard, Gamepad };
+// Every kind, for the tests that play the story with each.
+inline constexpr InputKind kInputKinds[] = {InputKind::Keyboard, InputKind::Gamepad};
 
 // For test names and messages.
 std::string NameOf(InputKind kind);
@@ -49,6 +51,11 @@ public:
     std::string PlayMoviesUntil(const std::function<bool()>& until);
     // Waits for the task to be taken, as the next morning's is after a night's card.
     std::string AwaitTask(int32_t task, int frames = 600);
+    // The scene of that name stands, not changing.
+    static bool InScene(const std::string& name);
+    // Closes the guide page that has opened over the game, once it has shown, the way the kind of input
+    // closes it.
+    std::string CloseTheGuide();
 
 protected:
     enum class Direction { Left, Right, Up, Down };
@@ -73,6 +80,8 @@ protected:
 
     // One frame held, one frame let go.
     void Confirm();
+    // Esc on the keyboard, B on the pad.
+    void Cancel();
     // The confirm held down until let go, for what takes a long press.
     void HoldConfirm(bool held);
     void Interact();
@@ -81,7 +90,6 @@ protected:
     void Hold(Direction direction);
     void LetGo(Direction direction);
 
-    static bool InScene(const std::string& name);
     static bool Active(int32_t task);
 
     Engine::HeadlessEngine& engine_;
