@@ -42,6 +42,10 @@ std::string DayThreePlay::EnterDayThree() {
     ZephConfig::runningMode = ERunningMode::测试流程;
     SceneLoader::Get().ChangeScene(std::make_shared<GameScene>());
     if (!StepUntil([] { return InScene("GameScene"); }, 600)) return "the game scene";
+    return Morning();
+}
+
+std::string DayThreePlay::Morning() {
     if (!StepUntil([] { return GameFacade::GetEventMgr() && GameFacade::GetEventMgr()->IsRun(); }, 60))
         return "day three's morning";
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
@@ -124,7 +128,7 @@ std::string DayThreePlay::ContinueFromTheTitle() {
     engine_.Step(31);
     Confirm();
     if (!StepUntil([] { return Tree() != nullptr; }, 120)) return "the plot tree";
-    return {};
+    return CloseTheGuide();
 }
 
 std::string DayThreePlay::LoadTheNode(uint32_t node) {

@@ -24,6 +24,8 @@ public:
 
     // From the title, straight into day three's morning on the street.
     std::string EnterDayThree();
+    // The morning's movie read through, up to the bookshop's question waiting on the street.
+    std::string Morning();
     // The bookend's card on the pavement, picked up, and the box that shows it closed.
     std::string PickUpTheCard();
     // The shopkeeper's question at the bookshop, up to the open topic panel.
@@ -39,7 +41,8 @@ public:
     std::string ReachTheLastPicture();
     // The last line read through, and back to the title.
     std::string CloseTheStory();
-    // The title's continue, up to the plot tree built.
+    // The title's continue, up to the plot tree built; the first time, the tree's guide over it is held
+    // away.
     std::string ContinueFromTheTitle();
     // The node's save on the open tree, picked and confirmed with its question, up to the game standing.
     std::string LoadTheNode(uint32_t node);

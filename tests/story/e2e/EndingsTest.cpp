@@ -1,24 +1,17 @@
-// The sample story's third day played to each of its endings, headless, entered from the title as the
-// developers' day list enters it, with the keyboard alone and with the gamepad alone. The wrong answer at
-// the bookshop closes the shop for good: its node is saved, the game-over screen comes up and a confirm
-// goes back to the title. The right one sends the heroine home to the last picture: the ending is
-// recorded, its node saved, its achievement granted, and the game goes back to the title. From the title
-// after the game over, the plot tree loads the node saved before the question and the story goes on from
-// there to the good ending.
+// The sample story's third day played to its good ending, headless, entered from the title as the
+// developers' day list enters it, with each kind of input alone: the day's node is saved as it begins,
+// the bookend's card fills the cards page, both answers are the player's before the bookshop's question,
+// and the right one sends the heroine home to the last picture: the ending is recorded, its node saved,
+// its achievement granted, and the game goes back to the title, the bad ending still locked. (The wrong
+// answer and the game over are played by the whole story's test, on the way.)
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/scenes/SceneLoader.h"
-#include "data/saves/ManualSave.h"
-#include "data/saves/SaveFiles.h"
-#include "screens/ScreenEnums.h"
 #include "story/e2e/DayThreePlay.h"
-#include "story/tasks/StoryFixture.h"
+#include "story/e2e/PlayFixture.h"
 
 namespace StoryTest {
 namespace {
@@ -29,49 +22,9 @@ using StoryPlay::InputKind;
 constexpr uint32_t kRainTopic = 3020;
 constexpr uint32_t kPawTopic = 3021;
 constexpr int32_t kBookendCard = StoryPlay::kBookendCard - 3950;
-constexpr int32_t kGoodEnding = 1;
-constexpr int32_t kEndingAchievement = 11;
-constexpr int32_t kEndingPicture = 5;
-constexpr uint32_t kShopkeeperForgives = 9;
 
-class EndingsTest : public StoryFixture, public ::testing::WithParamInterface<InputKind> {
+class EndingsTest : public PlayFixture, public ::testing::WithParamInterface<InputKind> {
 protected:
-    EndingsTest() : StoryFixture(ERunningMode::None, StoryBoot::Whole) {}
-
-    std::vector<std::string> Lines(std::string_view prefix) const {
-        std::vector<std::string> lines;
-        for (const auto& e : log)
-            if (e.text.starts_with(prefix)) lines.push_back(e.text.substr(prefix.size()));
-        return lines;
-    }
-    static bool InTitle() {
-        return SceneLoader::haveInstance() && SceneLoader::Get().CurrentScene &&
-               SceneLoader::Get().CurrentScene->SceneName == "MainScene";
-    }
-    static bool Opened(int32_t node) { return Saves().SystemSave().CheckPlotOpened(node); }
-    static std::shared_ptr<SaveData> Slot(int32_t node) {
-        const auto slots =
-            SaveFiles::ImportSaveData<ManualSave>(SaveFiles::GetSaveFileName(SaveFiles::kManual));
-        return slots ? slots->GetSave(node) : nullptr;
-    }
-
-    // The right answer, home, and the last picture, each step's outcome checked.
-    void PlayTheGoodEnding() {
-        ASSERT_EQ(play.TellTheTruth(), "");
-        EXPECT_TRUE(Saves().CheckRecordAcquired(kShopkeeperForgives)) << "the shopkeeper's new record";
-        EXPECT_EQ(Count("游戏标记存档-第三天/13"), 1);
-        ASSERT_EQ(play.GoHome(), "");
-        EXPECT_EQ(MapMgr::lastMapId, EGameMap::主街道);
-        ASSERT_EQ(play.ReachTheLastPicture(), "");
-        EXPECT_EQ(Saves().SystemSave().outCome, kGoodEnding);
-        EXPECT_TRUE(Saves().SystemSave().IllustrationSet.Contains(kEndingPicture)) << "the gallery fills up";
-        ASSERT_EQ(play.CloseTheStory(), "");
-        EXPECT_TRUE(InTitle()) << "the good ending goes back to the title";
-        EXPECT_TRUE(Saves().SystemSave().CheckAchievementOpen(kEndingAchievement));
-        EXPECT_TRUE(Opened(14));
-        EXPECT_EQ(Count("游戏标记存档-第三天/14"), 1);
-    }
-
     DayThreePlay play{*engine, GetParam()};
 };
 
@@ -86,7 +39,7 @@ TEST_P(EndingsTest, TheRightAnswerLeadsHomeToTheLastPictureAndBackToTheTitle) {
     EXPECT_TRUE(Saves().CheckTopicAcquired(kRainTopic) && Saves().CheckTopicAcquired(kPawTopic))
         << "both answers are the player's before the question";
     EXPECT_EQ(Count("游戏标记存档-第三天/11"), 1);
-    PlayTheGoodEnding();
+    ASSERT_NO_FATAL_FAILURE(PlayTheGoodEnding(play));
     EXPECT_FALSE(Opened(12)) << "the bad ending stays locked";
 
     EXPECT_EQ(Lines("执行任务 : "),
@@ -100,32 +53,7 @@ TEST_P(EndingsTest, TheRightAnswerLeadsHomeToTheLastPictureAndBackToTheTitle) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_P(EndingsTest, AfterTheGameOverTheTreeLoadsTheQuestionAndTheStoryGoesOnToTheGoodEnding) {
-    ASSERT_EQ(play.ToTitle(), "");
-    ASSERT_EQ(play.EnterDayThree(), "");
-    ASSERT_EQ(play.AskAtTheBookshop(), "");
-    ASSERT_EQ(play.BlameTheStranger(), "");
-    EXPECT_EQ(Count("OpenUI:UIGameOver"), 1);
-    EXPECT_TRUE(Opened(12));
-    EXPECT_EQ(Count("游戏标记存档-第三天/12"), 1);
-    EXPECT_EQ(Saves().SystemSave().outCome, 0) << "a lost game records no ending";
-    ASSERT_EQ(play.LeaveTheGameOver(), "");
-    EXPECT_TRUE(InTitle());
-    engine->Step(10);
-
-    // The player has read the tree's own guide, which would otherwise open over it first.
-    Saves().SystemSave().AddGuideOpened(static_cast<int32_t>(EGameGuide::剧情树提示));
-    ASSERT_EQ(play.ContinueFromTheTitle(), "");
-    ASSERT_EQ(play.LoadTheNode(11), "");
-    EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
-    EXPECT_EQ(Saves().CurrentDay(), EDay::第三天);
-    ASSERT_TRUE(engine->StepUntil([] { return UIService::IsTopicOpen(); }, 600))
-        << "the question is asked again";
-    PlayTheGoodEnding();
-    EXPECT_TRUE(Errors().empty()) << Errors().front();
-}
-
-INSTANTIATE_TEST_SUITE_P(ByInput, EndingsTest, ::testing::Values(InputKind::Keyboard, InputKind::Gamepad),
+INSTANTIATE_TEST_SUITE_P(ByInput, EndingsTest, ::testing::ValuesIn(StoryPlay::kInputKinds),
                          [](const auto& info) { return StoryPlay::NameOf(info.param); });
 
 }  // namespace
