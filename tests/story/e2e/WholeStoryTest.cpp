@@ -103,6 +103,8 @@ TEST_P(WholeStoryTest, ThroughTheGameOverBackToDayTwoAndOnToTheGoodEnding) {
     ASSERT_EQ(play.OnToTheNight(), "");
     EXPECT_EQ(RanSince(), answers ? kAnsweredAgain : kGivenUpAgain);
     EXPECT_EQ(Records().contains(kLongWayRound), answers) << "the wrong thought's long way round";
+    EXPECT_EQ(Saved("第二天"),
+              (answers ? std::vector<int32_t>{5, 6, 9, 8, 9} : std::vector<int32_t>{5, 6, 7, 7}));
 
     ASSERT_EQ(play.BackToTheQuestion(), "");
     EXPECT_TRUE(Saves().CheckTopicAcquired(kPawTopic));
