@@ -1,9 +1,10 @@
-// The sample story played headless from the boot to the next morning, the way the end-to-end test plays
-// it (FirstDayPlay): the boot, the title's new game, the opening, day one on the street and at home, and
-// the night. The package is built from content/ first, untimed; the iteration is the engine's start and
-// the whole play, in wall time. The budget is 2 s. The game keeps process-wide state from one boot to
-// the next, so the play runs once per process. "realTimeMultiple" is the game time the play stepped
-// through over the wall time it took (the target is at least 200).
+// The whole sample story played headless, the way the end-to-end test plays it (WholeStoryPlay, with the
+// pad, whose way is the longest: it passes the trial twice): the boot, the title's new game, the three
+// days to the game over and the title, the plot tree's reload of day two's node and on to the good ending
+// and the title. The package is built from content/ first, untimed; the iteration is the engine's start
+// and the whole play, in wall time. The game keeps process-wide state from one boot to the next, so the
+// play runs once per process. "realTimeMultiple" is the game time the play stepped through over the wall
+// time it took (the target is at least 200).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@
 #include "diagnostics/KSLogger.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "story/e2e/FirstDayPlay.h"
+#include "story/e2e/WholeStoryPlay.h"
 #include "support/Quiet.h"
 #include "support/ScratchFolder.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_FirstDayPlayThrough(benchmark::State& state) {
+void BM_WholeStoryPlayThrough(benchmark::State& state) {
     Engine::ScratchFolder scratch;
     const fs::path package = scratch.Path() / "package";
     if (!BenchSupport::BuildSamplePackage(state, package)) return;
@@ -39,7 +40,7 @@ void BM_FirstDayPlayThrough(benchmark::State& state) {
         options.paths.persistentData = (scratch.Path() / "persistent").string();
         Engine::HeadlessEngine engine(1.0f / 60.0f, options);
         Zeph::CreateBootObjects(engine.GetWorld());
-        StoryPlay::FirstDayPlay play(engine);
+        StoryPlay::WholeStoryPlay play(engine, StoryPlay::InputKind::Gamepad);
         if (const std::string missed = play.PlayThrough(); !missed.empty()) {
             state.SkipWithError(("the play did not reach " + missed).c_str());
             return;
@@ -50,7 +51,7 @@ void BM_FirstDayPlayThrough(benchmark::State& state) {
         state.counters["realTimeMultiple"] = Engine::Time::UnscaledTime() / wall.count();
     }
 }
-BENCHMARK(BM_FirstDayPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeStoryPlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
