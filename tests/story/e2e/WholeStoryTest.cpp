@@ -22,7 +22,6 @@
 namespace StoryTest {
 namespace {
 
-using StoryPlay::InputKind;
 using StoryPlay::WholeStoryPlay;
 
 constexpr uint32_t kNotebook = 91;
