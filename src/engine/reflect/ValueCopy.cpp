@@ -1,6 +1,7 @@
 #include "engine/reflect/ValueCopy.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -54,8 +55,14 @@ public:
                 const size_t count = s.Count(src);
                 s.Clear(dst);
                 s.Resize(dst, count);
+                // Asked once for the whole run: the per-element answer is the same.
+                const TypeDesc& element = s.Element();
+                if (depth < ValueCopyContext::kMaxDepth && IsPlainValue(element)) {
+                    for (size_t i = 0; i < count; ++i) element.Copy(s.At(dst, i), s.At(src, i));
+                    return Ok();
+                }
                 for (size_t i = 0; i < count; ++i)
-                    if (auto c = Copy(s.Element(), s.At(dst, i), s.At(src, i), depth + 1); !c) return c;
+                    if (auto c = Copy(element, s.At(dst, i), s.At(src, i), depth + 1); !c) return c;
                 return Ok();
             }
             case TypeKind::HashSet: {
@@ -102,7 +109,8 @@ private:
             t.Set(dst, nullptr);
             return Ok();
         }
-        if (auto done = copies_.find(original); done != copies_.end()) {
+        if (!copies_) copies_.emplace();
+        if (auto done = copies_->find(original); done != copies_->end()) {
             t.Set(dst, done->second);
             return Ok();
         }
@@ -112,13 +120,15 @@ private:
         void* root = static_cast<Engine::Record*>(copy.get());
         cls.ResetMembers(root);
         // Kept here as well: a back reference alone would not hold the copy until the value is done.
-        copies_.emplace(original, copy);
+        copies_->emplace(original, copy);
         t.Set(dst, copy);
         return Members(cls, root, static_cast<const void*>(original), depth);
     }
 
     ValueCopyContext& context_;
-    std::unordered_map<const Engine::Record*, std::shared_ptr<Engine::Record>> copies_;
+    // Made at the first record: most values copied (a component's fields, one by one) hold none, and
+    // making and dropping an empty map for each costs more than copying the value.
+    std::optional<std::unordered_map<const Engine::Record*, std::shared_ptr<Engine::Record>>> copies_;
 };
 
 }  // namespace

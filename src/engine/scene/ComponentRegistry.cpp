@@ -9,8 +9,11 @@ void ComponentRegistry::Add(Entry entry) {
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::FindByType(std::type_index type) const {
-    auto it = names_.find(type);
-    return it == names_.end() ? nullptr : Find(it->second);
+    // Asked for every component of every copied object: the stored name is looked up as it is.
+    const auto it = names_.find(type);
+    if (it == names_.end()) return nullptr;
+    const auto entry = entries_.find(it->second);
+    return entry == entries_.end() ? nullptr : &entry->second;
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExactComponent.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIDrawSink.h"
@@ -99,7 +100,12 @@ void UILabel::Refresh(FontCache& fonts) {
 void UILabel::UpdateNow() {
     ResolveFont();
     if (UpToDate()) return;
-    if (UIRoot* root = GetSceneObject().GetComponentInParent<UIRoot>()) Refresh(root->Fonts());
+    // Every level up to the root is asked, for each label laid out: by exact type, which is cheap.
+    for (const Transform* t = &GetTransform(); t; t = t->Parent())
+        if (UIRoot* root = ExactComponent<UIRoot>(t->GetSceneObject())) {
+            Refresh(root->Fonts());
+            return;
+        }
 }
 
 Vector2 UILabel::PrintedSize() {

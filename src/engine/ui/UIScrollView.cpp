@@ -1,11 +1,14 @@
 #include "engine/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ExactComponent.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +32,24 @@ float Constrain(float contentMin, float contentMax, float clipMin, float clipMax
     return alignHigh ? clipMax - contentMax : clipMin - contentMin;
 }
 
+// Moves are asked for in root units.
+Rect AtRootScale(const Rect& r, const UIPanel& panel) {
+    const Vector2 scale = panel.LastFrame().parentScale;
+    return {r.x * scale.x, r.y * scale.y, r.width * scale.x, r.height * scale.y};
+}
+
+// The panel's clip region inside its softness, in its parent space (`ownPose` is the panel object's), at
+// the root's scale.
+Rect ScaledClip(const UIPanel& panel, const Matrix4x4& ownPose) {
+    const Rect local = panel.LocalClip();
+    const Vector2 soft = panel.ClipSoftness();
+    const Rect region = BoundsOf(UIAffine::Of(ownPose).Corners({local.XMin() + soft.x, local.YMin() + soft.y},
+                                                               {local.XMax() - soft.x, local.YMax() - soft.y}));
+    return AtRootScale({region.x, region.y, std::max(0.0f, region.width), std::max(0.0f, region.height)}, panel);
+}
+
+Matrix4x4 PoseOf(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
+
 }  // namespace
 
 const ClassInfo& UIScrollView::StaticClass() {
@@ -51,7 +72,7 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
     // Measured as things stand, in the panel's parent space: text set or a clip resized since the last
     // layout counts at once, so content placed in the same frame lands where it will be drawn.
     const Transform& own = GetTransform();
-    const Matrix4x4 ownPose = Matrix4x4::TRS(own.LocalPosition(), own.LocalRotation(), own.LocalScale());
+    const Matrix4x4 ownPose = PoseOf(own);
     bool any = false;
     std::vector<std::pair<const Transform*, Matrix4x4>> stack;
     for (const Transform* child : own.Children()) stack.emplace_back(child, ownPose);
@@ -60,13 +81,15 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
         stack.pop_back();
         const SceneObject& object = t->GetSceneObject();
         // A panel below draws its own widgets, as the layout pass counts them.
-        if (!object.ActiveSelf() || object.GetComponent<UIPanel>()) continue;
-        const Matrix4x4 pose = parentPose * Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+        if (!object.ActiveSelf() || ExactComponent<UIPanel>(object)) continue;
+        const Matrix4x4 pose = parentPose * PoseOf(*t);
         const UIAffine affine = UIAffine::Of(pose);
         for (const auto& c : object.Components()) {
             auto* widget = dynamic_cast<UIWidget*>(c.get());
             if (!widget || !widget->Enabled()) continue;
-            if (auto* label = dynamic_cast<UILabel*>(widget)) label->UpdateNow();
+            // By exact type, as the panel above: the walk meets every object of the content.
+            static_assert(std::is_final_v<UILabel>);
+            if (typeid(*widget) == typeid(UILabel)) static_cast<UILabel*>(widget)->UpdateNow();
             const Rect r = widget->LocalRect();
             const Rect bounds = BoundsOf(affine.Corners({r.XMin(), r.YMin()}, {r.XMax(), r.YMax()}));
             content = any ? Union(content, bounds) : bounds;
@@ -75,14 +98,8 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
         for (const Transform* child : t->Children()) stack.emplace_back(child, pose);
     }
     if (!any) return false;
-    const Rect local = panel->LocalClip();
-    const Vector2 soft = panel->ClipSoftness();
-    const Rect region = BoundsOf(UIAffine::Of(ownPose).Corners({local.XMin() + soft.x, local.YMin() + soft.y},
-                                                               {local.XMax() - soft.x, local.YMax() - soft.y}));
-    clip = {region.x, region.y, std::max(0.0f, region.width), std::max(0.0f, region.height)};
-    // Moves are asked for in root units.
-    const Vector2 scale = panel->LastFrame().parentScale;
-    for (Rect* r : {&content, &clip}) *r = {r->x * scale.x, r->y * scale.y, r->width * scale.x, r->height * scale.y};
+    content = AtRootScale(content, *panel);
+    clip = ScaledClip(*panel, ownPose);
     return true;
 }
 
@@ -92,16 +109,31 @@ Vector2 UIScrollView::Allowed(Vector2 delta) const {
     return delta;
 }
 
-void UIScrollView::MoveContent(Vector2 delta) {
+UIPanel* UIScrollView::Shift(Vector2 delta, Vector2& moved) {
     UIPanel* panel = Panel();
-    if (!panel) return;
+    if (!panel) return nullptr;
     delta = Allowed(delta);
     const Vector2 scale = panel->LastFrame().parentScale;
     const Vector2 local{scale.x > 0 ? delta.x / scale.x : delta.x, scale.y > 0 ? delta.y / scale.y : delta.y};
     Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + Vector3(local));
     panel->SetClipOffset(panel->ClipOffset() - local);
-    UpdateScrollbars();
+    moved = {scale.x > 0 ? local.x * scale.x : local.x, scale.y > 0 ? local.y * scale.y : local.y};
+    return panel;
+}
+
+void UIScrollView::MoveContent(Vector2 delta) {
+    Vector2 moved;
+    if (Shift(delta, moved)) UpdateScrollbars();
+}
+
+void UIScrollView::MoveMeasured(Vector2 delta, const Rect& content) {
+    // The content moves as one piece with the panel's object, so the bars take the measured rectangle
+    // moved along: a second walk over every object of a long list would find the same.
+    Vector2 moved;
+    if (const UIPanel* panel = Shift(delta, moved))
+        UpdateScrollbars({content.x + moved.x, content.y + moved.y, content.width, content.height},
+                         ScaledClip(*panel, PoseOf(GetTransform())));
 }
 
 void UIScrollView::Press(bool pressed) {
@@ -130,14 +162,14 @@ bool UIScrollView::RestrictWithinBounds() {
     const Vector2 offset = Allowed({Constrain(content.XMin(), content.XMax(), clip.XMin(), clip.XMax(), false),
                                     Constrain(content.YMin(), content.YMax(), clip.YMin(), clip.YMax(), true)});
     if (offset.x == 0 && offset.y == 0) return false;
-    MoveContent(offset);
+    MoveMeasured(offset, content);
     return true;
 }
 
 void UIScrollView::ResetPosition() {
     Rect content, clip;
     if (!Bounds(content, clip)) return;
-    MoveContent({clip.XMin() - content.XMin(), clip.YMax() - content.YMax()});
+    MoveMeasured({clip.XMin() - content.XMin(), clip.YMax() - content.YMax()}, content);
 }
 
 void UIScrollView::SetDragAmount(float x, float y) {
@@ -146,7 +178,7 @@ void UIScrollView::SetDragAmount(float x, float y) {
     const float rangeX = std::max(0.0f, content.width - clip.width), rangeY = std::max(0.0f, content.height - clip.height);
     const float wantMinX = clip.XMin() - Mathf::Clamp01(x) * rangeX;
     const float wantMaxY = clip.YMax() + Mathf::Clamp01(y) * rangeY;
-    MoveContent({wantMinX - content.XMin(), wantMaxY - content.YMax()});
+    MoveMeasured({wantMinX - content.XMin(), wantMaxY - content.YMax()}, content);
 }
 
 void UIScrollView::OnCreated() {
@@ -187,10 +219,14 @@ void UIScrollView::BarMoved() {
 }
 
 void UIScrollView::UpdateScrollbars() {
+    Rect content, clip;
+    if ((horizontalBar_ || verticalBar_) && !updatingBars_ && Bounds(content, clip)) UpdateScrollbars(content, clip);
+}
+
+void UIScrollView::UpdateScrollbars(const Rect& content, const Rect& clip) {
     UIScrollBar* h = horizontalBar_.Get();
     UIScrollBar* v = verticalBar_.Get();
-    Rect content, clip;
-    if ((!h && !v) || updatingBars_ || !Bounds(content, clip)) return;
+    if ((!h && !v) || updatingBars_) return;
     updatingBars_ = true;
     const auto update = [](UIScrollBar* bar, float contentSize, float clipSize, float moved) {
         if (!bar) return;

@@ -62,6 +62,12 @@ public:
 
 private:
     Vector2 Allowed(Vector2 delta) const;
+    // Moves the content as MoveContent does, leaving the bars; the panel, with the move made in root
+    // units, or null without one.
+    UIPanel* Shift(Vector2 delta, Vector2& moved);
+    // MoveContent for content just measured (Bounds) as `content`.
+    void MoveMeasured(Vector2 delta, const Rect& content);
+    void UpdateScrollbars(const Rect& content, const Rect& clip);
     void Bind(UIScrollBar* bar);
     void BarMoved();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIFixture.h"
@@ -160,4 +163,31 @@ TEST_F(UIScrollViewBarTest, OverContentThatFitsTheBarIsWholeAndKeepsItsValue) {
     EXPECT_FLOAT_EQ(bar.BarSize(), 1);
     EXPECT_FLOAT_EQ(bar.Value(), 0.5f);
     EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
+// The moves that measure the content first give the bars that measure moved along rather than walking
+// the content again; on a view whose own object is scaled (so its clip shifts as it moves) the bars must
+// still read what a fresh measure reads.
+TEST_F(UIScrollViewBarTest, BarsAfterAMeasuredMoveReadAsAFreshMeasure) {
+    view.GetTransform().SetLocalScale({2, 2, 1});
+    Rows(5);
+    Engine::UIScrollBar& bar = Bar();
+    engine.Step();
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"reset", [&] { view.ResetPosition(); }},
+        {"drag amount", [&] { view.SetDragAmount(0, 0.7f); }},
+        {"pulled back", [&] {
+             view.MoveContent({0, 900});
+             EXPECT_TRUE(view.RestrictWithinBounds());
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        view.SetDragAmount(0, 0.3f);
+        move();
+        const float value = bar.Value();
+        const float size = bar.BarSize();
+        view.UpdateScrollbars();
+        EXPECT_NEAR(bar.Value(), value, 1e-5f) << name;
+        EXPECT_FLOAT_EQ(bar.BarSize(), size) << name;
+    }
 }
