@@ -197,7 +197,7 @@ void BM_PlotTreeLoad(benchmark::State& state) {
         const auto begin = Clock::now();
         SaveService::Instance().StartFromSlot(slot);
         // The scene the slot starts, not the one it replaces.
-        FramesUntil(*game.engine, [before] {
+        loadFrames += FramesUntil(*game.engine, [before] {
             return SceneLoader::Get().CurrentScene.get() != before && Standing(EGameMap::家);
         });
         const double loaded = Milliseconds(Clock::now() - begin);
@@ -220,7 +220,7 @@ void BM_PlotTreeLoad(benchmark::State& state) {
     state.counters["load_ms"] = load / n;
     state.counters["map_ms"] = map / n;
     state.counters["beyond_map_ms"] = (load - map) / n;
-    state.counters["load_frames"] = loadFrames;
+    state.counters["load_frames"] = loadFrames / n;
 }
 BENCHMARK(BM_PlotTreeLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
