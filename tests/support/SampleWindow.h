@@ -38,7 +38,7 @@ protected:
             ADD_FAILURE() << "the windowed backend needs a display (run under xvfb-run): " << made.error();
             return;
         }
-        SdlTest::KeepGraphicsDriverLoaded();
+        SdlTest::KeepDriversLoaded();
         platform = made.value().get();
         Engine::RuntimeOptions runtimeOptions = Quiet();
         runtimeOptions.paths.applicationData = GameEngine::SamplePackage();

@@ -1,12 +1,13 @@
 // The HUD's touch controls drawn in a window under the virtual display CI starts (xvfb-run): in the touch
 // layout, while the player may move, the joystick stands in the bottom-left corner and the interact and
-// speed-up buttons in the bottom-right one; when the player may not move they go; the mouse, playing the
-// finger, brings the joystick to where it presses. The frames are saved as pictures beside the test's
-// temporary files.
+// speed-up buttons in the bottom-right one, round pictures with their marks; when the player may not move
+// they go; the mouse, playing the finger, brings the joystick to where it presses. The frames are saved as
+// pictures beside the test's temporary files.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,14 @@ protected:
         return n;
     }
 
+    // The frame's pixel at (x, y) of the window, y up from the bottom.
+    SDL_Color At(const std::vector<uint8_t>& frame, int x, int y) const {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(platform->LastFrameSize().width) +
+                           static_cast<size_t>(x)) *
+                          4;
+        return {frame[at], frame[at + 1], frame[at + 2], frame[at + 3]};
+    }
+
     void Mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
@@ -87,7 +96,7 @@ protected:
     std::shared_ptr<SetupConfig> saved;
 };
 
-TEST_F(HudTouchWindowTest, InTheTouchLayoutTheJoystickAndTheButtonsStandInTheBottomCorners) {
+TEST_F(HudTouchWindowTest, InTheTouchLayoutTheRoundJoystickAndButtonsStandInTheBottomCorners) {
     ASSERT_TRUE(runtime);
     ASSERT_TRUE(BootPastLogo());
     ShowTouchLayout();
@@ -100,6 +109,60 @@ TEST_F(HudTouchWindowTest, InTheTouchLayoutTheJoystickAndTheButtonsStandInTheBot
     EXPECT_GT(Changed(shown, hidden, 0, 0.3f, 0.45f), 20000) << "the joystick";
     EXPECT_GT(Changed(shown, hidden, 0.7f, 1, 0.45f), 15000) << "the interact and speed-up buttons";
     EXPECT_LT(Changed(shown, hidden, 0.3f, 0.7f, 0.3f), 200) << "nothing between them";
+
+    // They are round pictures with their marks, clear around them. In window pixels the joystick's centre
+    // is at (260, 240), the interact button's at (1700, 240) (greyed: nothing is in reach) and the
+    // speed-up button's at (1500, 160).
+    enum class Look { Clear, Light, Grey, Dark, Blue, White };
+    struct Spot {
+        const char* what;
+        int x, y;
+        Look look;
+    };
+    const Spot spots[] = {
+        {"the knob's centre", 260, 240, Look::Light},
+        {"the base's rim above the knob", 260, 364, Look::Light},
+        {"the corner beside the base", 382, 362, Look::Clear},
+        {"the greyed hand's palm", 1700, 218, Look::Grey},
+        {"the greyed face beside the hand", 1750, 240, Look::Dark},
+        {"the corner beside the interact button", 1780, 320, Look::Clear},
+        {"the speed-up button's face", 1500, 198, Look::Blue},
+        {"the speed-up button's first chevron", 1498, 160, Look::White},
+        {"the corner beside the speed-up button", 1550, 210, Look::Clear},
+    };
+    for (const Spot& spot : spots) {
+        const SDL_Color c = At(shown, spot.x, spot.y);
+        const SDL_Color under = At(hidden, spot.x, spot.y);
+        const int low = std::min({c.r, c.g, c.b}), high = std::max({c.r, c.g, c.b});
+        const int away = std::abs(c.r - under.r) + std::abs(c.g - under.g) + std::abs(c.b - under.b);
+        SCOPED_TRACE(std::string(spot.what) + ": " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                     std::to_string(c.b));
+        switch (spot.look) {
+            case Look::Clear:
+                EXPECT_LT(away, 8) << "what lies under the controls shows";
+                break;
+            case Look::Light:
+                EXPECT_GT(low, 120);
+                EXPECT_LT(high - low, 30);
+                break;
+            case Look::Grey:
+                EXPECT_GT(low, 120);
+                EXPECT_LT(high, 200);
+                EXPECT_LT(high - low, 15);
+                break;
+            case Look::Dark:
+                EXPECT_GT(away, 90);
+                EXPECT_LT(high, 110);
+                EXPECT_LT(high - low, 15);
+                break;
+            case Look::Blue:
+                EXPECT_GT(c.b, c.r + 60);
+                break;
+            case Look::White:
+                EXPECT_GT(low, 220);
+                break;
+        }
+    }
 }
 
 TEST_F(HudTouchWindowTest, TheMousePlayingTheFingerBringsTheJoystickWhereItPresses) {
