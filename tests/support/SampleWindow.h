@@ -38,7 +38,6 @@ protected:
             ADD_FAILURE() << "the windowed backend needs a display (run under xvfb-run): " << made.error();
             return;
         }
-        SdlTest::KeepDriversLoaded();
         platform = made.value().get();
         Engine::RuntimeOptions runtimeOptions = Quiet();
         runtimeOptions.paths.applicationData = GameEngine::SamplePackage();

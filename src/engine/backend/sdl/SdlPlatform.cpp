@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/backend/sdl/DriverModules.h"
 #include "engine/backend/sdl/SdlKeyMap.h"
 #include "engine/backend/sdl/SdlPicture.h"
 #include "engine/log/Log.h"
@@ -51,6 +52,7 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<Fram
         Log::Warning(std::string("Game controllers are not available: ") + SDL_GetError());
     else
         gamepads_ = std::make_unique<SdlGamepads>();
+    KeepDriverModulesLoaded();
 }
 
 SdlPlatform::~SdlPlatform() {

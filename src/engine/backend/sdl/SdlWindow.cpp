@@ -1,11 +1,9 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
+
+#include "engine/backend/sdl/DriverModules.h"
 
 namespace Engine {
 
@@ -37,19 +35,6 @@ Error VideoError(const std::string& what) {
     return e;
 }
 
-// The OpenGL driver is unloaded with the last window, and what it still holds then reads as leaked at
-// exit. Kept loaded, it stays reachable, as it is while the game runs.
-void KeepGraphicsDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-            if (path.find("/dri/") != std::string_view::npos)
-                ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& settings) {
@@ -77,7 +62,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& setting
         SDL_DestroyWindow(window);
         return VideoError("no OpenGL 3.3 core context");
     }
-    KeepGraphicsDriverLoaded();
+    KeepDriverModulesLoaded();
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, windowed));
 }
 

@@ -7,17 +7,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
-#include <link.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -36,27 +32,6 @@ inline void UseDiskAudio(const Engine::TempFolder& folder) {
     ::setenv("SDL_DISKAUDIODELAY", "1", 1);
 }
 
-// Libraries that come and go with each window and its devices: the OpenGL driver with what it brings
-// along (GL dispatch, GLX or EGL client, Mesa's shared code) and the device discovery that the gamepads
-// load. Unloaded, what they still hold at exit is reported from code no longer mapped, which no
-// suppression can name; kept loaded, as in a running game, it is reachable or reported under the
-// library's own name.
-inline void KeepDriversLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            static constexpr std::string_view kLibraries[] = {"libGL", "libEGL", "libglapi", "libgallium",
-                                                              "libudev"};
-            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-            const std::string_view name = path.substr(path.rfind('/') + 1);
-            if (path.find("/dri/") != std::string_view::npos ||
-                std::ranges::any_of(kLibraries,
-                                    [name](std::string_view lib) { return name.starts_with(lib); }))
-                ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 class SdlRuntime {
 public:
     // With a stepped frame time, frames run on that clock instead of the real one.
@@ -73,7 +48,6 @@ public:
             ADD_FAILURE() << "the windowed backend needs a display (run under xvfb-run): " << made.error();
             return;
         }
-        KeepDriversLoaded();
         platform = made.value().get();
         runtime = std::make_unique<Engine::Runtime>(std::move(made.value()), EngineTest::Quiet());
     }
