@@ -51,7 +51,7 @@ std::string CatSearchPlay::AnswerTheReasoning(const std::vector<uint32_t>& answe
         if (std::string missed = PlayMoviesUntil(Picking); !missed.empty()) return missed;
         if (!StepUntil(Picking, 600)) return "the picks before " + std::to_string(answer);
         UIReasoning& panel = *OpenPanel<UIReasoning>();
-        const UIInteractiveTopic* cell = Cell(panel.topicInteractiveList, answer);
+        UIInteractiveTopic* cell = Cell(panel.topicInteractiveList, answer);
         if (!cell) return "the candidate " + std::to_string(answer);
         if (std::string missed = FocusOn(panel, *cell); !missed.empty()) return missed;
         Confirm();

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "screens/plot/UIPlotTree.h"
 #include "screens/save/UIIllustration.h"
+#include "screens/title/UIMain.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
@@ -118,9 +119,14 @@ std::string DayThreePlay::CloseTheStory() {
 namespace StoryPlay {
 
 std::string DayThreePlay::ContinueFromTheTitle() {
-    // The title's focus starts on its new game; continue stands under it.
     engine_.Step(31);
-    Nudge(Direction::Down);
+    UIMain* title = OpenPanel<UIMain>();
+    if (!title) return "the title";
+    UIInteractive* resume = nullptr;
+    for (const auto& cell : title->interactives)
+        if (cell && cell->GetSceneObject().Name() == "btnContinue") resume = cell.Get();
+    if (!resume) return "the title's continue";
+    if (std::string missed = FocusOn(*title, *resume); !missed.empty()) return missed;
     engine_.Step(31);
     Confirm();
     if (!StepUntil([] { return Tree() != nullptr; }, 120)) return "the plot tree";
@@ -134,7 +140,17 @@ std::string DayThreePlay::LoadTheNode(uint32_t node) {
     if (found == tree->treeInteractiveDic.end() || !found->second) return "the node " + std::to_string(node);
     if (!found->second->save) return "the save of node " + std::to_string(node);
     engine_.Step(31);  // past the panel's click debounce
-    tree->SetNowUIInteractive(found->second.Get(), false);
+    UIInteractivePlot& cell = *found->second;
+    // A click picks a node and a click on the picked node loads it. Steering the focus through the tree's
+    // branches is left out: keys and pad start on the node.
+    if (Kind() == InputKind::Mouse) {
+        FocusOn(*tree, cell);
+        Confirm();
+        engine_.Step(31);
+        FocusOn(*tree, cell);
+    } else {
+        tree->SetNowUIInteractive(&cell, false);
+    }
     Confirm();
     if (!UIService::IsGlobalOpen()) return "the question before loading " + std::to_string(node);
     Confirm();

@@ -3,7 +3,8 @@
 // passed cleanly; the same with a wrong thought picked in the trial, which sends her the long way round;
 // and the uncle asked before the walkman was found, so the reasoning lacks an answer and is given up. Each
 // branch goes through the park and its own tasks, saves its own plot nodes, and ends in the night that
-// asks for the next day. Nothing on the way is logged as an error.
+// asks for the next day. Nothing on the way is logged as an error. Each branch is played with the keyboard
+// and with the mouse alone.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/saves/ManualSave.h"
@@ -24,6 +26,7 @@ namespace {
 
 using StoryPlay::DayTwoPlay;
 using StoryPlay::FirstDayPlay;
+using StoryPlay::InputKind;
 
 enum class Way { Clean, WrongThought, GivenUp };
 
@@ -41,7 +44,7 @@ constexpr int32_t kNotebook = 91;
 const std::set<int32_t> kDayTwoNodes = {5, 6, 7, 8, 9};
 const std::set<int32_t> kDayTwoRecords = {6, 7, 8};
 
-class DayTwoTest : public StoryFixture, public ::testing::WithParamInterface<Branch> {
+class DayTwoTest : public StoryFixture, public ::testing::WithParamInterface<std::tuple<Branch, InputKind>> {
 protected:
     DayTwoTest() : StoryFixture(ERunningMode::None, StoryBoot::Whole) {}
     std::vector<std::string> Lines(std::string_view prefix) const {
@@ -66,13 +69,13 @@ protected:
         maps.push_back(MapMgr::nowMapId);
     }
 
-    DayTwoPlay play{*engine};
+    DayTwoPlay play{*engine, std::get<1>(GetParam())};
     std::vector<EGameMap> maps;
 };
 
 TEST_P(DayTwoTest, DayTwoPlaysThroughItsBranchToTheNight) {
-    const Branch& branch = GetParam();
-    ASSERT_EQ(FirstDayPlay(*engine).PlayThrough(), "");
+    const Branch& branch = std::get<0>(GetParam());
+    ASSERT_EQ(FirstDayPlay(*engine, play.Kind()).PlayThrough(), "");
     ASSERT_EQ(Saves().CurrentDay(), EDay::第二天);
 
     ASSERT_NO_FATAL_FAILURE(Step(play.GoOut()));
@@ -120,29 +123,33 @@ using M = EGameMap;
 
 INSTANTIATE_TEST_SUITE_P(
     EachBranch, DayTwoTest,
-    ::testing::Values(
-        Branch{"CluesGatheredTrialClean",
-               Way::Clean,
-               {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
-                "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
-               {5, 6, 9},
-               {6},
-               {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
-        Branch{"CluesGatheredWrongThoughtInTheTrial",
-               Way::WrongThought,
-               {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
-                "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
-               {5, 6, 8, 9},
-               {6, 8},
-               {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
-        Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUp",
-               Way::GivenUp,
-               {"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_推理", "找猫_放弃", "找猫_空手而归",
-                "找猫_入夜", "雨停_清晨"},
-               {5, 6, 7},
-               {7},
-               {M::主街道, M::公园, M::公园, M::公园, M::家}}),
-    [](const ::testing::TestParamInfo<Branch>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            Branch{"CluesGatheredTrialClean",
+                   Way::Clean,
+                   {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
+                    "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
+                   {5, 6, 9},
+                   {6},
+                   {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
+            Branch{"CluesGatheredWrongThoughtInTheTrial",
+                   Way::WrongThought,
+                   {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
+                    "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
+                   {5, 6, 8, 9},
+                   {6, 8},
+                   {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
+            Branch{"UncleAskedBeforeTheWalkmanReasoningGivenUp",
+                   Way::GivenUp,
+                   {"找猫_出门", "找猫_去公园", "找猫_问大叔", "找猫_推理", "找猫_放弃", "找猫_空手而归",
+                    "找猫_入夜", "雨停_清晨"},
+                   {5, 6, 7},
+                   {7},
+                   {M::主街道, M::公园, M::公园, M::公园, M::家}}),
+        ::testing::Values(InputKind::Keyboard, InputKind::Mouse)),
+    [](const ::testing::TestParamInfo<DayTwoTest::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + StoryPlay::NameOf(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace StoryTest
