@@ -140,17 +140,7 @@ std::string DayThreePlay::LoadTheNode(uint32_t node) {
     if (found == tree->treeInteractiveDic.end() || !found->second) return "the node " + std::to_string(node);
     if (!found->second->save) return "the save of node " + std::to_string(node);
     engine_.Step(31);  // past the panel's click debounce
-    UIInteractivePlot& cell = *found->second;
-    // A click picks a node and a click on the picked node loads it. Steering the focus through the tree's
-    // branches is left out: keys and pad start on the node.
-    if (Kind() == InputKind::Mouse) {
-        FocusOn(*tree, cell);
-        Confirm();
-        engine_.Step(31);
-        FocusOn(*tree, cell);
-    } else {
-        tree->SetNowUIInteractive(&cell, false);
-    }
+    tree->SetNowUIInteractive(found->second.Get(), false);
     Confirm();
     if (!UIService::IsGlobalOpen()) return "the question before loading " + std::to_string(node);
     Confirm();

@@ -113,12 +113,13 @@ TEST_P(EndingsTest, AfterTheGameOverTheTreeLoadsTheQuestionAndTheStoryGoesOnToTh
     EXPECT_TRUE(InTitle());
     engine->Step(10);
 
-    // The player has read the tree's own guide, which would otherwise open over it first.
-    Saves().SystemSave().AddGuideOpened(static_cast<int32_t>(EGameGuide::剧情树提示));
-    ASSERT_EQ(play.ContinueFromTheTitle(), "");
+    // Skipped before the tree opens, whose pause of game time would outlast the test.
     if (GetParam() == InputKind::Mouse)
         GTEST_SKIP() << "the tree lays node 11 out 800 units below its middle, outside its 1000-unit view, "
                         "where no pointer reaches it";
+    // The player has read the tree's own guide, which would otherwise open over it first.
+    Saves().SystemSave().AddGuideOpened(static_cast<int32_t>(EGameGuide::剧情树提示));
+    ASSERT_EQ(play.ContinueFromTheTitle(), "");
     ASSERT_EQ(play.LoadTheNode(11), "");
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第三天);
