@@ -16,6 +16,13 @@ bool AnyPadButtonDown(const Engine::GamepadView& pad) {
     return false;
 }
 
+// On a touch screen, and with the mouse playing the finger, a finger landing is the screen's press.
+bool AnyTouchBegan(const Engine::Input& input) {
+    for (int i = 0; i < input.TouchCount(); ++i)
+        if (input.GetTouch(i).phase == Engine::TouchPhase::Began) return true;
+    return false;
+}
+
 }  // namespace
 
 const Engine::ClassInfo& UIGameOver::StaticClass() {
@@ -32,7 +39,8 @@ void UIGameOver::Init(const std::vector<std::any>& data) {
 
 void UIGameOver::OnFrame() {
     const Engine::Input& input = Engine::Runtime::Get().GetInput();
-    if ((input.AnyKeyDown() || AnyPadButtonDown(input.Gamepad())) && UIService::sInstance)
+    if ((input.AnyKeyDown() || AnyPadButtonDown(input.Gamepad()) || AnyTouchBegan(input)) &&
+        UIService::sInstance)
         UIService::sInstance->BackHome();
 }
 

@@ -253,12 +253,16 @@ TEST_F(StoryPanelsTest, AnOpenFullScreenPictureFollowsTheScreenAfterTheNextFrame
     EXPECT_EQ(panel->imageSprite->Height(), 1080);
 }
 
-// A key, or a gamepad button for a player who holds only the pad.
-class GameOverTest : public StoryPanelsTest, public ::testing::WithParamInterface<bool> {};
+// A key, a gamepad button for a player who holds only the pad, or a finger on a touch screen.
+enum class Press { Key, PadButton, Finger };
 
-TEST_P(GameOverTest, IsOpaqueAndAKeyOrAPadButtonGoesBackToTheTitle) {
-    const bool pad = GetParam();
-    if (pad) engine->Platform().Script().ConnectGamepad("test pad");
+class GameOverTest : public StoryPanelsTest, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(GameOverTest, IsOpaqueAndAKeyAPadButtonOrAFingerGoesBackToTheTitle) {
+    const Press press = GetParam();
+    Engine::ScriptedInput& input = engine->Platform().Script();
+    if (press == Press::PadButton) input.ConnectGamepad("test pad");
+    if (press == Press::Finger) input.SetTouchScreen(true);
     auto& over = dynamic_cast<UIGameOver&>(Open(UIName::UIGameOver));
     EXPECT_EQ(over.CurMediator->Name(), UIGameOverMediator::NAME);
     Frames(2);
@@ -268,15 +272,23 @@ TEST_P(GameOverTest, IsOpaqueAndAKeyOrAPadButtonGoesBackToTheTitle) {
     EXPECT_EQ(tint->Alpha(), 1);
     Frames(10);
     EXPECT_TRUE(Service().IsOpened(UIName::UIGameOver)) << "waits for the player";
-    if (pad)
-        engine->Platform().Script().PressButton(Engine::GamepadButton::B);
-    else
-        engine->Platform().Script().PressKey(Engine::KeyCode::Space);
+    switch (press) {
+        case Press::Key:
+            input.PressKey(Engine::KeyCode::Space);
+            break;
+        case Press::PadButton:
+            input.PressButton(Engine::GamepadButton::B);
+            break;
+        case Press::Finger:
+            input.BeginTouch(0, {960, 540});
+            break;
+    }
     engine->StepUntil([] { return !UIService::sInstance->IsOpened(UIName::UIGameOver); }, 600);
     EXPECT_FALSE(Service().IsOpened(UIName::UIGameOver));
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyOrPad, GameOverTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(KeyPadOrFinger, GameOverTest,
+                         ::testing::Values(Press::Key, Press::PadButton, Press::Finger));
 
 class DayCardTest : public StoryPanelsTest {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "screens/plot/UIPlotTree.h"
 #include "screens/save/UIIllustration.h"
+#include "screens/title/UIMain.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
@@ -122,9 +123,14 @@ std::string DayThreePlay::CloseTheStory() {
 namespace StoryPlay {
 
 std::string DayThreePlay::ContinueFromTheTitle() {
-    // The title's focus starts on its new game; continue stands under it.
     engine_.Step(31);
-    Nudge(Direction::Down);
+    UIMain* title = OpenPanel<UIMain>();
+    if (!title) return "the title";
+    UIInteractive* resume = nullptr;
+    for (const auto& cell : title->interactives)
+        if (cell && cell->GetSceneObject().Name() == "btnContinue") resume = cell.Get();
+    if (!resume) return "the title's continue";
+    if (std::string missed = FocusOn(*title, *resume); !missed.empty()) return missed;
     engine_.Step(31);
     Confirm();
     if (!StepUntil([] { return Tree() != nullptr; }, 120)) return "the plot tree";

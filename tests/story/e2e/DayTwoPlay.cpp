@@ -115,6 +115,8 @@ std::string DayTwoPlay::PickWord(const std::string& name) {
     const auto ready = [&] { return !ZephConfig::IsMovieRunning && Word(name) != nullptr; };
     if (std::string missed = PlayMoviesUntil(ready); !missed.empty()) return missed;
     if (!StepUntil(ready, 900)) return "the word " + name;
+    // The keyboard's confirm keys do not pick the words: a keyboard player's route gives the reasoning up.
+    if (Kind() == InputKind::Keyboard) return "the word " + name + ", which the keys do not pick";
     UIInteractiveTopic& word = *Word(name);
     const bool pad = Kind() == InputKind::Gamepad;
     if (pad) {
@@ -122,8 +124,8 @@ std::string DayTwoPlay::PickWord(const std::string& name) {
         if (std::string missed = FocusOn(*OpenPanel<UIRefining>(), word); !missed.empty()) return missed;
         HoldConfirm(true);
     } else {
-        // The keys do not pick: the picture hangs below the word's place; a click takes the focus, the
-        // button held down on the focused word fills its ring.
+        // The picture hangs below the word's place; a click takes the focus, the button held down on the
+        // focused word fills its ring.
         const auto* picture =
             word.GetTransform().Find("sprite")->GetSceneObject().GetComponent<Engine::UITexture>();
         EngineTest::PointAt(engine_, word.GetTransform(), static_cast<float>(picture->Height()) / 2);

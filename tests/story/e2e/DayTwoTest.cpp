@@ -1,10 +1,10 @@
 // The sample story's second day, headless, from a new game through day one (FirstDayPlay) to day two's
 // night (DayTwoPlay), along each of its branches: the clues gathered, the reasoning answered and the trial
 // passed cleanly; the same with a wrong thought picked in the trial, which sends her the long way round
-// (both with the keyboard, whose player picks the trial's words with the mouse); and, with the pad, the
-// uncle asked before the walkman was found, so the reasoning lacks an answer and is given up. Each branch
-// goes through the park and its own tasks, saves its own plot nodes, and ends in the night that asks for
-// the next day. Nothing on the way is logged as an error.
+// (both with the mouse alone); and, with the pad, the uncle asked before the walkman was found, so the
+// reasoning lacks an answer and is given up. Each branch goes through the park and its own tasks, saves its
+// own plot nodes, and ends in the night that asks for the next day. Nothing on the way is logged as an
+// error.
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Branch{"CluesGatheredTrialClean",
                Way::Clean,
-               InputKind::Keyboard,
+               InputKind::Mouse,
                {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
                 "找猫_手帐", "找猫_直奔候车棚", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
                {5, 6, 9},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                {M::主街道, M::公园, M::公园, M::公园, M::公园, M::公园, M::家}},
         Branch{"CluesGatheredWrongThoughtInTheTrial",
                Way::WrongThought,
-               InputKind::Keyboard,
+               InputKind::Mouse,
                {"找猫_出门", "找猫_去公园", "找猫_长椅随身听", "找猫_问大叔", "找猫_推理", "找猫_试炼",
                 "找猫_手帐", "找猫_绕远路", "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"},
                {5, 6, 8, 9},

@@ -24,7 +24,7 @@ std::string FirstDayPlay::LookAtTheWindow() {
 
 std::string FirstDayPlay::AnswerWhoWasInTheShop() {
     // The second topic is the shop's cat.
-    if (std::string missed = AnswerTheTopic(2); !missed.empty()) return missed;
+    if (std::string missed = AnswerTheTopic(1); !missed.empty()) return missed;
     if (Active(kWhoTask)) return "the answer the shop's cat";
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
     if (MapMgr::nowMapId != EGameMap::主街道 || !Active(kStairsTask)) return "the wet street";

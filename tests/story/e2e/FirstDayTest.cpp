@@ -3,7 +3,7 @@
 // the street, the stairs home, the note on the home's door with its topic and save, and the next
 // morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
 // once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
-// log is the same. The keyboard plays it, and so does the gamepad alone.
+// log is the same. The keyboard plays it, and so do the gamepad alone and the mouse alone.
 
 #include <gtest/gtest.h>
 
@@ -160,8 +160,8 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
 
 // Day one with the shopkeeper's card duel won on the way home; the next morning the player goes out to the
 // park, answers where the cat went and passes the trial it opens; the notebook gains its two new days. The
-// gamepad plays it alone; on a keyboard the trial's words are picked with the pointer, as its keys do not
-// pick.
+// gamepad plays it alone, and so does the mouse; on a keyboard the trial's words are picked with the
+// pointer, as its keys do not pick.
 using NextDayTest = FirstDayTest;
 
 TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {

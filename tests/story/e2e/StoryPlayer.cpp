@@ -3,20 +3,29 @@
 #include <cmath>
 
 #include "core/scenes/SceneLoader.h"
+#include "core/startup/ZephConfig.h"
+#include "core/util/ZephHelper.h"
 #include "data/resources/FlipService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "screens/card/UICardGame.h"
 #include "screens/guide/UIGuide.h"
+#include "screens/hud/UIGame.h"
+#include "screens/hud/UIGameTouch.h"
+#include "screens/reasoning/UIReasoning.h"
+#include "screens/title/UIMain.h"
+#include "screens/topic/UITopic.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/movies/EventMgr.h"
 #include "story/tasks/PlayerEventListener.h"
 #include "story/tasks/TrackMgr.h"
+#include "support/UIPointer.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
+#include "ui/widgets/adapters/AdapterTip.h"
 #include "world/characters/RoleCharacter.h"
 
 namespace StoryPlay {
@@ -51,6 +60,20 @@ UICardGame* Duel() {
     return dynamic_cast<UICardGame*>(UIService::Instance().GetUIBaseByName(UIName::UICardGame));
 }
 
+// How far the mouse drags the on-screen stick from where it pressed, past its full push.
+constexpr float kStickDrag = 150;
+
+UIGameTouch* TouchControls() {
+    const auto* hud = dynamic_cast<UIGame*>(UIService::Instance().GetUIBaseByName(UIName::UIGame));
+    return hud ? hud->uiTouch.Get() : nullptr;
+}
+
+// The part of a panel's dim mask that takes its clicks.
+Engine::Transform* MaskOf(const UIBase* panel) {
+    const Engine::SceneObject* dim = panel ? panel->mask.Get() : nullptr;
+    return dim ? ZephHelper::FindChildNode(&dim->GetTransform(), "mask") : nullptr;
+}
+
 KeyCode KeyOf(bool horizontal, bool positive) {
     if (horizontal) return positive ? KeyCode::D : KeyCode::A;
     return positive ? KeyCode::W : KeyCode::S;
@@ -59,11 +82,32 @@ KeyCode KeyOf(bool horizontal, bool positive) {
 }  // namespace
 
 std::string NameOf(InputKind kind) {
-    return kind == InputKind::Keyboard ? "Keyboard" : "Gamepad";
+    switch (kind) {
+        case InputKind::Keyboard:
+            return "Keyboard";
+        case InputKind::Gamepad:
+            return "Gamepad";
+        case InputKind::Mouse:
+            return "Mouse";
+    }
+    return {};
 }
 
 StoryPlayer::StoryPlayer(Engine::HeadlessEngine& engine, InputKind kind) : engine_(engine), kind_(kind) {
     if (kind_ == InputKind::Gamepad) engine_.Platform().Script().ConnectGamepad("test pad");
+    if (kind_ == InputKind::Mouse) {
+        desktopSetup_ = ZephConfig::setupConfig;
+        auto touch = std::make_shared<SetupConfig>(*desktopSetup_);
+        touch->mobileMode = true;
+        ZephConfig::setupConfig = std::move(touch);
+        // Touches never switch the active device, so the one an earlier play in this process left active
+        // would stay; a fresh game has none.
+        ZephConfig::handlerActive = ZephConfig::kbMouseActive = false;
+    }
+}
+
+StoryPlayer::~StoryPlayer() {
+    if (desktopSetup_) ZephConfig::setupConfig = desktopSetup_;
 }
 
 bool StoryPlayer::InScene(const std::string& name) {
@@ -101,27 +145,117 @@ void StoryPlayer::Press(KeyCode key, GamepadButton button) {
     engine_.Step();
 }
 
+void StoryPlayer::Click(const Engine::Transform& widget) {
+    EngineTest::PointAtWorld(engine_, EngineTest::HitCentre(widget));
+    engine_.Platform().Script().PressMouseButton(0);
+    engine_.Step();
+    engine_.Platform().Script().ReleaseMouseButton(0);
+    engine_.Step();
+}
+
+Engine::Transform* StoryPlayer::ConfirmTarget() const {
+    if (UIInteractive* cell = aim_.Get(); cell && cell->GetSceneObject().ActiveInHierarchy())
+        return &cell->GetTransform();
+    if (const UIGlobalTip* tip = Tip()) return tip->btnConfirm ? &tip->btnConfirm->GetTransform() : nullptr;
+    const UIService& ui = UIService::Instance();
+    if (const UIBase* guide = ui.GetUIBaseByName(UIName::UIGuide))
+        if (const AdapterTip* bar = guide->adapterTip.Get()) return bar->returnGo.Get();
+    if (const UICardGame* duel = Duel(); duel && duel->isPlayer) return MaskOf(duel);
+    if (ui.IsOpened(UIName::UIDialog)) return MaskOf(ui.GetUIBaseByName(UIName::UIDialog));
+    if (ui.IsOpened(UIName::UIText)) return MaskOf(ui.GetUIBaseByName(UIName::UIText));
+    // The game over takes any press, wherever it lands.
+    if (const UIBase* over = ui.GetUIBaseByName(UIName::UIGameOver)) return &over->GetTransform();
+    if (const UIMain* title = OpenPanel<UIMain>())
+        if (UIInteractive* focused = title->NowUIInteractive()) return &focused->GetTransform();
+    return nullptr;
+}
+
 void StoryPlayer::Confirm() {
-    Press(KeyCode::Return, GamepadButton::A);
+    if (kind_ != InputKind::Mouse) {
+        Press(KeyCode::Return, GamepadButton::A);
+        return;
+    }
+    Engine::Transform* target = ConfirmTarget();
+    aim_ = nullptr;
+    if (target)
+        Click(*target);
+    else
+        engine_.Step(2);
 }
 
 void StoryPlayer::Cancel() {
-    Press(KeyCode::Escape, GamepadButton::B);
+    if (kind_ != InputKind::Mouse) {
+        Press(KeyCode::Escape, GamepadButton::B);
+        return;
+    }
+    // What the plays cancel is a question left without its answer.
+    aim_ = nullptr;
+    if (const UIReasoning* reasoning = OpenPanel<UIReasoning>(); reasoning && reasoning->btnClose)
+        Click(reasoning->btnClose->GetTransform());
+    else
+        engine_.Step(2);
 }
 
 void StoryPlayer::HoldConfirm(bool held) {
-    Push(KeyCode::Return, GamepadButton::A, held);
+    if (kind_ != InputKind::Mouse) {
+        Push(KeyCode::Return, GamepadButton::A, held);
+        return;
+    }
+    Engine::ScriptedInput& script = engine_.Platform().Script();
+    if (!held) {
+        script.ReleaseMouseButton(0);
+        aim_ = nullptr;
+        return;
+    }
+    Engine::Transform* target = ConfirmTarget();
+    if (!target) return;
+    // A click focuses a cell aimed at; the press that stays down then counts on it.
+    if (aim_)
+        Click(*target);
+    else
+        EngineTest::PointAtWorld(engine_, EngineTest::HitCentre(*target));
+    script.PressMouseButton(0);
 }
 
 void StoryPlayer::Interact() {
-    // The default bindings of the interact function.
-    Press(KeyCode::W, GamepadButton::A);
+    if (kind_ != InputKind::Mouse) {
+        // The default bindings of the interact function.
+        Press(KeyCode::W, GamepadButton::A);
+        return;
+    }
+    const UIGameTouch* touch = TouchControls();
+    const Engine::SceneObject* button = touch ? touch->touchInteractive.Get() : nullptr;
+    if (!button) return;
+    Engine::ScriptedInput& script = engine_.Platform().Script();
+    script.MoveMouse(EngineTest::CanvasPixel(button->GetTransform()));
+    script.PressMouseButton(0);
+    engine_.Step(2);
+    script.ReleaseMouseButton(0);
+    engine_.Step();
 }
 
 void StoryPlayer::Lean(Direction direction, bool held) {
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const bool positive = direction == Direction::Right || direction == Direction::Up;
     Engine::ScriptedInput& script = engine_.Platform().Script();
+    if (kind_ == InputKind::Mouse) {
+        if (!held) {
+            script.ReleaseMouseButton(0);
+            return;
+        }
+        // The controls show once the heroine may walk; pressed on the stick, then dragged that way.
+        StepUntil([] { return TouchControls() && TouchControls()->GetTransform().LocalScale().x > 0; }, 600);
+        const UIGameTouch* touch = TouchControls();
+        const Engine::SceneObject* stick = touch ? touch->touchJoystick.Get() : nullptr;
+        if (!stick) return;
+        script.MoveMouse(EngineTest::CanvasPixel(stick->GetTransform()));
+        script.PressMouseButton(0);
+        engine_.Step();
+        const float drag = positive ? kStickDrag : -kStickDrag;
+        script.MoveMouse(EngineTest::CanvasPixel(
+            stick->GetTransform(), horizontal ? Engine::Vector2{drag, 0} : Engine::Vector2{0, drag}));
+        return;
+    }
     if (kind_ == InputKind::Gamepad)
         script.SetAxis(horizontal ? GamepadAxis::LeftStickX : GamepadAxis::LeftStickY,
                        held ? (positive ? 1.0f : -1.0f) : 0.0f);
@@ -230,7 +364,11 @@ std::string StoryPlayer::UseAndRead(int32_t entity) {
     return PlayMovies();
 }
 
-std::string StoryPlayer::FocusOn(FocusGrid& panel, const UIInteractive& cell) {
+std::string StoryPlayer::FocusOn(FocusGrid& panel, UIInteractive& cell) {
+    if (kind_ == InputKind::Mouse) {
+        aim_ = &cell;
+        return {};
+    }
     for (int nudges = 0; nudges < 24; ++nudges) {
         const UIInteractive* now = panel.NowUIInteractive();
         if (now == &cell) return {};
@@ -249,7 +387,15 @@ std::string StoryPlayer::AnswerTheTopic(int downs) {
     if (!StepUntil([] { return UIService::IsTopicOpen(); }, 120)) return "the topic panel";
     // The panel takes input after its first second.
     engine_.Step(62);
-    for (int i = 0; i < downs; ++i) Nudge(Direction::Down);
+    UITopic* panel = OpenPanel<UITopic>();
+    // The focus starts on the first topic that can be picked; the answer stands `downs` rows under it.
+    const UIInteractive* first = panel ? panel->GetDefaultInteractive() : nullptr;
+    if (!first) return "the topics";
+    const auto row = static_cast<size_t>(first->y + downs);
+    const auto& column = panel->interactiveUIMap.front();
+    if (row >= column.size() || !column[row])
+        return "the topic " + std::to_string(downs) + " under the first";
+    if (std::string missed = FocusOn(*panel, *column[row]); !missed.empty()) return missed;
     Confirm();
     if (UIService::IsTopicOpen()) return "the topic panel taking the answer";
     return {};

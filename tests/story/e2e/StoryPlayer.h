@@ -8,21 +8,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/startup/SetupConfig.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/input/GamepadState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "ui/focus/FocusGrid.h"
 #include "ui/focus/UIInteractive.h"
 
 namespace StoryPlay {
 
-enum class InputKind { Keyboard, Gamepad };
+enum class InputKind { Keyboard, Gamepad, Mouse };
 // Every kind, for the tests that play the story with each.
-inline constexpr InputKind kInputKinds[] = {InputKind::Keyboard, InputKind::Gamepad};
+inline constexpr InputKind kInputKinds[] = {InputKind::Keyboard, InputKind::Gamepad, InputKind::Mouse};
 
 // For test names and messages.
 std::string NameOf(InputKind kind);
@@ -36,8 +39,12 @@ Panel* OpenPanel() {
 
 class StoryPlayer {
 public:
-    // A gamepad player's pad is plugged in before the first frame.
+    // A gamepad player's pad is plugged in before the first frame; a mouse player's game reads the touch
+    // build's setup, as one started with such a setup file does, until the player goes.
     explicit StoryPlayer(Engine::HeadlessEngine& engine, InputKind kind = InputKind::Keyboard);
+    ~StoryPlayer();
+    StoryPlayer(const StoryPlayer&) = delete;
+    StoryPlayer& operator=(const StoryPlayer&) = delete;
 
     InputKind Kind() const { return kind_; }
 
@@ -65,7 +72,8 @@ protected:
     std::string WalkUpAndUse(int32_t entity);
     // Walks up to the thing, uses it and reads its movie through.
     std::string UseAndRead(int32_t entity);
-    // Once the topic panel is up and takes input, moves its focus down `downs` times and confirms.
+    // Once the topic panel is up and takes input, picks the topic `downs` rows under the first that can be
+    // picked, where the focus starts.
     std::string AnswerTheTopic(int downs);
     // Confirms the question box that pops up over the game once it has shown.
     std::string AcceptTheTip();
@@ -75,14 +83,17 @@ protected:
     std::string PlayTheDuel();
 
     // Steers the panel's focus toward the cell by their places on its grid, one nudge at a time, as a
-    // player does who sees where the focus is.
-    std::string FocusOn(Zeph::FocusGrid& panel, const Zeph::UIInteractive& cell);
+    // player does who sees where the focus is. The mouse needs no focus: it aims at the cell, which the
+    // next confirm clicks.
+    std::string FocusOn(Zeph::FocusGrid& panel, Zeph::UIInteractive& cell);
 
-    // One frame held, one frame let go.
+    // One frame held, one frame let go; the mouse clicks what it aims at, else what the screen asks to be
+    // confirmed.
     void Confirm();
-    // Esc on the keyboard, B on the pad.
+    // Esc on the keyboard, B on the pad; the mouse clicks the open panel's close button.
     void Cancel();
-    // The confirm held down until let go, for what takes a long press.
+    // The confirm held down until let go, for what takes a long press; the mouse first clicks the cell it
+    // aims at, which focuses it, and then holds its button down on it.
     void HoldConfirm(bool held);
     void Interact();
     void Nudge(Direction direction);
@@ -99,10 +110,18 @@ private:
     void Press(Engine::KeyCode key, Engine::GamepadButton button);
     // Holds or lets go the key on the keyboard or the button on the gamepad.
     void Push(Engine::KeyCode key, Engine::GamepadButton button, bool held);
-    // Holds or lets go the key or the stick's push that way.
+    // Holds or lets go the key or the stick's push that way; the mouse presses the on-screen stick and
+    // drags it that way.
     void Lean(Direction direction, bool held);
+    // The mouse's confirm: the cell aimed at, the question box's confirm button, the duel's slap, the
+    // line's box, the game-over screen, the title's focused button; null when the screen asks nothing.
+    Engine::Transform* ConfirmTarget() const;
+    void Click(const Engine::Transform& widget);
 
     const InputKind kind_;
+    // The setup the game read, given back when the mouse player goes.
+    std::shared_ptr<Zeph::SetupConfig> desktopSetup_;
+    Engine::Ref<Zeph::UIInteractive> aim_;
 };
 
 }  // namespace StoryPlay

@@ -12,9 +12,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "screens/hud/UIGame.h"
+#include "screens/hud/UIGameTouch.h"
 #include "story/e2e/FirstDayPlay.h"
 #include "story/maps/SceneTriggerEvent.h"
 #include "story/tasks/StoryFixture.h"
+#include "support/UIPointer.h"
 #include "ui/UIService.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -22,11 +24,6 @@ namespace StoryTest {
 namespace {
 
 using StoryPlay::FirstDayPlay;
-
-// The headless screen is 1920 x 1080 pixels; the touch canvas's units are pixels from its centre.
-Engine::Vector2 Pixel(float x, float y) {
-    return {960 + x, 540 + y};
-}
 
 class TouchDayOneTest : public StoryFixture {
 protected:
@@ -44,6 +41,9 @@ protected:
         engine->Step(2);
     }
     Engine::ScriptedInput& Mouse() { return engine->Platform().Script(); }
+    static UIGameTouch& Controls() {
+        return *dynamic_cast<UIGame&>(*UIService::Instance().GetUIBaseByName(UIName::UIGame)).uiTouch;
+    }
     SceneTriggerEvent* Thing(int32_t entity) {
         for (SceneTriggerEvent* trigger : engine->GetWorld().FindObjectsOfType<SceneTriggerEvent>())
             if (trigger->characterId == entity) return trigger;
@@ -66,11 +66,12 @@ TEST_F(TouchDayOneTest, TheStickWalksToTheBookshopAndTheInteractButtonUsesIt) {
     const float startX = heroine->GetTransform().Position().x;
     const float side = window->GetTransform().Position().x > startX ? 1.0f : -1.0f;
 
-    // Pressed in the stick's area and pulled toward the shop.
-    Mouse().MoveMouse(Pixel(-500, -200));
+    // Pressed on the stick and pulled toward the shop.
+    const Engine::Transform& stick = Controls().touchJoystick->GetTransform();
+    Mouse().MoveMouse(EngineTest::CanvasPixel(stick));
     Mouse().PressMouseButton(0);
     engine->Step();
-    Mouse().MoveMouse(Pixel(-500 + side * 150, -200));
+    Mouse().MoveMouse(EngineTest::CanvasPixel(stick, {side * 150, 0}));
     const bool reached = engine->StepUntil(
         [&] { return window->IconEvent() && PlayerEventListener::IsCurrentEventRunable(); }, 900);
     Mouse().ReleaseMouseButton(0);
@@ -80,7 +81,7 @@ TEST_F(TouchDayOneTest, TheStickWalksToTheBookshopAndTheInteractButtonUsesIt) {
     engine->Step(2);
 
     // The interact button, bottom right.
-    Mouse().MoveMouse(Pixel(740, -300));
+    Mouse().MoveMouse(EngineTest::CanvasPixel(Controls().touchInteractive->GetTransform()));
     Mouse().PressMouseButton(0);
     engine->Step(2);
     Mouse().ReleaseMouseButton(0);
