@@ -82,7 +82,7 @@ std::string DayTwoPlay::PickCandidate(uint32_t topicId) {
     if (std::string missed = PlayMoviesUntil(Picking); !missed.empty()) return missed;
     if (!StepUntil(Picking, 900)) return "the candidates before " + std::to_string(topicId);
     UIReasoning& panel = *OpenPanel<UIReasoning>();
-    const UIInteractiveTopic* cell = Candidate(panel, topicId);
+    UIInteractiveTopic* cell = Candidate(panel, topicId);
     if (!cell) return "the candidate " + std::to_string(topicId);
     if (std::string missed = FocusOn(panel, *cell); !missed.empty()) return missed;
     Confirm();

@@ -323,15 +323,15 @@ std::string StoryPlayer::AwaitTask(int32_t task, int frames) {
 
 std::string StoryPlayer::CloseTheGuide() {
     if (!StepUntil([] { return Guide() && Guide()->showFinished; }, 300)) return "the guide page";
-    switch (kind_) {
-        case InputKind::Keyboard:
-        case InputKind::Gamepad:
-            // Confirm held fills the ring where the back hint sits; the page closes once it is full.
-            HoldConfirm(true);
-            break;
-    }
+    // The mouse clicks the back hint; a held confirm fills the ring where the hint sits, and the page
+    // closes once it is full.
+    const bool click = kind_ == InputKind::Mouse;
+    if (click)
+        Confirm();
+    else
+        HoldConfirm(true);
     const bool closed = StepUntil([] { return !Guide(); }, 120);
-    HoldConfirm(false);
+    if (!click) HoldConfirm(false);
     engine_.Step();
     if (!closed) return "the guide page closing";
     return {};
