@@ -209,6 +209,7 @@ def atlas():
         "CG02": badge(False),
         "CG04": badge(True),
         "CG05_1": badge(True),
+        "CG06_1": badge(False),
         "角标": corner(),
     }
     sheet, placed = pack(parts, 420)

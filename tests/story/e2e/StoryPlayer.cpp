@@ -303,7 +303,9 @@ std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
     for (int taps = 0; taps < 900; ++taps) {
         if (until()) return {};
         const EventMgr* events = GameFacade::GetEventMgr();
-        const bool reading = ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText);
+        // A subtitle's text screen opens as a pop-up.
+        const bool reading =
+            ui.IsOpened(UIName::UIDialog) || ui.IsOpened(UIName::UIText) || ui.IsPopOpened(UIName::UIText);
         if (!reading && (!events || !events->IsRun())) {
             engine_.Step();
             return {};
