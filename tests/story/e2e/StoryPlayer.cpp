@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "screens/card/UICardGame.h"
+#include "screens/guide/UIGuide.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/maps/SceneTriggerEvent.h"
@@ -37,6 +38,12 @@ SceneTriggerEvent* Trigger(int32_t entity) {
 UIGlobalTip* Tip() {
     for (const auto& entry : UIService::Instance().PopUIList)
         if (auto* tip = dynamic_cast<UIGlobalTip*>(entry.Get())) return tip;
+    return nullptr;
+}
+
+UIGuide* Guide() {
+    for (const auto& entry : UIService::Instance().PopUIList)
+        if (auto* guide = dynamic_cast<UIGuide*>(entry.Get())) return guide;
     return nullptr;
 }
 
@@ -173,6 +180,22 @@ std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
 
 std::string StoryPlayer::AwaitTask(int32_t task, int frames) {
     if (!StepUntil([task] { return Active(task); }, frames)) return "the task " + std::to_string(task);
+    return {};
+}
+
+std::string StoryPlayer::CloseTheGuide() {
+    if (!StepUntil([] { return Guide() && Guide()->showFinished; }, 300)) return "the guide page";
+    switch (kind_) {
+        case InputKind::Keyboard:
+        case InputKind::Gamepad:
+            // Confirm held fills the ring where the back hint sits; the page closes once it is full.
+            HoldConfirm(true);
+            break;
+    }
+    const bool closed = StepUntil([] { return !Guide(); }, 120);
+    HoldConfirm(false);
+    engine_.Step();
+    if (!closed) return "the guide page closing";
     return {};
 }
 

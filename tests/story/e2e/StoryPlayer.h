@@ -49,6 +49,9 @@ public:
     std::string PlayMoviesUntil(const std::function<bool()>& until);
     // Waits for the task to be taken, as the next morning's is after a night's card.
     std::string AwaitTask(int32_t task, int frames = 600);
+    // Closes the guide page that has opened over the game, once it has shown, the way the kind of input
+    // closes it.
+    std::string CloseTheGuide();
 
 protected:
     enum class Direction { Left, Right, Up, Down };
