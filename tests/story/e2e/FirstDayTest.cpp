@@ -1,9 +1,9 @@
 // The sample story from a new game to the next day, headless, as a player would go (the play itself is
 // FirstDayPlay): the start-up, the title, the game scene and its opening, day one's window and question,
 // the street past the card duel waiting at the bookshop, the stairs home, the note on the home's door
-// with its topic and save, and the next morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
-// once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
-// log is the same. The keyboard plays it, and so does the gamepad alone.
+// with its topic and save, and the next morning; the slot the note saved loads again. One heroine walks it
+// all, the shopkeeper stands at most once, and nothing on the way is warned about. Played twice, each from a
+// fresh persistent folder, the log is the same. The keyboard plays it, and so does the gamepad alone.
 
 #include <gtest/gtest.h>
 

@@ -47,7 +47,8 @@ TEST_F(KeeperTalkTest, TalkedToTwiceHeSaysHisThreeLinesInBubblesEachTimeAndNames
     ASSERT_EQ(play.LookAtTheWindow(), "") << "the day goes on at the bookshop";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     for (const auto& e : log)
-        EXPECT_NE(e.type, Engine::LogType::Warning) << "the sample has every row the talk asks for: " << e.text;
+        EXPECT_NE(e.type, Engine::LogType::Warning)
+            << "the sample has every row the talk asks for: " << e.text;
 }
 
 }  // namespace
