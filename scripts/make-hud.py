@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the in-game HUD and of the dialogue portraits as small RGBA PNGs: the menu atlas
-(content/AB/Atlas/HUD/), the speakers' portraits (content/AB/Texture/肖像/), their head icons
-(content/AB/Texture/头像/), the general portrait's own picture and one speaker's pictures per expression
-(content/AB/Animation/Role/Maelis/). Run from the repository root; it overwrites its own files."""
+(content/AB/Atlas/HUD/), the speakers' portraits (content/AB/Texture/肖像/), their head icons and the
+juice-shop keeper's (content/AB/Texture/头像/), the general portrait's own picture and one speaker's
+pictures per expression (content/AB/Animation/Role/Maelis/). Run from the repository root; it overwrites its own files."""
 
 import json
 import math
@@ -21,6 +21,8 @@ LOOKS = {
     "男学生1": ((40, 40, 40), (225, 190, 160), (50, 60, 90)),
 }
 GENERAL = ((110, 110, 120), (160, 160, 170), (90, 90, 100))
+# People met in the street who have a head icon but no portrait: the juice-shop keeper in his green apron.
+HEADS = {"饮品店老板": ((150, 150, 150), (230, 195, 165), (70, 150, 80))}
 
 
 def coverage(inside, x, y):
@@ -93,6 +95,8 @@ def write(path, data):
 def portraits():
     for name, look in LOOKS.items():
         write(AB / "Texture/肖像" / f"{name}.png", figure(256, 320, look, (0.43, 6, 2)))
+        write(AB / "Texture/头像" / f"{name}.png", figure(64, 64, look, None))
+    for name, look in HEADS.items():
         write(AB / "Texture/头像" / f"{name}.png", figure(64, 64, look, None))
     write(AB / "Templates/Characters/通用肖像.png", figure(256, 320, GENERAL, None))
     for index, (_, face) in enumerate(EXPRESSIONS):

@@ -1,6 +1,6 @@
-// The sample's day one offers a duel with 周守文 once 林晓 is home: using the bookshop's front plays
-// his invitation and asks; a lost duel leaves the invitation waiting at the bookshop again, and a won one
-// gives his card and plays his last word.
+// The sample's day one offers a duel with 周守文 on the wet street after the thunder: using the bookshop's
+// front plays his invitation and asks; a lost duel leaves the invitation waiting at the bookshop again, and a
+// won one gives his card and plays his last word.
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@ namespace StoryTest {
 namespace {
 
 constexpr int32_t kDuelTask = 203001;
-constexpr int32_t kHome = 200006;
+constexpr int32_t kOutAfterTheRain = 200005;
 constexpr int32_t kCard = 1;
 constexpr const char* kAccepted = "------接受任务 : 拍卡_周老板";
 
@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(CardDuelStoryTest, TheDuelAtTheBookshopIsLostThenWon) {
-    const auto& next = tracker->taskDic.at(kHome)->next;
-    EXPECT_NE(std::find(next.begin(), next.end(), kDuelTask), next.end()) << "offered once she is home";
+    const auto& next = tracker->taskDic.at(kOutAfterTheRain)->next;
+    EXPECT_NE(std::find(next.begin(), next.end(), kDuelTask), next.end()) << "offered on the wet street";
     tracker->Accept(kDuelTask);
 
     // Never slapping loses.

@@ -1,5 +1,6 @@
-// The sample story's tutorial: on day one the player's first walk to the main street's left end opens the
-// guide of moving and examining, once.
+// The sample story's tutorial on day one: as it begins, the juice-shop keeper waiting to be talked to
+// shows his head in the HUD, which opens the guide of talking to people, and holding Return closes it;
+// the player's first walk to the main street's left end opens the guide of moving and examining, once.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@ protected:
     }
 };
 
-TEST_F(GuideOnDayOneTest, TheStreetsLeftEndOpensTheTutorialOnce) {
-    // The opening plays, each line continued as the player would, and leads into day one.
+TEST_F(GuideOnDayOneTest, TheKeepersHeadThenTheStreetsLeftEndOpenTheirGuidesOnce) {
+    // The opening plays under the HUD, which shows the heads of the people waiting to be talked to, each
+    // line continued as the player would, and leads into day one.
+    UIService::Instance().OpenUI(UIName::UIGame);
     engine->Step();
     GameFacade& hub = *GameFacade::Get();
     for (int frame = 0; frame < 1200 && !tracker->IsContantTask(202001); ++frame) {
@@ -30,6 +33,15 @@ TEST_F(GuideOnDayOneTest, TheStreetsLeftEndOpensTheTutorialOnce) {
         hub.CallStopRoutine();
     }
     ASSERT_TRUE(tracker->IsContantTask(202001)) << "day one waits for the walk to the street's end";
+    ASSERT_TRUE(engine->StepUntil([&] { return Guide() && Guide()->showFinished; }, 120));
+    EXPECT_EQ(Guide()->eGameGuide, EGameGuide::交互NPC提示);
+    Engine::ScriptedInput& keys = engine->Platform().Script();
+    keys.PressKey(Engine::KeyCode::Return);
+    engine->Step(30);
+    EXPECT_TRUE(Guide()) << "a short hold keeps it open";
+    EXPECT_TRUE(engine->StepUntil([&] { return !Guide(); }, 60)) << "a long hold closes it";
+    keys.ReleaseKey(Engine::KeyCode::Return);
+    engine->Step();
     EXPECT_FALSE(Guide());
     PlayerEventListener::ExecuteEvent(EGameMap::主街道, 3000, EPlayerEvent::碰撞开始);
     ASSERT_TRUE(engine->StepUntil([&] { return Guide() != nullptr; }, 120));

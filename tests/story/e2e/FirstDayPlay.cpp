@@ -1,8 +1,11 @@
 #include "story/e2e/FirstDayPlay.h"
 
+#include "core/startup/ZephConfig.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
+#include "story/tasks/TrackMgr.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace StoryPlay {
 
@@ -13,6 +16,33 @@ std::string FirstDayPlay::Opening() {
         return "the opening movie";
     if (std::string missed = PlayMovies(); !missed.empty()) return missed;
     if (!Active(kWindowTask)) return "day one's window";
+    return CloseTheGuide();
+}
+
+std::string FirstDayPlay::TalkToTheKeeper() {
+    if (std::string missed = WalkUpAndUse(kKeeper); !missed.empty()) return missed;
+    const TrackMgr& tracker = *GameFacade::GetTrackMgr();
+    if (!StepUntil([&] { return !tracker.AllowNPCTask(kKeeperTask); }, 60)) return "the keeper's talk";
+    // Each bubble shows for 3.5 s; the last gives the talk back.
+    if (!StepUntil([&] { return tracker.AllowNPCTask(kKeeperTask); }, 900)) return "the keeper's last bubble";
+    return {};
+}
+
+std::string FirstDayPlay::WalkAwayFromTheKeeper() {
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    const RoleCharacter* keeper = maps ? maps->FoundRole(kKeeper) : nullptr;
+    const RoleCharacter* player = maps ? maps->GetNowPlayer() : nullptr;
+    if (!keeper || !player) return "the keeper and the player";
+    Hold(Direction::Right);
+    const bool away = StepUntil(
+        [&] {
+            return player->GetTransform().Position().x - keeper->GetTransform().Position().x >
+                   ZephConfig::npcDialogDistance;
+        },
+        600);
+    LetGo(Direction::Right);
+    engine_.Step();
+    if (!away) return "the player out of the keeper's talking distance";
     return {};
 }
 
@@ -64,6 +94,7 @@ std::string FirstDayPlay::PlayThrough() {
                           &FirstDayPlay::Opening,
                           &FirstDayPlay::LookAtTheWindow,
                           &FirstDayPlay::AnswerWhoWasInTheShop,
+                          &FirstDayPlay::WinTheDuel,
                           &FirstDayPlay::GoHome,
                           &FirstDayPlay::ReadTheNote};
     for (const Step step : steps)

@@ -1,9 +1,10 @@
 // The sample story from a new game to the next day, headless, as a player would go (the play itself is
 // FirstDayPlay): the start-up, the title, the game scene and its opening, day one's window and question,
-// the street, the stairs home, the note on the home's door with its topic and save, and the next
-// morning; the slot the note saved loads again. One heroine walks it all, the shopkeeper stands at most
-// once, and nothing on the way is warned about. Played twice, each from a fresh persistent folder, the
-// log is the same. The keyboard plays it, and so do the gamepad alone and the mouse alone.
+// the street past the card duel waiting at the bookshop, the stairs home, the note on the home's door
+// with its topic and save, and the next morning; the slot the note saved loads again. One heroine walks it
+// all, the shopkeeper stands at most once, and nothing on the way is warned about. Played twice, each from a
+// fresh persistent folder, the log is the same. The keyboard plays it, and so do the gamepad alone and the
+// mouse alone.
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,9 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(Count("游戏标记存档-第一天/2"), 1);
     ASSERT_TRUE(ZephConfig::IsPlayerControllable);
 
-    // The stairs take the player home; the settings are written as the map changes.
+    // The duel waits at the bookshop as she walks past it. The stairs take the player home; the settings
+    // are written as the map changes.
+    EXPECT_TRUE(Tracker().IsContantTask(StoryPlay::kDuelTask));
     const int settingsSaves = Count("游戏系统存档成功");
     ASSERT_EQ(play.GoHome(), "");
     EXPECT_EQ(MapMgr::lastMapId, EGameMap::主街道);
@@ -120,8 +123,8 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_EQ(
         Lines("------接受任务 : "),
         (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "教程_走到街头",
-                                  "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家", "雨后_门上字条",
-                                  "雨后_开台灯", "拍卡_周老板", "雨后_入夜", "找猫_出门"}));
+                                  "饮品店_闲聊", "破窗_谁在店里", "破窗_雷声", "雨后_出门", "雨后_回家",
+                                  "拍卡_周老板", "雨后_门上字条", "雨后_开台灯", "雨后_入夜", "找猫_出门"}));
     EXPECT_EQ(
         Lines("执行任务 : "),
         (std::vector<std::string>{"破窗_清晨", "破窗_门前", "破窗_雨中", "破窗_看窗台", "破窗_雷声",
@@ -170,9 +173,6 @@ TEST_P(NextDayTest, AfterTheDuelAnswersWhereTheCatWentAndPassesTheTrial) {
     ASSERT_EQ(play.Opening(), "");
     ASSERT_EQ(play.LookAtTheWindow(), "");
     ASSERT_EQ(play.AnswerWhoWasInTheShop(), "");
-    // The sample offers the duel only once she is home, where the day ends before she is out again; the
-    // offer is made here on the street, where the bookshop is.
-    Tracker().Accept(StoryPlay::kDuelTask);
     ASSERT_EQ(play.WinTheDuel(), "");
     EXPECT_TRUE(Saves().CheckCard(1)) << "the shopkeeper's card";
     EXPECT_EQ(Count("执行任务 : 拍卡_周老板"), 1);

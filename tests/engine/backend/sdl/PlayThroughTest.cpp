@@ -237,6 +237,19 @@ int Count(const Picture& shot, SDL_Color colour, int left, int top, int right, i
     return count;
 }
 
+// The longest row of pixels of one colour inside the part of a screenshot from `top` down to `bottom`.
+int WidestRun(const Picture& shot, SDL_Color colour, int top, int bottom) {
+    int widest = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, shot.Height()); ++y)
+        for (int x = 0, run = 0; x < shot.Width(); ++x) {
+            const auto* p =
+                static_cast<const uint8_t*>(shot.surface->pixels) + y * shot.surface->pitch + x * 4;
+            run = Close({p[0], p[1], p[2], 255}, colour) ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    return widest;
+}
+
 // An interaction icon on a screenshot, found by the colour of its picture's middle, which no map picture
 // has (a focused marker pulses: any of its frames may be showing): it is shown, and whole inside the window,
 // with its name printed just above it: white letters in the icons' dark blue outline. The icons stand in
@@ -276,7 +289,8 @@ std::string LoggedResolution(const std::string& output) {
 // it meets. The first shows the first logo whole on the white ground of the logo panel, which sizes its
 // 512 × 256 logo by the screen height over 1080; the second the title's background stretched over the screen;
 // the third the opening's first line in the dialogue box over the opening's picture; then the street and the
-// home, each with the player standing whole on its ground, and no bars across the picture.
+// home, each with the player standing whole on its ground, and no bars across the picture; on the street the
+// guide of talking to people, the keeper's bubbles and the card duel from its invitation to its end.
 TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const char* source = std::getenv("ZEPH_SOURCE_DIR");
     const char* game = std::getenv("ZEPH_GAME");
@@ -288,11 +302,12 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
                                  output);
     ASSERT_EQ(status, 0) << output;
     for (const char* shot :
-         {"logo",         "title",       "opening", "street",      "window-icon", "topic",
-          "street-line",  "stairs-icon", "home",    "door-icon",   "note",        "next-day",
-          "home-day-two", "walk-a",      "walk-b",  "walk-c",      "walk-d",      "run-a",
-          "run-b",        "run-c",       "run-d",   "right-end-a", "right-end-b", "left-end-a",
-          "left-end-b",   "idle"})
+         {"logo",       "title",        "opening",     "guide",  "street",      "bubble-a",
+          "bubble-b",   "bubble-c",     "window-icon", "topic",  "street-line", "duel-invite",
+          "duel-board", "duel-won",     "stairs-icon", "home",   "door-icon",   "note",
+          "next-day",   "home-day-two", "walk-a",      "walk-b", "walk-c",      "walk-d",
+          "run-a",      "run-b",        "run-c",       "run-d",  "right-end-a", "right-end-b",
+          "left-end-a", "left-end-b",   "idle"})
         EXPECT_TRUE(std::filesystem::is_regular_file(out / (std::string(shot) + ".png"))) << shot;
 
     const std::string texture = std::string(source) + "/content/AB/Templates/UI/texture/";
@@ -357,6 +372,47 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
         ASSERT_TRUE(shown.surface && frames.front().surface) << shot;
         ExpectIconInside(shown, frames, shot);
     }
+
+    // The guide of talking to people shows its page's picture four times over in the middle of its card,
+    // from a sixth of the screen's height down.
+    const Picture guide(out / "guide.png"),
+        page(std::string(source) + "/content/AB/Texture/引导/交互NPC提示.png");
+    ASSERT_TRUE(guide.surface && page.surface);
+    // The green shop front and a wall between windows.
+    for (const auto& [u, v] : {std::pair{0.73f, 0.55f}, {0.1f, 0.55f}})
+        EXPECT_TRUE(Near(guide.At(0.25f + u * 0.5f, 1.0f / 6 + v * 0.5f), page.At(u, v)))
+            << "guide point " << u << "," << v;
+    // Each of the keeper's three lines on a bubble's paper, which is wider than anything of that colour in
+    // the street above the pavement.
+    const Picture paper(std::string(source) + "/content/AB/Animation/UI/BubbleDialog/frame_20.png");
+    ASSERT_TRUE(paper.surface);
+    const SDL_Color white = Graded(paper.At(0.5f, 0.5f), kRainyStreet.Ground());
+    for (const char* name : {"bubble-a", "bubble-b", "bubble-c"}) {
+        const Picture bubble(out / (std::string(name) + ".png"));
+        ASSERT_TRUE(bubble.surface) << name;
+        EXPECT_GT(WidestRun(bubble, white, 0, bubble.Height() * 45 / 100), bubble.Width() / 8) << name;
+    }
+    EXPECT_LT(WidestRun(street, white, 0, street.Height() * 45 / 100), street.Width() / 20) << "no bubble";
+
+    // The shopkeeper's invitation to the duel in the dialogue box; the duel's board over the whole screen,
+    // its frame and felt where the cards and people leave it bare, with the marker on its track in the
+    // middle.
+    const Picture invite(out / "duel-invite.png"), board(out / "duel-board.png");
+    const std::string cards = std::string(source) + "/content/AB/Templates/UI/CardGame/";
+    const Picture boardPicture(cards + "board.png"), marker(cards + "marker.png");
+    ASSERT_TRUE(invite.surface && board.surface && boardPicture.surface && marker.surface);
+    EXPECT_TRUE(Near(invite.At(0.75f, 0.88f), box.At(0.5f, 0.5f)));
+    for (const auto& [u, v] :
+         {std::pair{0.01f, 0.5f}, {0.5f, 0.02f}, {0.85f, 0.5f}, {0.3f, 0.3f}, {0.6f, 0.9f}})
+        EXPECT_TRUE(Near(board.At(u, v), boardPicture.At(u, v))) << "board point " << u << "," << v;
+    const Box onTrack = Find(board, marker.At(0.5f, 0.5f));
+    ASSERT_TRUE(onTrack.Found()) << "the marker is shown";
+    EXPECT_NEAR((onTrack.left + onTrack.right) / 2, board.Width() / 2, board.Width() / 50);
+    // Won: the board still stands round the victory banner until the prize is shown.
+    const Picture won(out / "duel-won.png");
+    ASSERT_TRUE(won.surface);
+    for (const auto& [u, v] : {std::pair{0.01f, 0.5f}, {0.5f, 0.02f}})
+        EXPECT_TRUE(Near(won.At(u, v), boardPicture.At(u, v))) << "won board point " << u << "," << v;
 
     // The next morning at home. Walking and running, the feet are apart by another width from shot to
     // shot: the limbs swing. Pushing against either end of the room she stays where she is, at the edge of
