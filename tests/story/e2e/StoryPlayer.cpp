@@ -158,7 +158,7 @@ Engine::Transform* StoryPlayer::ConfirmTarget() const {
         return &cell->GetTransform();
     if (const UIGlobalTip* tip = Tip()) return tip->btnConfirm ? &tip->btnConfirm->GetTransform() : nullptr;
     const UIService& ui = UIService::Instance();
-    if (const UIBase* guide = ui.GetUIBaseByName(UIName::UIGuide))
+    if (const UIGuide* guide = Guide())
         if (const AdapterTip* bar = guide->adapterTip.Get()) return bar->returnGo.Get();
     if (const UICardGame* duel = Duel(); duel && duel->isPlayer) return MaskOf(duel);
     if (ui.IsOpened(UIName::UIDialog)) return MaskOf(ui.GetUIBaseByName(UIName::UIDialog));

@@ -14,6 +14,7 @@
 #include "core/loop/BootObjects.h"
 #include "core/loop/Game.h"
 #include "core/startup/ZephConfig.h"
+#include "core/tasks/TimerService.h"
 #include "data/saves/SaveService.h"
 #include "data/tables/TableFixture.h"
 #include "engine/scene/SceneObject.h"
@@ -75,6 +76,8 @@ protected:
         ZephConfig::loadedUI = ZephConfig::loadedFlip = ZephConfig::loadedSave = false;
         MapMgr::MapIsValid = false;
         MapMgr::nowMapId = MapMgr::lastMapId = EGameMap::None;
+        // A play that stopped under an open panel leaves game time paused for the next test's title.
+        TimerService::IsPause = false;
     }
 
     void SetUp() override {
