@@ -50,10 +50,15 @@ UIGlobalTip* Tip() {
     return nullptr;
 }
 
-UIGuide* Guide() {
+// The panel of that name that has opened as a pop-up, as guide pages and a movie's subtitles do.
+UIBase* Popped(UIName name) {
     for (const auto& entry : UIService::Instance().PopUIList)
-        if (auto* guide = dynamic_cast<UIGuide*>(entry.Get())) return guide;
+        if (entry && entry->_UIName() == name) return entry.Get();
     return nullptr;
+}
+
+UIGuide* Guide() {
+    return dynamic_cast<UIGuide*>(Popped(UIName::UIGuide));
 }
 
 UICardGame* Duel() {
@@ -163,6 +168,7 @@ Engine::Transform* StoryPlayer::ConfirmTarget() const {
     if (const UICardGame* duel = Duel(); duel && duel->isPlayer) return MaskOf(duel);
     if (ui.IsOpened(UIName::UIDialog)) return MaskOf(ui.GetUIBaseByName(UIName::UIDialog));
     if (ui.IsOpened(UIName::UIText)) return MaskOf(ui.GetUIBaseByName(UIName::UIText));
+    if (const UIBase* subtitle = Popped(UIName::UIText)) return MaskOf(subtitle);
     // The game over takes any press, wherever it lands.
     if (const UIBase* over = ui.GetUIBaseByName(UIName::UIGameOver)) return &over->GetTransform();
     if (const UIMain* title = OpenPanel<UIMain>())
