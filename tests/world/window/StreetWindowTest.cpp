@@ -98,6 +98,19 @@ protected:
         return true;
     }
 
+    // The juice-shop keeper's guide page opens over day one's start; Return held closes it.
+    bool CloseTheKeepersGuide() {
+        const auto open = [] { return UIService::sInstance && UIService::sInstance->IsPopOpened(UIName::UIGuide); };
+        for (int i = 0; i < 600 && !open(); ++i) runtime->RunFrame();
+        if (!open()) return false;
+        Frames(60);
+        Keys({{1, "down Return"}});
+        for (int i = 0; i < 600 && open(); ++i) runtime->RunFrame();
+        Keys({{1, "up Return"}});
+        Frames(2);
+        return !open();
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime->RunFrame();
     }
@@ -224,6 +237,7 @@ TEST_F(StreetWindowTest, ANewGameReachesTheRainyStreetWithItsFiguresAndThenItsEv
     ASSERT_TRUE(runtime);
     ASSERT_TRUE(NewGame()) << "the title opens";
     ASSERT_TRUE(ReadOnUntilSheWalksIn(EMapWeather::阴天)) << "day one begins on the street in the rain";
+    ASSERT_TRUE(CloseTheKeepersGuide()) << "the guide page that opens as she first may walk";
     Frames(60);
     ASSERT_EQ(MapMgr::weatherCur, EMapWeather::阴天);
     MapMgr* maps = GameFacade::GetMapMgr();
