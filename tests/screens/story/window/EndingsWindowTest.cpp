@@ -1,7 +1,8 @@
 // The two endings' last screens drawn in a window under the virtual display CI starts (xvfb-run): the
-// game-over screen with its words, in Chinese and in English, inside their boxes on the black ground; and
-// the good ending's picture at full size, the heroine, the shopkeeper and the cat on the sill in view.
-// The frames are saved beside the test for a look.
+// game-over screen with its words, in Chinese and in English, inside their boxes on the black ground; the
+// same screen as day three's story opens it over the street, black until a key fades it to white for the
+// title; and the good ending's picture at full size, the heroine, the shopkeeper and the cat on the sill in
+// view. The frames are saved beside the test for a look.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,13 @@
 #include <string>
 
 #include "data/localisation/LocalizationService.h"
+#include "engine/input/KeyScript.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "screens/ScreenEnums.h"
+#include "story/GameFacade.h"
+#include "story/movies/EventMgr.h"
 #include "support/FramePixels.h"
 #include "support/SampleWindow.h"
 #include "ui/UIBase.h"
@@ -40,6 +44,18 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime->RunFrame();
+    }
+    void PressReturn() {
+        auto keys = Engine::KeyScript::Parse(std::to_string(platform->FrameNumber() + 1) + " press Return\n");
+        ASSERT_TRUE(keys) << keys.error();
+        platform->Play(std::move(*keys));
+    }
+    // The middle of the window's left edge, where neither the title nor the hint reaches.
+    Rgb Ground() const {
+        const auto& frame = platform->LastFrame();
+        const Engine::Resolution size = platform->LastFrameSize();
+        const size_t at = (static_cast<size_t>(size.height / 2) * static_cast<size_t>(size.width) + 40) * 4;
+        return {frame[at], frame[at + 1], frame[at + 2]};
     }
     static Engine::UILabel* Label(UIBase& panel, const std::string& name) {
         const Engine::Transform* child = panel.GetTransform().Find(name);
@@ -93,6 +109,42 @@ TEST_F(EndingsWindowTest, TheGoodEndingsPictureShowsTheThreeOfThemAtFullSize) {
     EXPECT_GT(Near(kShopkeeperVest, {-80, 0, -236, -120}), 8000u) << "the shopkeeper beside her";
     EXPECT_GT(Near(kCatEyes, {140, 200, -52, -32}), 150u) << "the cat's green eyes on the sill";
     EngineTest::KeepFrame(*platform, "good-ending.png");
+}
+
+TEST_F(EndingsWindowTest, DayThreesGameOverIsBlackOverTheStreetUntilAKeyFadesItToWhiteForTheTitle) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(StartGame());
+    EventMgr* events = GameFacade::GetEventMgr();
+    ASSERT_TRUE(events && events->PlayMovie("3-雨停清晨", true));
+    for (int i = 0; i < 60 * 60 && events->IsRun(); ++i) {
+        if (i % 20 == 0) PressReturn();
+        runtime->RunFrame();
+    }
+    ASSERT_FALSE(events->IsRun());
+    Frames(30);
+    EXPECT_GT(Ground().r + Ground().g + Ground().b, 150) << "the street is drawn behind";
+
+    ASSERT_TRUE(events->PlayMovie("3-游戏结束", true));
+    // Waiting for the player: nothing of the street shows through.
+    Frames(60);
+    ASSERT_TRUE(UIService::Instance().IsOpened(UIName::UIGameOver));
+    EngineTest::KeepFrame(*platform, "game-over-street.png");
+    EXPECT_GT(Near(kBlack, {-960, 960, -540, 540}), 1900000u) << "black all over but its words";
+    EXPECT_EQ(Ground().r + Ground().g + Ground().b, 0);
+
+    // A key goes back to the title through a fade to white: a grey ground is that fade under way.
+    PressReturn();
+    Frames(14);
+    EngineTest::KeepFrame(*platform, "game-over-fading.png");
+    const Rgb fading = Ground();
+    EXPECT_GT(fading.r, 40) << fading.r;
+    EXPECT_LT(fading.r, 215);
+    EXPECT_EQ(fading.r, fading.g);
+    EXPECT_EQ(fading.g, fading.b);
+    Frames(20);
+    EXPECT_GT(Ground().r, 245) << "white at the fade's end";
+    for (int i = 0; i < 10 * 60 && !UIService::Instance().IsOpened(UIName::UIMain); ++i) runtime->RunFrame();
+    EXPECT_TRUE(UIService::Instance().IsOpened(UIName::UIMain)) << "the title";
 }
 
 }  // namespace
