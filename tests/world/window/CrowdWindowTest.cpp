@@ -22,6 +22,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "story/GameFacade.h"
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
@@ -38,6 +39,8 @@ namespace {
 using namespace Zeph;
 
 constexpr int kSecond = 60;  // frames
+// How much faster game time runs while the test only waits for a state and looks at no picture.
+constexpr float kFastForward = 4;
 
 // Where a figure is drawn: how many pixels go when it is hidden, and their middle.
 struct Footprint {
@@ -52,13 +55,22 @@ protected:
         if (!StartGame()) return false;
         EventMgr* events = GameFacade::GetEventMgr();
         if (!events || !events->PlayMovie("e-街头同行", true)) return false;
-        for (int i = 0; i < 30 * kSecond && events->IsRun(); ++i) runtime->RunFrame();
+        FastForwardUntil([&] { return !events->IsRun(); }, 30);
         Frames(kSecond);
         maps = GameFacade::GetMapMgr();
         return !events->IsRun() && MapMgr::nowMapId == EGameMap::主街道 && maps && maps->nowMapTrans;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime->RunFrame();
+    }
+    // Up to `seconds` of game time for `done`, in a quarter of the frames: the figures think and move on
+    // game time, every frame drawn at full size is what costs, and nothing drawn while waiting is looked at.
+    bool FastForwardUntil(const std::function<bool()>& done, float seconds) {
+        Engine::Time::SetTimeScale(kFastForward);
+        for (int i = 0; i < static_cast<int>(seconds * kSecond / kFastForward) && !done(); ++i)
+            runtime->RunFrame();
+        Engine::Time::SetTimeScale(1);
+        return done();
     }
     // The middle of the view, on the map's depth.
     static Engine::Vector3 ViewCentre() {
@@ -222,12 +234,12 @@ TEST_F(CrowdWindowTest, PassersbyWalkTheBusComesStopsAndLeavesAndTheBirdPerchesT
         return at.x > 50 && at.x < platform->LastFrameSize().width - 50 && at.y > 50 &&
                at.y < platform->LastFrameSize().height - 50;
     };
-    ASSERT_TRUE(until([&] { return bird->aiState == EAIState::停留 && inView(); }, 60 * kSecond));
+    ASSERT_TRUE(FastForwardUntil([&] { return bird->aiState == EAIState::停留 && inView(); }, 60));
     Frames(kSecond / 10);
     const auto [perched1, perched2] = ASecondApart(*bird, 1.5f, 1.5f, "crowd-bird-perched.png");
     EXPECT_GE(perched1.pixels, 20) << "drawn on its perch";
     EXPECT_LT(std::fabs(perched2.x - perched1.x) + std::fabs(perched2.y - perched1.y), ppu / 2) << "standing";
-    ASSERT_TRUE(until([&] { return bird->aiState == EAIState::移动; }, 90 * kSecond));
+    ASSERT_TRUE(FastForwardUntil([&] { return bird->aiState == EAIState::移动; }, 90));
     Frames(kSecond / 5);
     EngineTest::KeepFrame(*platform, "crowd-bird-flying.png");
     const Footprint flying = Find(*bird, 1.5f, 1.5f);
