@@ -24,17 +24,20 @@
 #include "engine/input/KeyScript.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "screens/dialog/UIDialog.h"
 #include "screens/plot/UIPlotTree.h"
 #include "screens/reasoning/UIReasoning.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/setup/UISetUp.h"
 #include "screens/system/UISystem.h"
+#include "screens/text/UIText.h"
 #include "story/GameFacade.h"
 #include "story/e2e/WholeStoryPlay.h"
 #include "story/maps/MapMgr.h"
 #include "support/ConsoleCapture.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
+#include "ui/text/WordBase.h"
 #include "ui/widgets/popups/UILabelPopup.h"
 
 namespace StoryPlay {
@@ -53,7 +56,7 @@ constexpr const char* kRecordedRest = "# The recorded rest: the keyboard plays f
 struct Screen {
     const char* name;
     std::function<bool()> shows;
-    uint64_t offset;
+    int64_t offset;
 };
 
 struct Mark {
@@ -80,7 +83,8 @@ struct KeyRecorder : Engine::Component {
             if (input.GetKeyUp(*key)) steps.push_back({Frame(), false, *key});
         }
         if (met < screens.size() && screens[met].shows()) {
-            marks.push_back({Frame() + screens[met].offset, screens[met].name});
+            marks.push_back({static_cast<uint64_t>(static_cast<int64_t>(Frame()) + screens[met].offset),
+                             screens[met].name});
             ++met;
         }
     }
@@ -162,8 +166,21 @@ bool Shows(UIName panel) {
     return UIService::Instance().IsOpened(panel);
 }
 
-bool LineShown(UIName screen) {
-    return (Shows(screen) || UIService::Instance().IsPopOpened(screen)) && StoryPlayer::LineTypedOut();
+// The dialogue box's row typed out, its step pending (the box may still hold the last row's text, typed
+// out, while the next row has not begun). The recorder, made before the game's objects, sees it on the
+// frame after it was drawn, on which the play's confirm already goes on: it is shot a frame earlier.
+bool DialogLineWhole() {
+    const auto* dialog =
+        dynamic_cast<const UIDialog*>(UIService::Instance().GetUIBaseByName(UIName::UIDialog));
+    return dialog && Shows(UIName::UIDialog) && dialog->nextAction && StoryPlayer::LineTypedOut();
+}
+
+// A subtitle's text screen, popped up over the game, typed out.
+bool SubtitleWhole() {
+    for (const auto& entry : UIService::Instance().PopUIList)
+        if (const auto* text = dynamic_cast<const UIText*>(entry.Get()))
+            return text->showFinished && text->textBox && text->textBox->showFinished;
+    return false;
 }
 
 bool Illustrated() {
@@ -195,19 +212,19 @@ bool TreeShown() {
 std::vector<Screen> Screens() {
     return {
         {"street-two", [] { return OnDay(EDay::第二天, EGameMap::主街道); }, 40},
-        {"line", [] { return LineShown(UIName::UIDialog); }, 2},
+        {"line-chinese", DialogLineWhole, -1},
         {"park", [] { return OnMap(EGameMap::公园); }, 40},
         {"reasoning", [] { return Reasoning(false); }, 10},
         {"no-answer", [] { return Reasoning(true); }, 10},
         {"street-three", [] { return OnDay(EDay::第三天, EGameMap::主街道); }, 40},
-        {"subtitle", [] { return LineShown(UIName::UIText); }, 2},
-        {"topic", [] { return UIService::IsTopicOpen(); }, 62},
+        {"subtitle", SubtitleWhole, 2},
+        {"topic-chinese", [] { return UIService::IsTopicOpen(); }, 62},
         {"game-over", [] { return Shows(UIName::UIGameOver); }, 30},
-        {"title", AtTheTitle, 30},
+        {"title-again", AtTheTitle, 30},
         {"tree", TreeShown, 20},
         {"load-question", Questioned, 2},
         {"node", [] { return OnMap(EGameMap::公园); }, 40},
-        {"line-english", [] { return LineShown(UIName::UIDialog); }, 2},
+        {"line-english", DialogLineWhole, -1},
         {"street-three-again", [] { return OnDay(EDay::第三天, EGameMap::主街道); }, 40},
         {"topic-english", [] { return UIService::IsTopicOpen(); }, 62},
         {"ending", Illustrated, 30},
