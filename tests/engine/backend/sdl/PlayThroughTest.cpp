@@ -478,11 +478,12 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     ExpectFigureFramed(shot("idle"), player, homePicture, 1.5f, 0.1f, "standing idle at home");
 
     // The rest of the story, its shots recorded by name. She stands framed in day two's park, where she is
-    // drawn smaller and farther up the picture, and on day three's street.
+    // drawn smaller and farther up the picture, and on day three's street, before and after the reload.
     const Picture parkPicture(maps + "公园.png");
     ASSERT_TRUE(parkPicture.surface);
-    for (const auto& [name, map, scale, feet] :
-         {std::tuple{"park", &parkPicture, 0.72f, 2.5f}, {"street-three", &streetPicture, 1.2f, 0.1f}})
+    for (const auto& [name, map, scale, feet] : {std::tuple{"park", &parkPicture, 0.72f, 2.5f},
+                                                 {"street-three", &streetPicture, 1.2f, 0.1f},
+                                                 {"street-three-again", &streetPicture, 1.2f, 0.1f}})
         ExpectFigureFramed(shot(name), player, *map, scale, feet, name);
     // The uncle whole on the park's path by the trees.
     const Picture park = shot("park"),
@@ -494,12 +495,13 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     EXPECT_LT(uncleBody.right, park.Width() - 1);
     EXPECT_LT(uncleBody.right - uncleBody.left, park.Width() / 20) << "one figure, not a patch of the map";
 
-    // Texts stay inside their boxes: the reasoning's question on its paper and the topic panel's answer
-    // that is not focused.
+    // Texts stay inside their boxes: the reasoning's question on its paper, and the topic panel's answer
+    // that is not focused in Chinese and, after the title's settings switched the language, in English.
     constexpr SDL_Color kLetters{7, 36, 80, 255};
     for (const auto& [name, ground, from, to] :
          {std::tuple{"reasoning", SDL_Color{245, 240, 227, 255}, 0.0f, 1.0f},
-          {"topic-chinese", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f}})
+          {"topic-chinese", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f},
+          {"topic-english", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f}})
         ExpectTextInItsBox(shot(name), ground, kLetters, from, to, name);
 
     // Whole pictures fill the screen with their pixels kept sharp: the good ending's illustration, and the
