@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and plays the sample's first day in a window on a virtual display with the keys of
-# scripts/playthrough.keys, saving a picture of each map and screen it meets.
+# Builds the game and plays the sample story to both its endings in a window on a virtual display with the
+# keys of scripts/playthrough.keys, saving a picture of each map and screen it meets.
 #   scripts/playthrough.sh [OUTPUT_FOLDER]     (default: playthrough/)
 # Environment as for scripts/xvfb-game.sh (ZEPH_GAME, ZEPH_BUILD).
 set -euo pipefail
@@ -34,7 +34,15 @@ shots=(
     6560:left-end-a 6580:left-end-b                  # and against its left end
     6680:idle                                        # standing idle after the walk
 )
+# Then the shots of the script's recorded rest, written with it; the run ends just after the last.
+while read -r shot; do
+    case "$shot" in '' | '#'*) ;; *) shots+=("$shot") ;; esac
+done <"$root/scripts/playthrough.shots"
 args=()
-for shot in "${shots[@]}"; do args+=(--screenshot-at "${shot%%:*}:$out/${shot#*:}.png"); done
-"$root/scripts/xvfb-game.sh" --keys "$root/scripts/playthrough.keys" --frames 6700 "${args[@]}"
+frames=0
+for shot in "${shots[@]}"; do
+    args+=(--screenshot-at "${shot%%:*}:$out/${shot#*:}.png")
+    frames=$((${shot%%:*} > frames ? ${shot%%:*} : frames))
+done
+"$root/scripts/xvfb-game.sh" --keys "$root/scripts/playthrough.keys" --frames $((frames + 1)) "${args[@]}"
 echo "$out"

@@ -1,5 +1,6 @@
 #include "story/e2e/DayThreePlay.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/scenes/SceneLoader.h"
@@ -137,6 +138,25 @@ std::string DayThreePlay::ContinueFromTheTitle() {
     return CloseTheGuide();
 }
 
+std::string DayThreePlay::NudgeTo(UIPlotTree& tree, const UIInteractive& node) {
+    // The tree's nodes have no grid places: the focus goes to the nearest node that way. Along the longer
+    // way to the node first, along the other where that way has none.
+    bool across = false;
+    for (int nudges = 0; tree.NowUIInteractive() != &node; ++nudges) {
+        const UIInteractive* now = tree.NowUIInteractive();
+        if (!now || nudges == 24) return "the focus on node " + std::to_string(node.id);
+        // Both move as the tree scrolls.
+        const Engine::Vector3 at = now->GetTransform().Position(), to = node.GetTransform().Position();
+        if ((std::abs(to.x - at.x) > std::abs(to.y - at.y)) != across)
+            Nudge(to.x < at.x ? Direction::Left : Direction::Right);
+        else
+            Nudge(to.y < at.y ? Direction::Down : Direction::Up);
+        engine_.Step(10);
+        across = tree.NowUIInteractive() == now && !across;
+    }
+    return {};
+}
+
 std::string DayThreePlay::LoadTheNode(uint32_t node) {
     UIPlotTree* tree = Tree();
     if (!tree) return "the plot tree";
@@ -144,10 +164,14 @@ std::string DayThreePlay::LoadTheNode(uint32_t node) {
     if (found == tree->treeInteractiveDic.end() || !found->second) return "the node " + std::to_string(node);
     if (!found->second->save) return "the save of node " + std::to_string(node);
     engine_.Step(31);  // past the panel's click debounce
-    tree->SetNowUIInteractive(found->second.Get(), false);
+    if (Kind() == InputKind::Mouse)
+        tree->SetNowUIInteractive(found->second.Get(), false);
+    else if (std::string missed = NudgeTo(*tree, *found->second); !missed.empty())
+        return missed;
     Confirm();
     if (!UIService::IsGlobalOpen()) return "the question before loading " + std::to_string(node);
-    Confirm();
+    // The question is read before it is answered.
+    if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
     const bool standing = StepUntil(
         [] {
             return InScene("GameScene") && MapMgr::MapIsValid && GameFacade::GetMapMgr() &&

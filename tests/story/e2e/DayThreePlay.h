@@ -10,6 +10,10 @@
 
 #include "story/e2e/StoryPlayer.h"
 
+namespace Zeph {
+class UIPlotTree;
+}
+
 namespace StoryPlay {
 
 inline constexpr int32_t kAskTask = 209002;
@@ -49,6 +53,8 @@ public:
 
 private:
     std::string Answer(int downs);
+    // The keys' or the stick's nudges that bring the tree's focus onto the node, as a player steers it.
+    std::string NudgeTo(Zeph::UIPlotTree& tree, const Zeph::UIInteractive& node);
 };
 
 }  // namespace StoryPlay

@@ -10,10 +10,12 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "screens/card/UICardGame.h"
+#include "screens/dialog/UIDialog.h"
 #include "screens/guide/UIGuide.h"
 #include "screens/hud/UIGame.h"
 #include "screens/hud/UIGameTouch.h"
 #include "screens/reasoning/UIReasoning.h"
+#include "screens/text/UIText.h"
 #include "screens/title/UIMain.h"
 #include "screens/topic/UITopic.h"
 #include "story/GameFacade.h"
@@ -25,6 +27,7 @@
 #include "support/UIPointer.h"
 #include "ui/UIGlobalTip.h"
 #include "ui/UIService.h"
+#include "ui/text/PortraitText.h"
 #include "ui/widgets/adapters/AdapterTip.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -120,6 +123,19 @@ bool StoryPlayer::InScene(const std::string& name) {
     if (!SceneLoader::haveInstance()) return false;
     const SceneLoader& loader = SceneLoader::Get();
     return !loader.Changing() && loader.CurrentScene && loader.CurrentScene->SceneName == name;
+}
+
+bool StoryPlayer::LineTypedOut() {
+    const UIService& ui = UIService::Instance();
+    if (ui.IsOpened(UIName::UIDialog)) {
+        const auto* dialog = dynamic_cast<const UIDialog*>(ui.GetUIBaseByName(UIName::UIDialog));
+        const PortraitText* box = dialog ? dialog->dialogBox.Get() : nullptr;
+        return dialog && dialog->showFinished && (!box || box->showFinished);
+    }
+    const auto* text = dynamic_cast<const UIText*>(
+        ui.IsOpened(UIName::UIText) ? ui.GetUIBaseByName(UIName::UIText) : Popped(UIName::UIText));
+    const WordBase* typed = text ? text->textBox.Get() : nullptr;
+    return text && text->showFinished && (!typed || typed->showFinished);
 }
 
 bool StoryPlayer::Active(int32_t task) {
@@ -304,9 +320,10 @@ std::string StoryPlayer::PlayMovies() {
 }
 
 std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
-    // A confirm completes a line that is still typing, the next one goes on; the boxes ignore it between.
+    // A line is read once it is typed out whole, then a confirm goes on to the next one; the boxes ignore
+    // it between.
     const UIService& ui = UIService::Instance();
-    for (int taps = 0; taps < 900; ++taps) {
+    for (int rounds = 0; rounds < 6000; ++rounds) {
         if (until()) return {};
         const EventMgr* events = GameFacade::GetEventMgr();
         // A subtitle's text screen opens as a pop-up.
@@ -316,7 +333,7 @@ std::string StoryPlayer::PlayMoviesUntil(const std::function<bool()>& until) {
             engine_.Step();
             return {};
         }
-        if (reading)
+        if (reading && LineTypedOut())
             Confirm();
         else
             engine_.Step();

@@ -60,6 +60,9 @@ public:
     std::string AwaitTask(int32_t task, int frames = 600);
     // The scene of that name stands, not changing.
     static bool InScene(const std::string& name);
+    // The line on the dialogue box or the text screen is typed out whole, as a player reading it waits
+    // for before going on.
+    static bool LineTypedOut();
     // Closes the guide page that has opened over the game, once it has shown, the way the kind of input
     // closes it.
     std::string CloseTheGuide();

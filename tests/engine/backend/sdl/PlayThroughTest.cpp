@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -276,6 +277,34 @@ void ExpectIconInside(const Picture& shot, const std::vector<Picture>& frames, c
     EXPECT_GE(above({7, 36, 80, 255}), 10) << "the name's outline";
 }
 
+// The names of the shots scripts/playthrough.shots lists, in its order.
+std::vector<std::string> RecordedShots(const std::string& source) {
+    std::ifstream list(source + "/scripts/playthrough.shots");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line.front() != '#') names.push_back(line.substr(line.find(':') + 1));
+    return names;
+}
+
+// A text on the plain ground of its box, the box looked for between the fractions `from` and `to` of the
+// screenshot's height: letters are on it, and none of the letters in the box's rows runs past its sides (a
+// margin on either side is searched; further out other texts may stand).
+void ExpectTextInItsBox(const Picture& shot, SDL_Color ground, SDL_Color letters, float from, float to,
+                        const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(shot.surface);
+    const int top = static_cast<int>(from * static_cast<float>(shot.Height())),
+              bottom = static_cast<int>(to * static_cast<float>(shot.Height())), margin = shot.Width() / 40;
+    const Box box = Find(shot, ground, 0, top, shot.Width(), bottom);
+    ASSERT_TRUE(box.Found()) << "the box";
+    EXPECT_GE(Count(shot, letters, box.left, box.top, box.right, box.bottom), shot.Height() / 20)
+        << "the text's letters";
+    const Box text = Find(shot, letters, box.left - margin, box.top, box.right + margin + 1, box.bottom + 1);
+    ASSERT_TRUE(text.Found());
+    EXPECT_GE(text.left, box.left) << "the text starts in the box";
+    EXPECT_LE(text.right, box.right) << "the text ends in the box";
+}
+
 // The size "当前屏幕分辨率：" names in the game's log, "" when it logs none.
 std::string LoggedResolution(const std::string& output) {
     const std::string key = "当前屏幕分辨率：";
@@ -309,6 +338,11 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
           "run-a",      "run-b",        "run-c",       "run-d",  "right-end-a", "right-end-b",
           "left-end-a", "left-end-b",   "idle"})
         EXPECT_TRUE(std::filesystem::is_regular_file(out / (std::string(shot) + ".png"))) << shot;
+    // And those of the recorded rest of the story.
+    const std::vector<std::string> recorded = RecordedShots(source);
+    EXPECT_FALSE(recorded.empty());
+    for (const std::string& shot : recorded)
+        EXPECT_TRUE(std::filesystem::is_regular_file(out / (shot + ".png"))) << shot;
 
     const std::string texture = std::string(source) + "/content/AB/Templates/UI/texture/";
     const Picture logo(out / "logo.png"), logoPicture(texture + "logo_1.png"), ground(texture + "白底.png");
@@ -442,6 +476,46 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
         EXPECT_EQ(right ? is.right : is.left, right ? second.Width() - 1 : 0) << "at the picture's edge";
     }
     ExpectFigureFramed(shot("idle"), player, homePicture, 1.5f, 0.1f, "standing idle at home");
+
+    // The rest of the story, its shots recorded by name. She stands framed in day two's park, where she is
+    // drawn smaller and farther up the picture, and on day three's street, before and after the reload.
+    const Picture parkPicture(maps + "公园.png");
+    ASSERT_TRUE(parkPicture.surface);
+    for (const auto& [name, map, scale, feet] : {std::tuple{"park", &parkPicture, 0.72f, 2.5f},
+                                                 {"street-three", &streetPicture, 1.2f, 0.1f},
+                                                 {"street-three-again", &streetPicture, 1.2f, 0.1f}})
+        ExpectFigureFramed(shot(name), player, *map, scale, feet, name);
+    // The uncle whole on the park's path by the trees.
+    const Picture park = shot("park"),
+                  uncle(std::string(source) + "/content/AB/Templates/Characters/Npc/大叔.png");
+    ASSERT_TRUE(uncle.surface);
+    const Box uncleBody = Find(park, Graded(uncle.At(0.5f, 0.47f)));
+    ASSERT_TRUE(uncleBody.Found()) << "the uncle is in the park";
+    EXPECT_GT(uncleBody.left, 0);
+    EXPECT_LT(uncleBody.right, park.Width() - 1);
+    EXPECT_LT(uncleBody.right - uncleBody.left, park.Width() / 20) << "one figure, not a patch of the map";
+
+    // Texts stay inside their boxes: the reasoning's question on its paper, and the topic panel's answer
+    // that is not focused in Chinese and, after the title's settings switched the language, in English.
+    constexpr SDL_Color kLetters{7, 36, 80, 255};
+    for (const auto& [name, ground, from, to] :
+         {std::tuple{"reasoning", SDL_Color{245, 240, 227, 255}, 0.0f, 1.0f},
+          {"topic-chinese", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f},
+          {"topic-english", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f}})
+        ExpectTextInItsBox(shot(name), ground, kLetters, from, to, name);
+
+    // Whole pictures fill the screen with their pixels kept sharp: the good ending's illustration, and the
+    // title at the game over's end and again after the ending.
+    const Picture ending(std::string(source) + "/content/AB/Texture/插画/CG05_1.png");
+    ASSERT_TRUE(ending.surface);
+    for (const auto& [name, picture] :
+         {std::pair{"ending", &ending}, {"title-again", &titlePicture}, {"ending-title", &titlePicture}}) {
+        const Picture shown = shot(name);
+        ASSERT_TRUE(shown.surface) << name;
+        // Away from the title's menu on the right.
+        for (const auto& [u, v] : {std::pair{0.05f, 0.05f}, {0.3f, 0.1f}, {0.1f, 0.95f}})
+            EXPECT_TRUE(Near(shown.At(u, v), picture->At(u, v))) << name << " point " << u << "," << v;
+    }
 }
 
 }  // namespace
