@@ -86,7 +86,9 @@ def day_template():
                                                              "depth": 8, "color": {"r": 1, "g": 1, "b": 1, "a": 1}}},
                            {"class": "UIBoxCollider", "fields": {"size": {"x": 260, "y": 120}}}],
             "children": [texture("face", 250, 110, {"r": 0.16, "g": 0.33, "b": 0.55, "a": 1}, 9),
-                         label("name", 240, 36, 12, NAVY, (0, 20)),
+                         # The number on the left half: the title stands right of it, above or below the
+                         # middle by the side of its column.
+                         label("name", 100, 32, 12, NAVY, (-72, 0)),
                          # Right-aligned at its place, so a long name stays inside the face.
                          label("title", 200, 28, 12, NAVY, (100, -30), pivot=5, alignment=3),
                          texture("reasoning", 560, 200, PAPER, 5, pivot=0, children=[

@@ -1,13 +1,16 @@
 // The plot tree on the sample package after day one: the reached nodes with their saves, the locked
 // branch with its hint, the day summary; confirming a node asks, then loads its slot into a new game
 // scene; a slot gone since the tree was built loads nothing and says so; a slot without a usable map
-// snapshot plays on from the map its header names.
+// snapshot plays on from the map its header names. With the whole sample reached, every node stands inside
+// the view and is within reach of the direction keys.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,78 @@ TEST_F(UIPlotTreeTest, TheTreesGuideClosedOverItLeavesTheTreePausedAndInCharge) 
     engine->Step();
     EXPECT_FALSE(UIService::Instance().IsOpened(UIName::UIPlotTree));
     EXPECT_FALSE(TimerService::IsPause);
+}
+
+// The whole sample reached: every day's column, its nodes and its endings on the tree.
+class WholeTreeTest : public UIPlotTreeTest {
+protected:
+    WholeTreeTest() {
+        if (!booted) return;
+        SystemSave& save = SaveService::SystemSave();
+        for (const auto& row : *Kestrel::ConfigDataManager::GetDataArrByName<PlotTreeTable>())
+            save.plotOpenSet.Add(row->id);
+        save.NewestDay = 3;
+        save.currentDay = EDay::第三天;
+    }
+    // The corners of the node's shown pictures and texts, in the node view's own space.
+    static std::vector<Engine::Vector3> Corners(const UIInteractivePlot& node,
+                                                const Engine::Transform& view) {
+        std::vector<Engine::Vector3> corners;
+        for (const Engine::UIWidget* widget :
+             node.GetSceneObject().GetComponentsInChildren<Engine::UIWidget>()) {
+            const Engine::Rect rect = widget->LocalRect();
+            for (const Engine::Vector2 corner :
+                 {Engine::Vector2{rect.XMin(), rect.YMin()}, {rect.XMax(), rect.YMax()}})
+                corners.push_back(view.InverseTransformPoint(
+                    widget->GetTransform().TransformPoint({corner.x, corner.y, 0})));
+        }
+        return corners;
+    }
+};
+
+// The view scrolls sideways only, so each column must stand inside its height: a node scrolled to lies
+// wholly inside the clip, the day's summary with it.
+TEST_F(WholeTreeTest, EveryNodeLiesInsideTheViewOnceScrolledToIt) {
+    UIPlotTree& tree = OpenTree();
+    ASSERT_EQ(tree.treeInteractiveDic.size(),
+              Kestrel::ConfigDataManager::GetDataArrByName<PlotTreeTable>()->size());
+    Engine::UIPanel& view = *tree.nodeScrollPanel;
+    for (const auto& [id, node] : tree.treeInteractiveDic) {
+        SCOPED_TRACE("node " + std::to_string(id));
+        tree.HandleUIInteractive(node.Get());
+        engine->Step(180);  // the spring settles
+        const Engine::Vector4 clip = view.ClipRegion();
+        const Engine::Vector2 centre{clip.x + view.ClipOffset().x, clip.y + view.ClipOffset().y};
+        for (const Engine::Vector3& corner : Corners(*node, view.GetTransform())) {
+            EXPECT_LE(std::fabs(corner.x - centre.x), clip.z / 2 + 0.5f);
+            EXPECT_LE(std::fabs(corner.y - centre.y), clip.w / 2 + 0.5f);
+        }
+    }
+}
+
+// Each node taken by the direction keys from the first focus, step by step: from every node reached so
+// far each key is tried, and where the focus lands counts as reached.
+TEST_F(WholeTreeTest, EveryNodeTakesTheFocusFromTheDirectionKeys) {
+    UIPlotTree& tree = OpenTree();
+    ASSERT_TRUE(tree.NowUIInteractive()) << "the opening focuses a node";
+    std::set<uint32_t> reached{tree.NowUIInteractive()->id};
+    std::vector<uint32_t> next{tree.NowUIInteractive()->id};
+    while (!next.empty()) {
+        const uint32_t from = next.back();
+        next.pop_back();
+        for (const Engine::KeyCode key :
+             {Engine::KeyCode::W, Engine::KeyCode::A, Engine::KeyCode::S, Engine::KeyCode::D}) {
+            tree.HandleUIInteractive(Node(tree, from));
+            engine->Step();
+            Tap(key);
+            const UIInteractive* now = tree.NowUIInteractive();
+            ASSERT_TRUE(now);
+            if (reached.insert(now->id).second) next.push_back(now->id);
+        }
+    }
+    std::set<uint32_t> all;
+    for (const auto& [id, node] : tree.treeInteractiveDic) all.insert(id);
+    EXPECT_EQ(reached, all);
 }
 
 // A slots file damaged in any of the ways the save loader meets leaves the tree as the settings know it:

@@ -1,12 +1,16 @@
 #include "story/e2e/DayThreePlay.h"
 
 #include <cmath>
+#include <deque>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/scenes/SceneLoader.h"
 #include "core/startup/ZephConfig.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/plot/UIPlotTree.h"
 #include "screens/save/UIIllustration.h"
 #include "screens/title/UIMain.h"
@@ -14,6 +18,7 @@
 #include "story/maps/MapMgr.h"
 #include "story/movies/EventMgr.h"
 #include "story/scenes/SceneStates.h"
+#include "support/UIPointer.h"
 #include "ui/UIService.h"
 #include "ui/focus/UIInteractivePlot.h"
 
@@ -138,40 +143,24 @@ std::string DayThreePlay::ContinueFromTheTitle() {
     return CloseTheGuide();
 }
 
-std::string DayThreePlay::NudgeTo(UIPlotTree& tree, const UIInteractive& node) {
-    // The tree's nodes have no grid places: the focus goes to the nearest node that way. Along the longer
-    // way to the node first, along the other where that way has none.
-    bool across = false;
-    for (int nudges = 0; tree.NowUIInteractive() != &node; ++nudges) {
-        const UIInteractive* now = tree.NowUIInteractive();
-        if (!now || nudges == 24) return "the focus on node " + std::to_string(node.id);
-        // Both move as the tree scrolls.
-        const Engine::Vector3 at = now->GetTransform().Position(), to = node.GetTransform().Position();
-        if ((std::abs(to.x - at.x) > std::abs(to.y - at.y)) != across)
-            Nudge(to.x < at.x ? Direction::Left : Direction::Right);
-        else
-            Nudge(to.y < at.y ? Direction::Down : Direction::Up);
-        engine_.Step(10);
-        across = tree.NowUIInteractive() == now && !across;
-    }
-    return {};
-}
-
 std::string DayThreePlay::LoadTheNode(uint32_t node) {
-    UIPlotTree* tree = Tree();
-    if (!tree) return "the plot tree";
-    const auto found = tree->treeInteractiveDic.find(node);
-    if (found == tree->treeInteractiveDic.end() || !found->second) return "the node " + std::to_string(node);
-    if (!found->second->save) return "the save of node " + std::to_string(node);
+    if (!StepUntil([] { return Tree() != nullptr; }, 120)) return "the plot tree";
+    UIPlotTree& tree = *Tree();
+    const auto found = tree.treeInteractiveDic.find(node);
+    if (found == tree.treeInteractiveDic.end() || !found->second) return "the node " + std::to_string(node);
+    UIInteractivePlot& cell = *found->second;
+    if (!cell.save) return "the save of node " + std::to_string(node);
     engine_.Step(31);  // past the panel's click debounce
-    if (Kind() == InputKind::Mouse)
-        tree->SetNowUIInteractive(found->second.Get(), false);
-    else if (std::string missed = NudgeTo(*tree, *found->second); !missed.empty())
-        return missed;
+    if (std::string missed = PickTheNode(tree, cell); !missed.empty()) return missed;
+    // The mouse clicks the picked node again, the keys confirm it; either asks first.
+    if (std::string missed = FocusOn(tree, cell); !missed.empty()) return missed;
     Confirm();
     if (!UIService::IsGlobalOpen()) return "the question before loading " + std::to_string(node);
     // The question is read before it is answered.
     if (std::string missed = AcceptTheTip(); !missed.empty()) return missed;
+    // The scene changes once the screen is covered; the old one may stand until then.
+    if (!StepUntil([] { return SceneLoader::Get().Changing(); }, 300))
+        return "the load of node " + std::to_string(node);
     const bool standing = StepUntil(
         [] {
             return InScene("GameScene") && MapMgr::MapIsValid && GameFacade::GetMapMgr() &&
@@ -179,6 +168,66 @@ std::string DayThreePlay::LoadTheNode(uint32_t node) {
         },
         900);
     return standing ? "" : "the map of node " + std::to_string(node);
+}
+
+std::string DayThreePlay::PickTheNode(UIPlotTree& tree, UIInteractivePlot& cell) {
+    const std::string missed = "the focus on node " + std::to_string(cell.id);
+    if (Kind() == InputKind::Mouse) {
+        // A node out of sight comes in with its day's column, from the day's tab on the tab strip.
+        if (!Shown(tree, cell)) {
+            const auto tab = tree.tabInteractiveDic.find(static_cast<int32_t>(cell.plotTreeTable->day) - 1);
+            if (tab == tree.tabInteractiveDic.end() || !tab->second || !tree.tabBtnDown) return missed;
+            if (!tree.tabShow) {
+                EngineTest::ClickOn(engine_, tree.tabBtnDown->GetTransform());
+                engine_.Step(20);  // the strip slides in
+            }
+            if (std::string tabMissed = FocusOn(tree, *tab->second); !tabMissed.empty()) return tabMissed;
+            Confirm();
+            engine_.Step(60);  // the view springs to the day
+        }
+        if (std::string nodeMissed = FocusOn(tree, cell); !nodeMissed.empty()) return nodeMissed;
+        Confirm();
+        engine_.Step(60);
+        return tree.NowUIInteractive() == &cell ? "" : missed;
+    }
+    // The keys follow the tree's links; without a focus yet, any nudge brings the first one.
+    if (!tree.NowUIInteractive()) Nudge(Direction::Down);
+    const std::vector<Direction> route = RouteTo(tree, cell);
+    for (const Direction direction : route) Nudge(direction);
+    return tree.NowUIInteractive() == &cell ? "" : missed;
+}
+
+std::vector<StoryPlayer::Direction> DayThreePlay::RouteTo(const UIPlotTree& tree, const UIInteractive& cell) {
+    // Breadth first over the links each direction follows, from the focused node.
+    const UIInteractive* start = tree.NowUIInteractive();
+    std::map<const UIInteractive*, std::pair<const UIInteractive*, Direction>> came{{start, {nullptr, {}}}};
+    std::deque<const UIInteractive*> next{start};
+    while (!next.empty() && !came.contains(&cell)) {
+        const UIInteractive* from = next.front();
+        next.pop_front();
+        const std::pair<const UIInteractive*, Direction> ways[] = {{from->up.Get(), Direction::Up},
+                                                                   {from->right.Get(), Direction::Right},
+                                                                   {from->down.Get(), Direction::Down},
+                                                                   {from->left.Get(), Direction::Left}};
+        for (const auto& [to, direction] : ways)
+            if (to && came.emplace(to, std::pair{from, direction}).second) next.push_back(to);
+    }
+    std::vector<Direction> route;
+    if (!came.contains(&cell)) return route;
+    for (const UIInteractive* at = &cell; at != start; at = came.at(at).first)
+        route.insert(route.begin(), came.at(at).second);
+    return route;
+}
+
+bool DayThreePlay::Shown(const UIPlotTree& tree, const UIInteractive& cell) {
+    const Engine::UIPanel* view = tree.nodeScrollPanel.Get();
+    if (!view) return false;
+    const Engine::Vector4 clip = view->ClipRegion();
+    const Engine::Vector3 at = view->GetTransform().InverseTransformPoint(cell.GetTransform().Position());
+    // The node's middle this far inside the clip: its hit box lies wholly in sight.
+    constexpr float kMargin = 200;
+    return std::fabs(at.x - clip.x - view->ClipOffset().x) <= clip.z / 2 - kMargin &&
+           std::fabs(at.y - clip.y - view->ClipOffset().y) <= clip.w / 2;
 }
 
 }  // namespace StoryPlay

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "story/e2e/StoryPlayer.h"
 
 namespace Zeph {
 class UIPlotTree;
-}
+class UIInteractivePlot;
+}  // namespace Zeph
 
 namespace StoryPlay {
 
@@ -49,12 +51,16 @@ public:
     // away.
     std::string ContinueFromTheTitle();
     // The node's save on the open tree, picked and confirmed with its question, up to the game standing.
+    // The keys and the pad steer the focus to the node along the tree; the mouse clicks its way to it.
     std::string LoadTheNode(uint32_t node);
 
 private:
     std::string Answer(int downs);
-    // The keys' or the stick's nudges that bring the tree's focus onto the node, as a player steers it.
-    std::string NudgeTo(Zeph::UIPlotTree& tree, const Zeph::UIInteractive& node);
+    std::string PickTheNode(Zeph::UIPlotTree& tree, Zeph::UIInteractivePlot& cell);
+    // The direction presses that take the tree's focus to the cell, none when no way leads there.
+    static std::vector<Direction> RouteTo(const Zeph::UIPlotTree& tree, const Zeph::UIInteractive& cell);
+    // The cell stands in the tree's view, far enough inside to be clicked.
+    static bool Shown(const Zeph::UIPlotTree& tree, const Zeph::UIInteractive& cell);
 };
 
 }  // namespace StoryPlay

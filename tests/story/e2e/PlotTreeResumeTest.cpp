@@ -12,11 +12,11 @@
 #include <set>
 #include <string>
 
-#include "core/scenes/SceneLoader.h"
 #include "data/saves/SaveFiles.h"
 #include "screens/ScreenEnums.h"
 #include "screens/guide/UIGuide.h"
 #include "screens/plot/UIPlotTree.h"
+#include "story/e2e/DayThreePlay.h"
 #include "story/e2e/FirstDayPlay.h"
 #include "story/tasks/StoryFixture.h"
 #include "support/Quiet.h"
@@ -86,40 +86,17 @@ protected:
         engine->Step();
     }
 
-    static UIGuide* Guide() {
-        for (const auto& pop : UIService::Instance().PopUIList)
-            if (auto* guide = dynamic_cast<UIGuide*>(pop.Get())) return guide;
-        return nullptr;
-    }
-
     UIPlotTree* Tree() {
         auto* tree = dynamic_cast<UIPlotTree*>(UIService::Instance().GetUIBaseByName(UIName::UIPlotTree));
         // The tree is built when the opening fade ends.
         return tree && !tree->treeInteractiveDic.empty() ? tree : nullptr;
     }
 
-    // Focuses the node on the open tree, confirms it, answers the question and waits for its map.
+    // Steers to the node on the open tree, confirms it, answers the question and waits for its map.
     std::string Load(uint32_t node, EGameMap map) {
-        if (!engine->StepUntil([&] { return Tree() != nullptr; }, 120)) return "the tree";
-        UIPlotTree& tree = *Tree();
-        const auto found = tree.treeInteractiveDic.find(node);
-        if (found == tree.treeInteractiveDic.end() || !found->second)
-            return "the node " + std::to_string(node);
-        if (!found->second->save) return "the save of node " + std::to_string(node);
-        engine->Step(31);  // past the panel's click debounce
-        tree.SetNowUIInteractive(found->second.Get(), false);
-        Tap(Engine::KeyCode::Return);
-        if (!UIService::IsGlobalOpen()) return "the question before loading " + std::to_string(node);
-        Tap(Engine::KeyCode::Return);
-        const bool standing = engine->StepUntil(
-            [&] {
-                return SceneLoader::haveInstance() && !SceneLoader::Get().Changing() &&
-                       SceneLoader::Get().CurrentScene->SceneName == "GameScene" && MapMgr::MapIsValid &&
-                       MapMgr::nowMapId == map && GameFacade::GetMapMgr() &&
-                       GameFacade::GetMapMgr()->GetNowPlayer();
-            },
-            900);
-        return standing ? "" : "the map of node " + std::to_string(node);
+        if (std::string missed = StoryPlay::DayThreePlay(*engine).LoadTheNode(node); !missed.empty())
+            return missed;
+        return MapMgr::nowMapId == map ? "" : "the map of node " + std::to_string(node);
     }
 
     void ExpectAsSaved(uint32_t node) {
@@ -184,13 +161,13 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     Tap(Engine::KeyCode::Return);
     ASSERT_TRUE(engine->StepUntil([&] { return Tree() != nullptr; }, 120)) << "continue opens the plot tree";
     // A player new to the tree meets its guide over it first, and clicks it away.
-    UIGuide* guide = Guide();
+    UIGuide* guide = StoryPlay::Guide();
     ASSERT_TRUE(guide) << "the tree's guide opens over it";
     EXPECT_EQ(guide->eGameGuide, EGameGuide::剧情树提示);
     engine->Step(20);
     EngineTest::ClickOn(*engine, *guide->adapterTip->GetTransform().Find(UIGuide::kBackHint));
     engine->Step();
-    ASSERT_FALSE(Guide());
+    ASSERT_FALSE(StoryPlay::Guide());
     for (const uint32_t id : {1u, 2u, 3u}) EXPECT_TRUE(Tree()->treeInteractiveDic.at(id)->usable()) << id;
 
     EXPECT_EQ(Topics(), topicsAtQuit) << "the topics outlive the restart";

@@ -60,10 +60,6 @@ UIBase* Popped(UIName name) {
     return nullptr;
 }
 
-UIGuide* Guide() {
-    return dynamic_cast<UIGuide*>(Popped(UIName::UIGuide));
-}
-
 UICardGame* Duel() {
     return dynamic_cast<UICardGame*>(UIService::Instance().GetUIBaseByName(UIName::UICardGame));
 }
@@ -88,6 +84,10 @@ KeyCode KeyOf(bool horizontal, bool positive) {
 }
 
 }  // namespace
+
+UIGuide* Guide() {
+    return dynamic_cast<UIGuide*>(Popped(UIName::UIGuide));
+}
 
 std::string NameOf(InputKind kind) {
     switch (kind) {

@@ -21,6 +21,10 @@
 #include "ui/focus/FocusGrid.h"
 #include "ui/focus/UIInteractive.h"
 
+namespace Zeph {
+class UIGuide;
+}  // namespace Zeph
+
 namespace StoryPlay {
 
 enum class InputKind { Keyboard, Gamepad, Mouse };
@@ -29,6 +33,9 @@ inline constexpr InputKind kInputKinds[] = {InputKind::Keyboard, InputKind::Game
 
 // For test names and messages.
 std::string NameOf(InputKind kind);
+
+// The guide page open as a pop-up over the screens, else none.
+Zeph::UIGuide* Guide();
 
 // The panel of that kind while exactly one is open, else none.
 template <class Panel>

@@ -95,8 +95,6 @@ TEST_P(WholeStoryTest, ThroughTheGameOverBackToDayTwoAndOnToTheGoodEnding) {
     EXPECT_EQ(Saved("第三天"), (std::vector<int32_t>{10, 11, 12}));
     EXPECT_EQ(RanSince(), (std::vector<std::string>{"雨停_铜书立", "雨停_书店", "雨停_错怪", "雨停_游戏结束"}));
 
-    // Not yet with the mouse: in the touch layout a click on the tree's node asks nothing.
-    if (play.Kind() == StoryPlay::InputKind::Mouse) GTEST_SKIP() << "the plot tree's load with the mouse";
     ASSERT_EQ(play.BackToTheUncle(), "");
     EXPECT_TRUE(StoryPlay::StoryPlayer::InScene("GameScene"));
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::公园);

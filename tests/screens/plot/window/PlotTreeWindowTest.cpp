@@ -1,7 +1,8 @@
 // The plot tree drawn in a window under the virtual display CI starts (xvfb-run), in Chinese and in
 // English, after day one with day two begun: the day node, the reached nodes with their names on their
-// faces, the locked branch as its dashed placeholder, and day one's summary in its box. The frame is kept
-// as a picture beside the test's temporary files, for a look when the test fails.
+// faces, the locked branch as its dashed placeholder, and day one's summary in its box; and with the whole
+// sample reached, every node inside the window and clear of the others. The frames are kept as pictures
+// beside the test's temporary files, for a look when a test fails.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "data/localisation/LocalizationService.h"
 #include "data/saves/ManualSave.h"
 #include "data/saves/SaveService.h"
+#include "data/tables/ConfigDataManager.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -55,6 +57,10 @@ protected:
 
     static Box OnScreen(const Engine::UIWidget& widget) { return Box::Of(widget); }
     static Box InkOf(Engine::UILabel& label) { return Box::InkOf(label); }
+    // Boxes that only touch do not overlap.
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.left < b.right && a.right > b.left && a.bottom < b.top && a.top > b.bottom;
+    }
     // Pixels of the box that pass the colour test.
     template <class Colour>
     size_t Count(const Box& box, Colour test) const {
@@ -149,6 +155,46 @@ TEST_P(PlotTreeWindowTest, ReachedAndLockedNodesAndTheDaySummaryAreDrawnInsideTh
         << "the plane is drawn";
     for (Engine::Transform* label : tree->statisticsGrid->GetTransform().Children())
         EXPECT_FALSE(label->GetSceneObject().ActiveInHierarchy());
+}
+
+// The whole sample reached, the tree opened at the last day's newest node: each node the focus goes to is
+// drawn wholly inside the window, clear of every other node's face, and a day's title stands beside its
+// number, in either column.
+TEST_P(PlotTreeWindowTest, EveryNodeIsDrawnInsideTheWindowClearOfTheOthers) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(BootPastLogo());
+    LocalizationService::Instance().ChangeLanguage(GetParam());
+    SystemSave& save = SaveService::SystemSave();
+    for (const auto& row : *Kestrel::ConfigDataManager::GetDataArrByName<PlotTreeTable>())
+        save.plotOpenSet.Add(row->id);
+    save.AddGuideOpened(UIPlotTree::kPlotTreeGuide);
+    save.NewestDay = 3;
+    save.currentDay = EDay::第三天;
+    SaveService::Instance().NewestPlot(11);
+    auto* tree = dynamic_cast<UIPlotTree*>(UIService::Instance().OpenUI(UIName::UIPlotTree));
+    ASSERT_TRUE(tree);
+    for (int i = 0; i < 60; ++i) runtime->RunFrame();
+    const std::string language = GetParam() == ELanguageName::英语 ? "english" : "chinese";
+    EngineTest::KeepFrame(*platform, "plot-tree-whole-" + language + ".png");
+    const Engine::Resolution size = platform->LastFrameSize();
+    const Box window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    const auto face = [](UIInteractivePlot& node) -> const Engine::UIWidget& {
+        return node.isDay ? Face(node, "face") : ButtonFace(node);
+    };
+    for (const auto& [id, node] : tree->treeInteractiveDic) {
+        SCOPED_TRACE("node " + std::to_string(id));
+        tree->HandleUIInteractive(node.Get());
+        for (int i = 0; i < 60; ++i) runtime->RunFrame();  // the view springs to it
+        const Box own = OnScreen(face(*node));
+        EXPECT_TRUE(window.Contains(own));
+        for (const auto& [otherId, other] : tree->treeInteractiveDic) {
+            if (otherId == id) continue;
+            EXPECT_FALSE(Overlap(own, OnScreen(face(*other)))) << "node " << otherId;
+        }
+        if (node->isDay) {
+            EXPECT_FALSE(Overlap(InkOf(Text(*node, "name")), InkOf(Text(*node, "title"))));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlotTreeWindowTest,
