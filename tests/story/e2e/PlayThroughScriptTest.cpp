@@ -298,9 +298,15 @@ TEST(PlayThroughScript, TheKeyboardPlaysPressTheScriptsKeysOnItsFrames) {
     ASSERT_TRUE(source) << "ZEPH_SOURCE_DIR names the sources";
     const std::string keysPath = std::string(source) + "/scripts/playthrough.keys",
                       shotsPath = std::string(source) + "/scripts/playthrough.shots";
-    auto script = Engine::KeyScript::Load(keysPath);
+    const std::string keys = Read(keysPath);
+    const size_t restAt = keys.find(kRecordedRest);
+    ASSERT_NE(restAt, std::string::npos) << keysPath << " has no line \"" << kRecordedRest << "\"";
+    auto written = Engine::KeyScript::Parse(keys);
+    ASSERT_TRUE(written) << written.error();
+    // Only the hand-timed start is played: the recorded rest must not press its old keys into the plays.
+    auto script = Engine::KeyScript::Parse(keys.substr(0, restAt));
     ASSERT_TRUE(script) << script.error();
-    const std::vector<Engine::KeyStep> written = script->Steps();
+    const std::vector<Engine::KeyStep> start = script->Steps();
 
     EngineTest::GameEngine engine(1.0f / 60.0f, EngineTest::GameEngine::SamplePackage());
     Engine::SceneObject& holder = engine->GetWorld().CreateObject("KeyRecorder");
@@ -310,9 +316,7 @@ TEST(PlayThroughScript, TheKeyboardPlaysPressTheScriptsKeysOnItsFrames) {
     App::RegisterBootScene(engine->GetRuntime());
     engine->GetRuntime().GetScenes().LoadAsync(App::kBootScene);
     engine->Step(static_cast<int>(kStartEnds));
-    std::vector<Engine::KeyStep> start;
-    for (const Engine::KeyStep& step : written)
-        if (step.frame <= kStartEnds) start.push_back(step);
+    ASSERT_TRUE(start.empty() || start.back().frame <= kStartEnds) << "the start ends by " << kStartEnds;
     ASSERT_EQ(Sorted(recorder.steps), Sorted(start))
         << "the recorder notes the script's own start as written";
 
@@ -336,15 +340,12 @@ TEST(PlayThroughScript, TheKeyboardPlaysPressTheScriptsKeysOnItsFrames) {
     const std::vector<Engine::KeyStep> played = After(recorder.steps, kStartEnds);
     const std::string rest = ScriptText(played, recorder.marks), shots = ShotsText(recorder.marks);
     if (const char* write = std::getenv("ZEPH_WRITE_PLAYTHROUGH"); write && std::string(write) == "1") {
-        const std::string keys = Read(keysPath);
-        const size_t at = keys.find(kRecordedRest);
-        ASSERT_NE(at, std::string::npos) << keysPath << " has no line \"" << kRecordedRest << "\"";
-        std::ofstream(keysPath) << keys.substr(0, at) << kRecordedRest << "\n" << rest;
+        std::ofstream(keysPath) << keys.substr(0, restAt) << kRecordedRest << "\n" << rest;
         std::ofstream(shotsPath) << shots;
         return;
     }
     // Compared as the script's text without comments, which shows where they part.
-    EXPECT_EQ(ScriptText(played, {}), ScriptText(After(written, kStartEnds), {}))
+    EXPECT_EQ(ScriptText(played, {}), ScriptText(After(written->Steps(), kStartEnds), {}))
         << "the script's rest as the plays pressed it (ZEPH_WRITE_PLAYTHROUGH=1 writes it):\n"
         << rest;
     EXPECT_EQ(shots, Read(shotsPath)) << "the shots of the rest (ZEPH_WRITE_PLAYTHROUGH=1 writes them)";

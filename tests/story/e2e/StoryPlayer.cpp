@@ -365,7 +365,8 @@ std::string StoryPlayer::CloseTheGuide() {
 std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
     // Things take contacts once the map stands.
     if (!StepUntil([] { return MapMgr::MapIsValid; }, 300)) return "the map standing";
-    SceneTriggerEvent* thing = Trigger(entity);
+    // Held by reference: the map may take the thing away while she walks.
+    const Engine::Ref<SceneTriggerEvent> thing(Trigger(entity));
     if (!thing) return "the thing " + std::to_string(entity);
     const RoleCharacter* player = GameFacade::GetMapMgr()->GetNowPlayer();
     if (!player) return "the player";
@@ -373,8 +374,9 @@ std::string StoryPlayer::WalkUpAndUse(int32_t entity) {
     const Direction walk = toTheRight ? Direction::Right : Direction::Left;
     Hold(walk);
     const bool reached =
-        StepUntil([&] { return thing->IconEvent() && PlayerEventListener::IsCurrentEventRunable(); }, 900);
+        StepUntil([&] { return !thing || (thing->IconEvent() && PlayerEventListener::IsCurrentEventRunable()); }, 900);
     LetGo(walk);
+    if (!thing) return "the thing " + std::to_string(entity) + " gone before she reached it";
     if (!reached) return "the player reaching " + std::to_string(entity);
     engine_.Step();
     Interact();
