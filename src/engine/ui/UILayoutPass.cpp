@@ -115,7 +115,7 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     elements_.clear();
     for (const auto& c : object.Components())
         if (c->IsActiveAndEnabled())
-            if (auto* e = dynamic_cast<UIElement*>(c.get())) elements_.push_back(e);
+            if (UIElement* e = c->AsUIElement()) elements_.push_back(e);
     const auto each = [&](UIElementRole role, auto&& fn) {
         for (UIElement* e : elements_)
             if (e->Role() == role) fn(e);
