@@ -17,6 +17,7 @@ class SceneObject;
 class Transform;
 class Collider;
 class World;
+class UIElement;
 
 enum ComponentCallback : uint32_t {
     kCallbackFrame = 1u << 0,
@@ -61,6 +62,10 @@ public:
     virtual void OnPointerUp() {}
     virtual void OnPointerClick() {}
     virtual void OnDebugGui() {}
+
+    // The UI layout pass asks this of every component of every widget it walks each frame: a virtual call
+    // where a cast to the UI base would search the class hierarchy.
+    virtual UIElement* AsUIElement() { return nullptr; }
 
     // Which of the ticked callbacks a component type overrides, found at compile time.
     template <class T>

@@ -20,8 +20,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     SetRotation(worldRot);
     const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-    localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                          safeDiv(worldScale.z, parentScale.z));
+    SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                   safeDiv(worldScale.z, parentScale.z)});
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -69,6 +69,7 @@ int Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    owner_.GetWorld().NoteStructureChange();
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::find(list.begin(), list.end(), this));
@@ -79,9 +80,16 @@ void Transform::SetSiblingIndex(int index) {
     if (Scene* scene = owner_.GetScene()) scene->MoveRoot(owner_, index);
 }
 
+const Matrix4x4& Transform::LocalMatrix() const {
+    if (localMatrixStale_) {
+        localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localMatrixStale_ = false;
+    }
+    return localMatrix_;
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * m : m;
+    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 Vector3 Transform::Position() const {
@@ -89,7 +97,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
@@ -97,7 +105,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->Rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -112,7 +120,7 @@ void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
 void Transform::Rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
     const Quaternion r = Quaternion::Euler(eulerDegrees);
     if (inWorldSpace) SetRotation(r * Rotation());
-    else localRotation_ = localRotation_ * r;
+    else SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

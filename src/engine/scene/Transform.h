@@ -37,13 +37,25 @@ public:
 
     // Local pose.
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        localMatrixStale_ = true;
+    }
     const Quaternion& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& r) { localRotation_ = r; }
+    void SetLocalRotation(const Quaternion& r) {
+        localRotation_ = r;
+        localMatrixStale_ = true;
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        localMatrixStale_ = true;
+    }
+    // The local pose as one matrix, made again only after the pose changed: the UI's layout asks it of
+    // every widget every frame, most of which stay put.
+    const Matrix4x4& LocalMatrix() const;
 
     // World pose.
     Vector3 Position() const;
@@ -81,6 +93,8 @@ private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 localMatrix_;
+    mutable bool localMatrixStale_ = true;
 };
 
 }  // namespace Engine

@@ -34,6 +34,7 @@ World::~World() {
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
+    NoteStructureChange();
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& object = *owned;
     Scene& target = parent ? *parent->GetSceneObject().GetScene() : (scene ? *scene : *active_);
@@ -57,6 +58,7 @@ void World::KeepAlive(SceneObject& object) {
 }
 
 void World::MoveToScene(SceneObject& object, Scene& scene) {
+    NoteStructureChange();
     std::vector<SceneObject*> tree;
     CollectTree(object, tree);
     for (SceneObject* o : tree) {
@@ -66,6 +68,7 @@ void World::MoveToScene(SceneObject& object, Scene& scene) {
 }
 
 Component& World::Attach(SceneObject& object, std::unique_ptr<Component> component, uint32_t callbacks) {
+    NoteStructureChange();
     Component& c = *component;
     c.owner_ = &object;
     c.callbacks_ = callbacks;
@@ -90,6 +93,7 @@ void World::SetActive(SceneObject& object, bool active) {
 }
 
 void World::Activate(SceneObject& object) {
+    NoteStructureChange();
     object.activeInHierarchy_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -111,6 +115,7 @@ void World::Activate(SceneObject& object) {
 }
 
 void World::Deactivate(SceneObject& object) {
+    NoteStructureChange();
     object.activeInHierarchy_ = false;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -124,6 +129,7 @@ void World::Deactivate(SceneObject& object) {
 
 void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
+    NoteStructureChange();
     c.enabled_ = enabled;
     if (!c.IsAlive() || !c.created_ || !c.owner_->activeInHierarchy_) return;
     if (enabled && !c.live_)
@@ -162,6 +168,7 @@ void World::RemoveTicks(Component& c) {
 }
 
 void World::Detach(SceneObject& object) {
+    NoteStructureChange();
     Transform& t = object.transform_;
     if (t.parent_) {
         auto& siblings = t.parent_->children_;
@@ -225,6 +232,8 @@ void World::EndComponent(Component& c) {
     start_.Remove(c);
     routines_.StopAll(c);
     if (c.created_) c.OnDestroyed();
+    // After the callbacks, which may look at the world as it was.
+    NoteStructureChange();
     c.Expire();
 }
 
@@ -270,6 +279,7 @@ Scene& World::ReplaceActiveScene(std::string name) {
     DestroySceneObjects(*active_);
     deadScenes_.push_back(std::move(active_));
     active_ = std::make_unique<Scene>(std::move(name));
+    NoteStructureChange();
     return *active_;
 }
 

@@ -90,6 +90,12 @@ public:
 
     size_t LiveTickCount() const { return frame_.Size(); }
 
+    // Moves on with every change to what the trees hold and how: objects made, moved, reordered,
+    // switched on or off or destroyed, components added, enabled, disabled or destroyed. Walks of the
+    // whole world that keep their findings check it to know when to walk again.
+    uint64_t StructureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
+
 private:
     struct Delayed {
         double due;
@@ -140,6 +146,7 @@ private:
     std::vector<Ref<SceneObject>> sweep_;  // owners of components destroyed this frame
     std::priority_queue<Delayed, std::vector<Delayed>, std::greater<Delayed>> delayed_;
     uint64_t delayedOrder_ = 0;
+    uint64_t structureVersion_ = 0;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Scene>> deadScenes_;
 };

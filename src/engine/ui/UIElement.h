@@ -11,6 +11,7 @@ enum class UIElementRole { Panel, Widget, Grid, HitBox };
 class UIElement : public Component {
 public:
     virtual UIElementRole Role() const = 0;
+    UIElement* AsUIElement() final { return this; }
 };
 
 }  // namespace Engine

@@ -21,8 +21,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Matrix4x4 LocalPose(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
-
 }  // namespace
 
 void UILayoutPass::Run(SceneObject& root, const Rect& screen, FontCache& fonts, DrawList& out,
@@ -81,7 +79,7 @@ bool UILayoutPass::TargetRect(SceneObject& target, Rect& out) const {
     // Any other object: its position, brought into the root's space along its parents.
     Matrix4x4 pose = Matrix4x4::Identity();
     const Transform* t = &target.GetTransform();
-    for (; t && &t->GetSceneObject() != root_; t = t->Parent()) pose = LocalPose(*t) * pose;
+    for (; t && &t->GetSceneObject() != root_; t = t->Parent()) pose = t->LocalMatrix() * pose;
     if (!t) return false;
     const Vector3 p = pose.MultiplyPoint3x4(Vector3::Zero());
     out = {p.x, p.y, 0, 0};
@@ -115,7 +113,7 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
     elements_.clear();
     for (const auto& c : object.Components())
         if (c->IsActiveAndEnabled())
-            if (auto* e = dynamic_cast<UIElement*>(c.get())) elements_.push_back(e);
+            if (UIElement* e = c->AsUIElement()) elements_.push_back(e);
     const auto each = [&](UIElementRole role, auto&& fn) {
         for (UIElement* e : elements_)
             if (e->Role() == role) fn(e);
@@ -142,7 +140,7 @@ void UILayoutPass::VisitObject(const Visit& visit, bool isRoot) {
         // Behind the camera nothing of it can be seen.
         if (!WorldPose(transform, poseMatrix)) return;
     } else if (!isRoot) {
-        poseMatrix = visit.parentPose * LocalPose(transform);
+        poseMatrix = visit.parentPose * transform.LocalMatrix();
     }
     const UIAffine pose = UIAffine::Of(poseMatrix);
     uint32_t panel = visit.panel;

@@ -44,8 +44,8 @@ namespace {
 // enabled was met first: then that root lists the world panels.
 bool CollectWorldPanels(const SceneObject& object, const UIRoot& self, bool& selfMet, std::vector<UIPanel*>& out) {
     if (!object.ActiveInHierarchy()) return true;
-    // This walk runs every frame over every object of the world, most of which hold neither: one look at
-    // each component's exact type, which for these final classes is all a cast would find.
+    // This walk runs over every object of the world, most of which hold neither: one look at each
+    // component's exact type, which for these final classes is all a cast would find.
     static_assert(std::is_final_v<UIRoot> && std::is_final_v<UIPanel>);
     const UIRoot* root = nullptr;
     UIPanel* panel = nullptr;
@@ -71,10 +71,12 @@ bool CollectWorldPanels(const SceneObject& object, const UIRoot& self, bool& sel
 }  // namespace
 
 // A walk of the scene trees that skips every UI root's own tree, so the cost follows the world's objects
-// outside the UI rather than every widget of every panel.
+// outside the UI rather than every widget of every panel; it is made again only when the trees changed.
 void UIRoot::FindWorldPanels() {
-    worldPanels_.clear();
     World& world = GetSceneObject().GetWorld();
+    if (worldPanelsVersion_ == world.StructureVersion()) return;
+    worldPanelsVersion_ = world.StructureVersion();
+    worldPanels_.clear();
     bool selfMet = false;
     for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()})
         for (const SceneObject* top : scene->RootObjects())

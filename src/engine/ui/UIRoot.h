@@ -6,6 +6,7 @@
 // finds also lays out the world-space panels (the topmost panels outside any root) through the main
 // camera, so each is drawn once.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     DrawList drawList_;
     std::vector<UIHitArea> hits_;
     std::vector<UIPanel*> worldPanels_;
+    // The world's structure version the list was found at: it is found again only after a change.
+    uint64_t worldPanelsVersion_ = UINT64_MAX;
 };
 
 }  // namespace Engine

@@ -48,7 +48,6 @@ Rect ScaledClip(const UIPanel& panel, const Matrix4x4& ownPose) {
     return AtRootScale({region.x, region.y, std::max(0.0f, region.width), std::max(0.0f, region.height)}, panel);
 }
 
-Matrix4x4 PoseOf(const Transform& t) { return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); }
 
 }  // namespace
 
@@ -72,7 +71,7 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
     // Measured as things stand, in the panel's parent space: text set or a clip resized since the last
     // layout counts at once, so content placed in the same frame lands where it will be drawn.
     const Transform& own = GetTransform();
-    const Matrix4x4 ownPose = PoseOf(own);
+    const Matrix4x4 ownPose = own.LocalMatrix();
     bool any = false;
     std::vector<std::pair<const Transform*, Matrix4x4>> stack;
     for (const Transform* child : own.Children()) stack.emplace_back(child, ownPose);
@@ -82,7 +81,7 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
         const SceneObject& object = t->GetSceneObject();
         // A panel below draws its own widgets, as the layout pass counts them.
         if (!object.ActiveSelf() || ExactComponent<UIPanel>(object)) continue;
-        const Matrix4x4 pose = parentPose * PoseOf(*t);
+        const Matrix4x4 pose = parentPose * t->LocalMatrix();
         const UIAffine affine = UIAffine::Of(pose);
         for (const auto& c : object.Components()) {
             auto* widget = dynamic_cast<UIWidget*>(c.get());
@@ -133,7 +132,7 @@ void UIScrollView::MoveMeasured(Vector2 delta, const Rect& content) {
     Vector2 moved;
     if (const UIPanel* panel = Shift(delta, moved))
         UpdateScrollbars({content.x + moved.x, content.y + moved.y, content.width, content.height},
-                         ScaledClip(*panel, PoseOf(GetTransform())));
+                         ScaledClip(*panel, GetTransform().LocalMatrix()));
 }
 
 void UIScrollView::Press(bool pressed) {

@@ -361,6 +361,29 @@ TEST_F(WorldPanelTest, WorldPanelsDrawOnceUnderTheRootsPanelsAndNothingBehindThe
     EXPECT_EQ(Drawn(), "s") << "no main camera, no place in the picture";
 }
 
+// The root keeps the world panels it found until the scene changes: each kind of change shows in the
+// next frame.
+TEST_F(WorldPanelTest, TheWorldPanelsFollowEachChangeOfTheScene) {
+    UIPanel& a = Sign("A", {0, 0, 0});
+    Picture("a", &a.GetSceneObject(), 0);
+    EXPECT_EQ(Drawn(), "a");
+    UIPanel& b = Sign("B", {1, 0, 0});
+    Picture("b", &b.GetSceneObject(), 0);
+    EXPECT_EQ(Drawn(), "a|b") << "a new sign";
+    b.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(Drawn(), "b|a") << "equal depths draw in the scene's order";
+    b.GetSceneObject().SetActive(false);
+    EXPECT_EQ(Drawn(), "a") << "switched off";
+    b.GetSceneObject().SetActive(true);
+    a.SetEnabled(false);
+    EXPECT_EQ(Drawn(), "b") << "its panel disabled";
+    a.SetEnabled(true);
+    a.GetTransform().SetParent(&rootObject.GetTransform());
+    EXPECT_EQ(Drawn(), "b|a") << "moved into the root's tree, it draws over the scene";
+    engine.GetWorld().DestroyImmediate(b.GetSceneObject());
+    EXPECT_EQ(Drawn(), "a") << "destroyed";
+}
+
 TEST_F(WorldPanelTest, AWorldLabelPrintsItsTextAtItsObject) {
     camera.SetOrthographic(true);
     UIPanel& sign = Sign("Sign", {-4, 0, 0});

@@ -27,10 +27,6 @@ Vector2 ScreenPixels() {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
-Matrix4x4 LocalPose(const Transform& t) {
-    return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-}
-
 }  // namespace
 
 const ClassInfo& Canvas::StaticClass() {
@@ -52,7 +48,7 @@ Vector2 Canvas::ScreenToCanvas(Vector2 pixels) const {
 Matrix4x4 Canvas::PoseOf(const Transform& transform) const {
     Matrix4x4 pose = Matrix4x4::Identity();
     for (const Transform* t = &transform; t && t != &GetTransform(); t = t->Parent())
-        pose = LocalPose(*t) * pose;
+        pose = t->LocalMatrix() * pose;
     return pose;
 }
 
@@ -75,7 +71,7 @@ void Canvas::ForEachElement(const std::function<void(Component&, const Matrix4x4
             if (!child.ActiveSelf()) continue;
             // A canvas below draws its own part of the tree.
             if (const Canvas* inner = child.GetComponent<Canvas>(); inner && inner->Enabled()) continue;
-            stack.push_back({*it, at.pose * LocalPose(**it)});
+            stack.push_back({*it, at.pose * (*it)->LocalMatrix()});
         }
     }
 }
