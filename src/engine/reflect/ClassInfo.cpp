@@ -1,5 +1,6 @@
 #include "engine/reflect/ClassInfo.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/reflect/Containers.h"
@@ -31,6 +32,40 @@ const FlatMember* ClassInfo::FindMember(std::string_view storedName) const {
 
 void ClassInfo::ResetMembers(void* root) const {
     for (const auto& m : flat_) m.member->type->Reset(m.Address(root));
+}
+
+bool ClassInfo::PlainStruct() const {
+    if (plainKnown_.load(std::memory_order_acquire)) return plainStruct_;
+    std::call_once(plainOnce_, [this] {
+        plainStruct_ = kind_ == ClassKind::Struct && std::all_of(flat_.begin(), flat_.end(), [](const FlatMember& m) {
+                           return m.member->serialized && IsPlainValue(*m.member->type);
+                       });
+        plainKnown_.store(true, std::memory_order_release);
+    });
+    return plainStruct_;
+}
+
+const std::vector<MemberCopy>& ClassInfo::CopyPlan(const void* root) const {
+    if (planKnown_.load(std::memory_order_acquire)) return copyPlan_;
+    std::call_once(planOnce_, [this, root] {
+        const auto* base = static_cast<const char*>(root);
+        copyPlan_.reserve(flat_.size());
+        for (const FlatMember& m : flat_) {
+            const MemberCopy::Way way = !m.member->serialized           ? MemberCopy::Way::Reset
+                                        : IsPlainValue(*m.member->type) ? MemberCopy::Way::Assign
+                                                                        : MemberCopy::Way::Deep;
+            copyPlan_.push_back({&m, static_cast<const char*>(m.Address(root)) - base, way});
+        }
+        planKnown_.store(true, std::memory_order_release);
+    });
+    return copyPlan_;
+}
+
+bool IsPlainValue(const TypeDesc& type) {
+    const TypeKind kind = type.Kind();
+    if (IsPrimitive(kind) || kind == TypeKind::String || kind == TypeKind::Enum) return true;
+    const ClassInfo* cls = kind == TypeKind::Struct ? type.Class() : nullptr;
+    return cls && cls->PlainStruct();
 }
 
 void ClassInfo::Finish() {
@@ -75,8 +110,6 @@ int32_t HashPrimeAtLeast(int32_t min) {
     }
     return min;
 }
-
-bool IsPrimitive(TypeKind kind) { return kind <= TypeKind::DateTime; }
 
 const char* TypeKindName(TypeKind kind) {
     static constexpr const char* kNames[] = {"Bool",  "Char",  "SByte",     "Byte",       "Int16",

@@ -2,7 +2,10 @@
 // Class declarations: the one description of a record, structure, enumeration or component class that
 // binary reading and writing, deep copies, JSON and template fields all work from.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +35,19 @@ struct FlatMember {
     const ClassInfo* owner = nullptr;
     void* Address(void* root) const;
     const void* Address(const void* root) const { return Address(const_cast<void*>(root)); }
+};
+
+// How a copy takes one member of an instance: where it sits from the instance's root, and what copying
+// it takes.
+struct MemberCopy {
+    enum class Way : uint8_t {
+        Assign,  // serialised, and plain assignment copies it (see IsPlainValue)
+        Deep,    // serialised, copied member by member: records, collections, references, optionals
+        Reset,   // not serialised: a copy holds it value-initialised
+    };
+    const FlatMember* member = nullptr;
+    std::ptrdiff_t offset = 0;
+    Way way = Way::Deep;
 };
 
 class ClassInfo {
@@ -66,6 +82,12 @@ public:
     // Value-initialises every member (what a read gives a member the stream does not carry).
     void ResetMembers(void* root) const;
 
+    // Structures: every member is serialised and a plain value, so assigning one is copying it.
+    bool PlainStruct() const;
+    // Every member, in Members() order, as a copy takes it. Worked out at the first call, its places
+    // measured on `root` (an instance); with no virtual bases they hold for every instance.
+    const std::vector<MemberCopy>& CopyPlan(const void* root) const;
+
 private:
     template <class T, class Root>
     friend class ClassBuilder;
@@ -83,7 +105,19 @@ private:
     std::shared_ptr<Record> (*newRecord_)() = nullptr;
     void* (*upcast_)(void* root) = nullptr;
     const TypeDesc& (*valueType_)() = nullptr;
+    // Copies ask for these for every value they copy; a structure's answer needs its members' answers.
+    // The flags are read first: a call_once that has run still costs a call per member copied.
+    mutable std::atomic<bool> plainKnown_{false};
+    mutable std::once_flag plainOnce_;
+    mutable bool plainStruct_ = false;
+    mutable std::atomic<bool> planKnown_{false};
+    mutable std::once_flag planOnce_;
+    mutable std::vector<MemberCopy> copyPlan_;
 };
+
+// A stored value, or a structure of them with nothing left out of its stored form: assigning it is the
+// same as copying it member by member, and much cheaper.
+bool IsPlainValue(const TypeDesc& type);
 
 // Traits of a pointer to data member.
 template <class M>

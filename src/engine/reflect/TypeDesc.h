@@ -47,7 +47,8 @@ enum class TypeKind : uint8_t {
     AssetRef,    // std::shared_ptr<T>, T an Asset (templates only)
 };
 
-bool IsPrimitive(TypeKind kind);  // Bool .. DateTime
+// Bool .. DateTime
+constexpr bool IsPrimitive(TypeKind kind) { return kind <= TypeKind::DateTime; }
 const char* TypeKindName(TypeKind kind);
 
 class TypeDesc {

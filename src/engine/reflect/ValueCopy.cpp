@@ -13,28 +13,23 @@ namespace Engine {
 
 namespace {
 
-// A stored value, or a structure of them with nothing left out of its stored form: assigning it is the
-// same as copying it member by member, and much cheaper.
-bool IsPlainValue(const TypeDesc& t) {
-    if (IsPrimitive(t.Kind()) || t.Kind() == TypeKind::String || t.Kind() == TypeKind::Enum) return true;
-    if (t.Kind() != TypeKind::Struct) return false;
-    for (const FlatMember& m : t.Class()->Members())
-        if (!m.member->serialized || !IsPlainValue(*m.member->type)) return false;
-    return true;
-}
-
 class ValueCopier {
 public:
     explicit ValueCopier(ValueCopyContext& context) : context_(context) {}
 
     Status Copy(const TypeDesc& t, void* dst, const void* src, int depth) {
-        if (depth > ValueCopyContext::kMaxDepth)
-            return Error{"values nest more than " + std::to_string(ValueCopyContext::kMaxDepth) +
-                         " levels deep"};
-        if (IsPlainValue(t)) {
+        if (depth <= ValueCopyContext::kMaxDepth && IsPlainValue(t)) {
             t.Copy(dst, src);
             return Ok();
         }
+        return Deep(t, dst, src, depth);
+    }
+
+    // A value that is not plain (see IsPlainValue).
+    Status Deep(const TypeDesc& t, void* dst, const void* src, int depth) {
+        if (depth > ValueCopyContext::kMaxDepth)
+            return Error{"values nest more than " + std::to_string(ValueCopyContext::kMaxDepth) +
+                         " levels deep"};
         switch (t.Kind()) {
             case TypeKind::Optional: {
                 const auto& o = static_cast<const OptionalType&>(t);
@@ -45,8 +40,7 @@ public:
                 return Copy(o.Value(), o.Emplace(dst), o.Get(src), depth + 1);
             }
             case TypeKind::Struct:
-                t.Class()->ResetMembers(dst);
-                return Members(*t.Class(), dst, src, depth);
+                return Members(*t.Class(), dst, src, depth, true);
             case TypeKind::Record:
                 return Record(static_cast<const RecordType&>(t), dst, src, depth);
             case TypeKind::Array:
@@ -96,13 +90,30 @@ public:
         }
     }
 
-private:
-    Status Members(const ClassInfo& cls, void* dst, const void* src, int depth) {
-        for (const FlatMember* m : cls.Serialized())
-            if (auto c = Copy(*m->member->type, m->Address(dst), m->Address(src), depth + 1); !c) return c;
+    // Every serialised member; the others value-initialised when `resetOthers`, else left as they are.
+    Status Members(const ClassInfo& cls, void* dst, const void* src, int depth, bool resetOthers) {
+        auto* to = static_cast<char*>(dst);
+        const auto* from = static_cast<const char*>(src);
+        for (const MemberCopy& m : cls.CopyPlan(src)) {
+            const TypeDesc& type = *m.member->member->type;
+            switch (m.way) {
+                case MemberCopy::Way::Assign:
+                    type.Copy(to + m.offset, from + m.offset);
+                    break;
+                case MemberCopy::Way::Reset:
+                    if (resetOthers) type.Reset(to + m.offset);
+                    break;
+                case MemberCopy::Way::Deep:
+                    // At the top, the error says whose it is.
+                    if (auto c = Deep(type, to + m.offset, from + m.offset, depth + 1); !c)
+                        return depth == 0 ? Error{m.member->storedName + ": " + c.error()} : c;
+                    break;
+            }
+        }
         return Ok();
     }
 
+private:
     Status Record(const RecordType& t, void* dst, const void* src, int depth) {
         const Engine::Record* original = t.Get(src);
         if (!original) {
@@ -118,11 +129,10 @@ private:
         std::shared_ptr<Engine::Record> copy = cls.NewRecord();
         if (!copy) return Error{cls.Name() + " cannot be instantiated"};
         void* root = static_cast<Engine::Record*>(copy.get());
-        cls.ResetMembers(root);
         // Kept here as well: a back reference alone would not hold the copy until the value is done.
         copies_->emplace(original, copy);
         t.Set(dst, copy);
-        return Members(cls, root, static_cast<const void*>(original), depth);
+        return Members(cls, root, static_cast<const void*>(original), depth, true);
     }
 
     ValueCopyContext& context_;
@@ -135,6 +145,10 @@ private:
 
 Status CopyValue(const TypeDesc& type, void* dst, const void* src, ValueCopyContext& context) {
     return ValueCopier(context).Copy(type, dst, src, 0);
+}
+
+Status CopyMembers(const ClassInfo& cls, void* dst, const void* src, ValueCopyContext& context) {
+    return ValueCopier(context).Members(cls, dst, src, 0, false);
 }
 
 }  // namespace Engine

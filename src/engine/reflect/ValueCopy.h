@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class ClassInfo;
+
 class ValueCopyContext {
 public:
     // Deepest nesting of a copied value, as the stored forms allow.
@@ -22,5 +24,10 @@ public:
 // dst and src hold values of `type`; dst is overwritten. An error (a value nested past kMaxDepth, a
 // record of a class that cannot be instantiated) may leave dst partly copied.
 Status CopyValue(const TypeDesc& type, void* dst, const void* src, ValueCopyContext& context);
+
+// Every serialised member of an instance of `cls` (dst and src are instances' roots, see FlatMember),
+// each as CopyValue copies it; members that are not serialised are left as they are. An error names the
+// member ("member: ...").
+Status CopyMembers(const ClassInfo& cls, void* dst, const void* src, ValueCopyContext& context);
 
 }  // namespace Engine

@@ -3,17 +3,16 @@
 namespace Engine {
 
 void ComponentRegistry::Add(Entry entry) {
-    names_.insert_or_assign(entry.type, entry.name);
+    const std::type_index type = entry.type;
     std::string key = entry.name;
-    entries_.insert_or_assign(std::move(key), std::move(entry));
+    const auto at = entries_.insert_or_assign(std::move(key), std::move(entry)).first;
+    byType_.insert_or_assign(type, &at->second);
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::FindByType(std::type_index type) const {
-    // Asked for every component of every copied object: the stored name is looked up as it is.
-    const auto it = names_.find(type);
-    if (it == names_.end()) return nullptr;
-    const auto entry = entries_.find(it->second);
-    return entry == entries_.end() ? nullptr : &entry->second;
+    // Asked for every component of every copied object.
+    const auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {

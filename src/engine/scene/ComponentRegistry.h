@@ -51,7 +51,8 @@ private:
     void Add(Entry entry);
 
     std::unordered_map<std::string, Entry> entries_;
-    std::unordered_map<std::type_index, std::string> names_;
+    // Into entries_, whose entries stay where they are as it grows.
+    std::unordered_map<std::type_index, const Entry*> byType_;
 };
 
 // Starts the field declaration of a component class; finish with .Build().

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -53,14 +54,15 @@ public:
     // Adds a component made elsewhere (the component registry); `callbacks` as CallbacksOf gives it.
     Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks);
 
-    // The component of exactly type T, else the first one derived from T.
+    // The component of exactly type T, else the first one derived from T (a final T has none).
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive() && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (!std::is_final_v<T>)
+            for (const auto& c : components_)
+                if (c->IsAlive())
+                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>

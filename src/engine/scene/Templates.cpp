@@ -192,6 +192,7 @@ void BuildNode(World& world, const ComponentRegistry& registry, const json& node
 // holds a few dozen objects.
 class CopyContext final : public ValueCopyContext {
 public:
+    void Reserve(size_t n) { copies_.reserve(n); }
     void Add(const Object& original, Object& copy) { copies_.emplace_back(&original, &copy); }
     // Before the first reference is copied.
     void Seal() { std::sort(copies_.begin(), copies_.end()); }
@@ -203,10 +204,15 @@ public:
         }
         const auto& refType = static_cast<const SceneRefType&>(type);
         Object* target = refType.Get(src);
+        // Most references of a widget's fields (its anchors) are empty.
+        if (!target) {
+            refType.Set(dst, nullptr);
+            return;
+        }
         const auto copy =
             std::lower_bound(copies_.begin(), copies_.end(), target,
                              [](const auto& entry, const Object* o) { return entry.first < o; });
-        const bool inside = target && copy != copies_.end() && copy->first == target;
+        const bool inside = copy != copies_.end() && copy->first == target;
         refType.Set(dst, inside ? copy->second : target);
     }
 
@@ -219,6 +225,15 @@ struct CopiedComponent {
     Component* copy;
     const ClassInfo* fields;
 };
+
+// Objects and components of `object`'s subtree, at most kMaxTreeDepth deep: what a copy's lists hold.
+void CountTree(const SceneObject& object, int depth, size_t& objects, size_t& components) {
+    if (depth > Templates::kMaxTreeDepth) return;
+    ++objects;
+    components += object.Components().size();
+    for (const Transform* child : object.GetTransform().Children())
+        CountTree(child->GetSceneObject(), depth + 1, objects, components);
+}
 
 // The objects and components of `original`'s subtree made on `copy`, their fields left for later so
 // every reference finds its target. `copyRoot` is passed over: a tree copied under one of its own
@@ -262,9 +277,8 @@ Status CopyObjects(World& world, const ComponentRegistry& registry, const SceneO
 Status CopyFields(const std::vector<CopiedComponent>& filled, CopyContext& context) {
     context.Seal();
     for (const CopiedComponent& c : filled)
-        for (const FlatMember* m : c.fields->Serialized())
-            if (auto s = CopyValue(*m->member->type, m->Address(c.copy), m->Address(c.original), context); !s)
-                return Error{c.fields->Name() + "." + m->storedName + ": " + s.error()};
+        if (auto s = CopyMembers(*c.fields, c.copy, c.original, context); !s)
+            return Error{c.fields->Name() + "." + s.error()};
     return Ok();
 }
 
@@ -334,8 +348,13 @@ SceneObject* Templates::Clone(SceneObject& original, Transform* parent, Scene* s
     // Built switched off, as a template is, so no callback runs before every field is set.
     SceneObject& root = world_.CreateObject(original.Name(), under, rootOf);
     root.SetActive(false);
+    size_t objects = 0;
+    size_t components = 0;
+    CountTree(original, 1, objects, components);
     CopyContext context;
+    context.Reserve(2 * objects + components);
     std::vector<CopiedComponent> filled;
+    filled.reserve(components);
     Status copied = CopyObjects(world_, components_, original, root, root.GetTransform(), context, filled, 1);
     if (copied) copied = CopyFields(filled, context);
     if (!copied) {

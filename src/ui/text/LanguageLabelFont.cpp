@@ -15,14 +15,18 @@ std::string FontFileOf(const nlohmann::json& root) {
     const auto components = root.find("components");
     if (components == root.end() || !components->is_array()) return {};
     for (const auto& component : *components) {
-        if (!component.is_object() || component.value("class", nlohmann::json()) != "UILabel") continue;
+        // Read in place: every label's refresh asks, and copies of the values would be made for each.
+        if (!component.is_object()) continue;
+        const auto cls = component.find("class");
+        if (cls == component.end() || !cls->is_string() || cls->get_ref<const std::string&>() != "UILabel")
+            continue;
         const auto fields = component.find("fields");
         if (fields == component.end() || !fields->is_object()) return {};
         const auto font = fields->find("font");
         if (font == fields->end() || !font->is_object()) return {};
         const auto asset = font->find("asset");
         if (asset == font->end() || !asset->is_string()) return {};
-        const std::string path = asset->get<std::string>();
+        const auto& path = asset->get_ref<const std::string&>();
         const auto slash = path.find_last_of("/\\");
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }

@@ -83,6 +83,40 @@ struct Ledger : Engine::Component {
     }
 };
 
+// A polymorphic base ahead of the component, so a component's fields do not start where the object does.
+struct Marker {
+    virtual ~Marker() = default;
+    int id = 3;
+};
+
+// A structure copied member by member: a reference, a value and a member that is not stored.
+struct Aim {
+    Engine::Ref<Engine::SceneObject> at;
+    float weight = 0;
+    int scratch = 0;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info = Engine::StructClass<Aim>("Tests.Aim", "Tests")
+                                     .Field<&Aim::at>("at")
+                                     .Field<&Aim::weight>("weight")
+                                     .Transient<&Aim::scratch>("scratch")
+                                     .Build();
+        return *info;
+    }
+};
+
+struct Beacon final : Marker, Lamp {
+    Aim aim;
+    std::vector<Aim> aims;
+    static const Engine::ClassInfo& StaticClass() {
+        static const auto info = Engine::ComponentClass<Beacon>("Beacon")
+                                     .Base<Lamp>()
+                                     .Field<&Beacon::aim>("aim")
+                                     .Field<&Beacon::aims>("aims")
+                                     .Build();
+        return *info;
+    }
+};
+
 struct TemplatesTest : ::testing::Test {
     Engine::TempFolder folder;
     Engine::HeadlessEngine engine{0.1f, EngineTest::Quiet()};
@@ -375,6 +409,38 @@ TEST_F(TemplatesTest, ACopyMatchesItsOriginalAndItsReferencesPointIntoTheCopy) {
         EXPECT_TRUE(errors.empty());
         engine.GetWorld().DestroyImmediate(*copy);
     }
+}
+
+TEST_F(TemplatesTest, CopiesReachEveryFieldOfAClassWhoseComponentPartIsNotFirst) {
+    runtime.GetComponents().Register<Beacon>();
+    Engine::World& world = engine.GetWorld();
+    Engine::SceneObject& outside = world.CreateObject("Outside");
+    for (int round = 0; round < 2; ++round) {  // the second copy takes the places the first worked out
+        SCOPED_TRACE(round);
+        Engine::SceneObject& mast = world.CreateObject("Mast");
+        Engine::SceneObject& top = world.CreateObject("Top", &mast.GetTransform());
+        auto& beacon = top.AddComponent<Beacon>();
+        beacon.level = 6 + round;
+        beacon.id = 8;
+        beacon.aim = {&mast, 0.5f, 9};
+        beacon.aims = {{&outside, 1.5f, 4}, {&top, 2.5f, 4}};
+        Engine::SceneObject* copy = templates.Clone(mast);
+        ASSERT_NE(copy, nullptr);
+        Engine::SceneObject& copiedTop = copy->GetTransform().Children().front()->GetSceneObject();
+        auto* copied = copiedTop.GetComponent<Beacon>();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->level, 6 + round) << "a base's field";
+        EXPECT_EQ(copied->id, 3) << "not a field: as constructed";
+        EXPECT_EQ(copied->aim.at.Get(), copy);
+        EXPECT_FLOAT_EQ(copied->aim.weight, 0.5f);
+        EXPECT_EQ(copied->aim.scratch, 0) << "not stored: value-initialised";
+        ASSERT_EQ(copied->aims.size(), 2u);
+        EXPECT_EQ(copied->aims[0].at.Get(), &outside);
+        EXPECT_EQ(copied->aims[1].at.Get(), &copiedTop);
+        EXPECT_FLOAT_EQ(copied->aims[1].weight, 2.5f);
+        EXPECT_EQ(copied->aims[1].scratch, 0);
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TemplatesTest, HostileFilesAreRefusedWhenLoaded) {
