@@ -100,9 +100,11 @@ TEST_P(DayTwoTest, DayTwoPlaysThroughItsBranchToTheNight) {
         EXPECT_EQ(Slot(node) != nullptr, passed) << node;
     }
 
-    // The night asks for day three, whose morning (the last task run above) builds the main street.
+    // The night asks for day three, whose morning (the last task run above) builds the main street once
+    // its opening narration is read.
     EXPECT_EQ(Count("进入第三天"), 1);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第三天);
+    ASSERT_EQ(play.PlayMovies(), "");
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::主街道);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }

@@ -1,10 +1,10 @@
 // The sample story from a new game to the next day, headless, as a player would go (the play itself is
 // FirstDayPlay): the start-up, the title, the game scene and its opening, day one's window and question,
-// the street past the card duel waiting at the bookshop, the stairs home, the note on the home's door
-// with its topic and save, and the next morning; the slot the note saved loads again. One heroine walks it
-// all, the shopkeeper stands at most once, and nothing on the way is warned about. Played twice, each from a
-// fresh persistent folder, the log is the same. The keyboard plays it, and so do the gamepad alone and the
-// mouse alone.
+// the street past the card duel waiting at the bookshop, the stairs home, the lamp and the note on the
+// home's door with their saves and the note's topic, and the next morning; the slot the note saved loads
+// again. One heroine walks it all, the shopkeeper stands at most once, and nothing on the way is warned
+// about. Played twice, each from a fresh persistent folder, the log is the same. The keyboard plays it, and
+// so do the gamepad alone and the mouse alone.
 
 #include <gtest/gtest.h>
 
@@ -109,10 +109,12 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     EXPECT_TRUE(std::filesystem::exists(SaveFile(SaveFiles::kSystem)));
     ExpectOneHeroineAndShopkeeper("at home");
 
-    // On the way to the home's door the lamp goes on as she passes it; the note on the door: two lines, a
-    // topic, a save, and the night.
+    // On the way to the home's door the lamp goes on as she passes it, which opens its branch node and
+    // saves it; the note on the door: two lines, a topic, a save, and the night.
     ASSERT_EQ(play.ReadTheNote(), "");
     EXPECT_EQ(Tracker().sceneProxy->saveData->lampState, 1);
+    EXPECT_EQ(Count("游戏标记存档-第一天/4"), 1);
+    EXPECT_TRUE(Saves().SystemSave().CheckPlotOpened(4));
     EXPECT_EQ(std::count(heard->names.begin(), heard->names.end(), "CV_TOPIC_ACQUIRE"), 1);
     EXPECT_EQ(Count("游戏标记存档-第一天/3"), 1);
     EXPECT_TRUE(Saves().SystemSave().CheckPlotOpened(3));
@@ -132,7 +134,12 @@ TEST_P(FirstDayTest, ANewGamePlaysTheOpeningAndDayOneIntoTheNextMorning) {
     engine->Step(10);
     const auto slots = SaveFiles::ImportSaveData<ManualSave>(SaveFiles::GetSaveFileName(SaveFiles::kManual));
     ASSERT_TRUE(slots) << "the slots file reads back";
-    for (const int32_t slot : {1, 2, 3}) EXPECT_TRUE(slots->CheckSave(slot)) << slot;
+    for (const int32_t slot : {1, 2, 3, 4}) EXPECT_TRUE(slots->CheckSave(slot)) << slot;
+    const auto lamp = slots->GetSave(4);
+    ASSERT_TRUE(lamp && lamp->originMapData && lamp->saveInfo);
+    EXPECT_EQ(lamp->originMapData->nowMap, EGameMap::家);
+    EXPECT_EQ(lamp->saveInfo->day, EDay::第一天);
+    EXPECT_EQ(lamp->lampState, 1) << "the slot keeps the lamp on";
     const auto note = slots->GetSave(3);
     ASSERT_TRUE(note && note->originMapData);
     EXPECT_EQ(note->originMapData->nowMap, EGameMap::家);

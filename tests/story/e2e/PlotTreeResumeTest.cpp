@@ -135,7 +135,8 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     FirstDayPlay play(*engine);
     ASSERT_EQ(play.ToTitle(), "");
     ASSERT_EQ(play.NewGame(), "");
-    // Node 1 is saved in the opening, 2 after the question, 3 at the note on the home's door.
+    // Node 1 is saved in the opening, 2 after the question, 4 at the lamp and 3 at the note on the home's
+    // door.
     ASSERT_EQ(play.Opening(), "");
     settled[1] = Now().tasks;
     ASSERT_EQ(play.LookAtTheWindow(), "");
@@ -145,7 +146,7 @@ TEST_F(PlotTreeResumeTest, NodesSavedOnDayOneLoadAfterARestartAsTheyWereSaved) {
     ASSERT_EQ(play.ReadTheNote(), "");
     settled[3] = Now().tasks;
     engine->Step(10);  // the last slot's file is written
-    ASSERT_EQ(saved.size(), 3u);
+    ASSERT_EQ(saved.size(), 4u);
     EXPECT_EQ(saved[2].map, EGameMap::主街道);
     EXPECT_EQ(saved[3].map, EGameMap::家);
     topicsAtQuit = Topics();

@@ -72,7 +72,7 @@ TEST_P(WholeStoryTest, ThroughTheGameOverBackToDayTwoAndOnToTheGoodEnding) {
 
     ASSERT_EQ(play.DayOne(), "");
     EXPECT_TRUE(StoryPlay::StoryPlayer::InScene("GameScene"));
-    EXPECT_EQ(Saved("第一天"), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(Saved("第一天"), (std::vector<int32_t>{1, 2, 4, 3}));
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     EXPECT_TRUE(Saves().CheckCard(1)) << "the duel won";
     const int settingsSaves = Count("游戏系统存档成功");

@@ -1,23 +1,30 @@
-// Day three's morning on the main street drawn in a window: the movie is read through to the shopkeeper's
-// speech bubble by the bookshop, which must show whole, paper and all, inside the window. The camera
-// follows the heroine, so where she comes onto the street decides how far right he stands. The frame is
-// saved beside the test's temporary files.
+// Day three's morning on the main street drawn in a window. It opens on black with a line of narration,
+// which must be drawn, in each language, well inside the window. The movie is then read through to the
+// shopkeeper's speech bubble by the bookshop, which must show whole, paper and all, inside the window. The
+// camera follows the heroine, so where she comes onto the street decides how far right he stands. The
+// frames are saved beside the test's temporary files.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "data/localisation/LocalizationService.h"
 #include "data/resources/GoCacheService.h"
 #include "engine/input/KeyScript.h"
 #include "engine/physics/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RawImage.h"
+#include "screens/text/UIText.h"
 #include "story/GameFacade.h"
 #include "story/movies/EventMgr.h"
 #include "support/FramePixels.h"
 #include "support/SampleWindow.h"
+#include "support/ScreenBox.h"
+#include "ui/UIService.h"
+#include "ui/text/WordBase.h"
 #include "ui/widgets/bubble/BubbleDialog.h"
 #include "world/characters/RoleCharacter.h"
 
@@ -41,7 +48,55 @@ protected:
                 return go->GetComponent<BubbleDialog>();
         return nullptr;
     }
+    static UIText* Narration() {
+        for (const auto& pop : UIService::Instance().PopUIList)
+            if (auto* text = dynamic_cast<UIText*>(pop.Get())) return text;
+        return nullptr;
+    }
+    size_t White(std::array<float, 4> units) {
+        return EngineTest::PixelsNear(*platform, EngineTest::ScreenBox::Root(), {255, 255, 255}, units);
+    }
 };
+
+TEST_F(DayThreeMorningWindowTest, TheMorningOpensOnBlackWithItsNarrationInsideTheWindowInEachLanguage) {
+    ASSERT_TRUE(runtime);
+    ASSERT_TRUE(StartGame());
+    struct Case {
+        ELanguageName language;
+        std::string frame;
+    };
+    for (const Case& c : {Case{ELanguageName::简体中文, "day-three-narration-zh.png"},
+                          Case{ELanguageName::英语, "day-three-narration-en.png"}}) {
+        SCOPED_TRACE(c.frame);
+        LocalizationService::Instance().ChangeLanguage(c.language);
+        EventMgr* events = GameFacade::GetEventMgr();
+        ASSERT_TRUE(events && events->PlayMovie("3-雨停清晨", true));
+        UIText* narration = nullptr;
+        for (int i = 0; i < 60 * 10 && !(narration && narration->textBox && narration->textBox->showFinished); ++i) {
+            runtime->RunFrame();
+            narration = Narration();
+        }
+        ASSERT_TRUE(narration && narration->textBox && narration->textBox->showFinished)
+            << "the narration is typed out";
+        // Shown whole, it fades in.
+        for (int i = 0; i < 90; ++i) runtime->RunFrame();
+        EngineTest::KeepFrame(*platform, c.frame);
+        EXPECT_GT(White({-900, 900, -480, 480}), 1500u) << "its letters are drawn";
+        EXPECT_GT(White({-900, -100, -480, 480}), 500u) << "centred: as much on the left of the middle";
+        EXPECT_GT(White({100, 900, -480, 480}), 500u) << "as on its right";
+        EXPECT_EQ(White({-960, -900, -540, 540}) + White({900, 960, -540, 540}) +
+                      White({-960, 960, -540, -480}) + White({-960, 960, 480, 540}),
+                  0u)
+            << "and none reach the window's edges";
+        // Read on to the end of the movie, so the next language starts it afresh.
+        for (int i = 0; i < 60 * 60 && events->IsRun(); ++i) {
+            if (i % 20 == 0) PressReturn();
+            runtime->RunFrame();
+        }
+        ASSERT_FALSE(events->IsRun());
+    }
+    LocalizationService::Instance().ChangeLanguage(ELanguageName::简体中文);
+}
 
 TEST_F(DayThreeMorningWindowTest, TheShopkeepersBubbleShowsWholeInTheWindow) {
     ASSERT_TRUE(runtime);
