@@ -14,9 +14,12 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/backend/sdl/CameraDrawer.h"
 #include "engine/backend/sdl/FrameRenderer.h"
+#include "engine/backend/sdl/GlRenderTargets.h"
 #include "engine/backend/sdl/GlTextures.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
 #include "engine/backend/sdl/QuadQueue.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/UIListDrawer.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -69,7 +72,11 @@ void BM_AdvanceAndQueue(benchmark::State& state) {
     Rain rain(static_cast<int>(state.range(0)));
     Engine::QuadQueue queue;
     Engine::GlTextures textures;  // the particles are untextured, so nothing is uploaded
-    Engine::CameraDrawer drawer(queue, textures);
+    // Nothing of the UI is in the rain's world: its drawer only stands by.
+    Engine::GlyphAtlas glyphs;
+    Engine::GlRenderTargets targets;
+    Engine::UIListDrawer ui(queue, textures, glyphs, targets);
+    Engine::CameraDrawer drawer(queue, textures, ui);
     for (auto _ : state) {
         rain.system->Simulate(kFrame);
         queue.Clear();
