@@ -5,7 +5,6 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/ExactComponent.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIDrawSink.h"
@@ -102,7 +101,7 @@ void UILabel::UpdateNow() {
     if (UpToDate()) return;
     // Every level up to the root is asked, for each label laid out: by exact type, which is cheap.
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
-        if (UIRoot* root = ExactComponent<UIRoot>(t->GetSceneObject())) {
+        if (UIRoot* root = t->GetSceneObject().GetComponent<UIRoot>()) {
             Refresh(root->Fonts());
             return;
         }

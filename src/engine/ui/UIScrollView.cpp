@@ -8,7 +8,6 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/reflect/Types.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/ExactComponent.h"
 #include "engine/scene/FieldTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -80,7 +79,7 @@ bool UIScrollView::Bounds(Rect& content, Rect& clip) const {
         stack.pop_back();
         const SceneObject& object = t->GetSceneObject();
         // A panel below draws its own widgets, as the layout pass counts them.
-        if (!object.ActiveSelf() || ExactComponent<UIPanel>(object)) continue;
+        if (!object.ActiveSelf() || object.GetComponent<UIPanel>()) continue;
         const Matrix4x4 pose = parentPose * t->LocalMatrix();
         const UIAffine affine = UIAffine::Of(pose);
         for (const auto& c : object.Components()) {
