@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "data/saves/SaveFiles.h"
+#include "engine/render/Renderer.h"
 #include "story/e2e/PlayFixture.h"
 #include "story/e2e/WholeStoryPlay.h"
+#include "world/characters/RoleCharacter.h"
 
 namespace StoryTest {
 namespace {
@@ -40,6 +42,23 @@ const std::vector<std::string> kAnsweredAgain = {"找猫_推理",     "找猫_�
                                                  "找猫_找到墨墨", "找猫_入夜", "雨停_清晨"};
 const std::vector<std::string> kGivenUpAgain = {"找猫_推理", "找猫_放弃", "找猫_空手而归", "找猫_入夜",
                                                 "雨停_清晨"};
+
+constexpr int32_t kUncle = 1006;
+
+// The roles on the map whose figure shows: some picture of its model is drawn, besides the shadows.
+std::set<int32_t> DrawnRoles() {
+    std::set<int32_t> drawn;
+    const MapMgr* maps = GameFacade::GetMapMgr();
+    if (!maps || !maps->nowMapTrans) return drawn;
+    for (const RoleCharacter* role : maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>()) {
+        const Engine::Transform* model = role->GetTransform().Find("Model");
+        if (!model) continue;
+        for (const Engine::Renderer* picture : model->GetSceneObject().GetComponentsInChildren<Engine::Renderer>())
+            if (picture->IsActiveAndEnabled() && picture->GetSceneObject().Name() != "阴影")
+                drawn.insert(role->CharacterId());
+    }
+    return drawn;
+}
 
 class WholeStoryTest : public PlayFixture, public ::testing::WithParamInterface<PlayRun> {
 protected:
@@ -100,6 +119,8 @@ TEST_P(WholeStoryTest, ThroughTheGameOverBackToDayTwoAndOnToTheGoodEnding) {
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::公园);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     EXPECT_EQ(Saves().NewestPlot(), static_cast<int32_t>(StoryPlay::kUncleNode));
+    // She stands at the uncle with her back to the camera, as she did when the node was saved.
+    EXPECT_EQ(DrawnRoles(), (std::set<int32_t>{static_cast<int32_t>(ERoleId::Brannoc), kUncle}));
     ASSERT_EQ(play.OnToTheNight(), "");
     EXPECT_EQ(RanSince(), answers ? kAnsweredAgain : kGivenUpAgain);
     EXPECT_EQ(Records().contains(kLongWayRound), answers) << "the wrong thought's long way round";
