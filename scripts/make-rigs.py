@@ -554,6 +554,13 @@ CHARACTERS = [
                    ("stand_90", "side", "stand", side_moves("idle_90", old=True))],
      "rig": ["default"],
      "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
+    # The uncle the heroine asks in day two's park: the crowd's uncle as a story role, standing by the
+    # path, who turns to her when she walks up.
+    {"name": "大排档老板", "folder": "Role",
+     "look": Look((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50)),
+     "skeletons": [("default", "quarter", "stand", idles("idle"))],
+     "rig": ["default"],
+     "postures": [("站姿45", "default", [(1, "idle_blink", True)])]},
     # The juice-shop keeper stands behind his counter all day: one posture, and no motion-table rows, so
     # the bone-sprite form plays his idle, which blinks once a loop.
     {"name": "饮品店老板", "folder": "Role",

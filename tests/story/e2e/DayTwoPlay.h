@@ -16,7 +16,7 @@ namespace StoryPlay {
 
 inline constexpr int32_t kBookshopNotice = 2003;
 inline constexpr int32_t kBench = 3204;  // the walkman lies on it
-inline constexpr int32_t kUncle = 1006;
+inline constexpr int32_t kUncle = 42;
 
 class DayTwoPlay : public StoryPlayer {
 public:

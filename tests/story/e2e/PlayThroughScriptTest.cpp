@@ -209,20 +209,22 @@ bool TreeShown() {
 }
 
 // The screens of the keyboard's route in the order it meets them; the settings are the route's own marks.
+// The play goes on at once from a closable reasoning, a typed subtitle and the load question: they are
+// shot on the frame they were first drawn whole, like a typed line.
 std::vector<Screen> Screens() {
     return {
         {"street-two", [] { return OnDay(EDay::第二天, EGameMap::主街道); }, 40},
         {"line-chinese", DialogLineWhole, -1},
         {"park", [] { return OnMap(EGameMap::公园); }, 40},
         {"reasoning", [] { return Reasoning(false); }, 10},
-        {"no-answer", [] { return Reasoning(true); }, 10},
+        {"no-answer", [] { return Reasoning(true); }, -1},
         {"street-three", [] { return OnDay(EDay::第三天, EGameMap::主街道); }, 40},
-        {"subtitle", SubtitleWhole, 2},
+        {"subtitle", SubtitleWhole, -1},
         {"topic-chinese", [] { return UIService::IsTopicOpen(); }, 62},
         {"game-over", [] { return Shows(UIName::UIGameOver); }, 30},
         {"title-again", AtTheTitle, 30},
         {"tree", TreeShown, 20},
-        {"load-question", Questioned, 2},
+        {"load-question", Questioned, -1},
         {"node", [] { return OnMap(EGameMap::公园); }, 40},
         {"line-english", DialogLineWhole, -1},
         {"street-three-again", [] { return OnDay(EDay::第三天, EGameMap::主街道); }, 40},

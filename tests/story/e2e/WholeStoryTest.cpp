@@ -43,8 +43,6 @@ const std::vector<std::string> kAnsweredAgain = {"找猫_推理",     "找猫_�
 const std::vector<std::string> kGivenUpAgain = {"找猫_推理", "找猫_放弃", "找猫_空手而归", "找猫_入夜",
                                                 "雨停_清晨"};
 
-constexpr int32_t kUncle = 1006;
-
 // The roles on the map whose figure shows: some picture of its model is drawn, besides the shadows.
 std::set<int32_t> DrawnRoles() {
     std::set<int32_t> drawn;
@@ -119,8 +117,8 @@ TEST_P(WholeStoryTest, ThroughTheGameOverBackToDayTwoAndOnToTheGoodEnding) {
     EXPECT_EQ(MapMgr::nowMapId, EGameMap::公园);
     EXPECT_EQ(Saves().CurrentDay(), EDay::第二天);
     EXPECT_EQ(Saves().NewestPlot(), static_cast<int32_t>(StoryPlay::kUncleNode));
-    // She stands at the uncle with her back to the camera, as she did when the node was saved.
-    EXPECT_EQ(DrawnRoles(), (std::set<int32_t>{static_cast<int32_t>(ERoleId::Brannoc), kUncle}));
+    // She and the uncle stand where the node was saved, each in a posture the figure has.
+    EXPECT_EQ(DrawnRoles(), (std::set<int32_t>{static_cast<int32_t>(ERoleId::Brannoc), StoryPlay::kUncle}));
     ASSERT_EQ(play.OnToTheNight(), "");
     EXPECT_EQ(RanSince(), answers ? kAnsweredAgain : kGivenUpAgain);
     EXPECT_EQ(Records().contains(kLongWayRound), answers) << "the wrong thought's long way round";

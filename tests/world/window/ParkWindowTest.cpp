@@ -58,7 +58,7 @@ TEST_F(ParkWindowTest, TheHeroineAndTheUncleStandFramedOnTheParkPath) {
     // Her coat is blue; his jacket is olive.
     const Figure figures[] = {
         {1, "the heroine", [](EngineTest::FigureRgb c) { return c.b > c.r + 30 && c.b > c.g + 20; }},
-        {1006, "the uncle", [](EngineTest::FigureRgb c) { return c.g > c.b + 25 && c.g >= c.r; }},
+        {42, "the uncle", [](EngineTest::FigureRgb c) { return c.g > c.b + 25 && c.g >= c.r; }},
     };
     std::vector<EngineTest::Footprint> found;
     for (const Figure& f : figures) {

@@ -487,22 +487,37 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
         ExpectFigureFramed(shot(name), player, *map, scale, feet, name);
     // The uncle whole on the park's path by the trees.
     const Picture park = shot("park"),
-                  uncle(std::string(source) + "/content/AB/Templates/Characters/Npc/大叔.png");
+                  uncle(std::string(source) + "/content/AB/Templates/Characters/Role/大排档老板.png");
     ASSERT_TRUE(uncle.surface);
     const Box uncleBody = Find(park, Graded(uncle.At(0.5f, 0.47f)));
     ASSERT_TRUE(uncleBody.Found()) << "the uncle is in the park";
     EXPECT_GT(uncleBody.left, 0);
     EXPECT_LT(uncleBody.right, park.Width() - 1);
     EXPECT_LT(uncleBody.right - uncleBody.left, park.Width() / 20) << "one figure, not a patch of the map";
+    // Loaded from the tree and the reasoning given up again, she speaks her line where she stood at the
+    // uncle: both stand whole over the box, side by side.
+    const Picture again = shot("line-english");
+    const int overTheBox = again.Height() * 7 / 10;
+    const Box her = Find(again, Graded(player.At(0.5f, 0.47f)), 0, 0, INT32_MAX, overTheBox),
+              him = Find(again, Graded(uncle.At(0.5f, 0.47f)), 0, 0, INT32_MAX, overTheBox);
+    ASSERT_TRUE(her.Found() && him.Found()) << "both figures shown after the load";
+    for (const Box& figure : {her, him}) {
+        EXPECT_GT(figure.left, 0);
+        EXPECT_LT(figure.right, again.Width() - 1);
+        EXPECT_LT(figure.right - figure.left, again.Width() / 20) << "one figure, not a patch of the map";
+    }
+    EXPECT_TRUE(her.left > him.right || him.left > her.right) << "she does not cover him";
 
-    // Texts stay inside their boxes: the reasoning's question on its paper, and the topic panel's answer
-    // that is not focused in Chinese and, after the title's settings switched the language, in English.
-    constexpr SDL_Color kLetters{7, 36, 80, 255};
-    for (const auto& [name, ground, from, to] :
-         {std::tuple{"reasoning", SDL_Color{245, 240, 227, 255}, 0.0f, 1.0f},
-          {"topic-chinese", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f},
-          {"topic-english", SDL_Color{231, 226, 215, 255}, 0.5f, 0.7f}})
-        ExpectTextInItsBox(shot(name), ground, kLetters, from, to, name);
+    // Texts stay inside their boxes: the reasoning's question on its paper, the topic panel's answer that
+    // is not focused in Chinese and, after the title's settings switched the language, in English, and a
+    // line of dialogue typed out in its box.
+    constexpr SDL_Color kLetters{7, 36, 80, 255}, kLineLetters{0, 5, 25, 255};
+    for (const auto& [name, ground, letters, from, to] :
+         {std::tuple{"reasoning", SDL_Color{245, 240, 227, 255}, kLetters, 0.0f, 1.0f},
+          {"topic-chinese", SDL_Color{231, 226, 215, 255}, kLetters, 0.5f, 0.7f},
+          {"topic-english", SDL_Color{231, 226, 215, 255}, kLetters, 0.5f, 0.7f},
+          {"line-chinese", SDL_Color{250, 246, 236, 255}, kLineLetters, 0.7f, 1.0f}})
+        ExpectTextInItsBox(shot(name), ground, letters, from, to, name);
 
     // Whole pictures fill the screen with their pixels kept sharp: the good ending's illustration, and the
     // title at the game over's end and again after the ending.
