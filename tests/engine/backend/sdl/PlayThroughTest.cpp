@@ -518,6 +518,30 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
           {"topic-english", SDL_Color{231, 226, 215, 255}, kLetters, 0.5f, 0.7f},
           {"line-chinese", SDL_Color{250, 246, 236, 255}, kLineLetters, 0.7f, 1.0f}})
         ExpectTextInItsBox(shot(name), ground, letters, from, to, name);
+    // The load question's paper over the tree, its letters on it.
+    const Picture question = shot("load-question");
+    const Box questionPaper = Find(question, {250, 246, 236, 255}, 0, question.Height() * 2 / 10,
+                                   question.Width(), question.Height() * 6 / 10);
+    ASSERT_TRUE(questionPaper.Found()) << "the question is shown";
+    EXPECT_GE(Count(question, kLetters, questionPaper.left, questionPaper.top, questionPaper.right,
+                    questionPaper.bottom),
+              question.Height() / 20)
+        << "the question's letters";
+    // The subtitle's white letters along the bottom of the street, inside the window.
+    const Picture subtitle = shot("subtitle");
+    const Box subtitleText = Find(subtitle, {255, 255, 255, 255}, 0, subtitle.Height() * 9 / 10);
+    ASSERT_TRUE(subtitleText.Found()) << "the subtitle is shown";
+    EXPECT_GT(subtitleText.left, 0);
+    EXPECT_LT(subtitleText.right, subtitle.Width() - 1);
+    EXPECT_LT(subtitleText.bottom, subtitle.Height() - 1);
+    // The reasoning's white close button at its top right shows only once it may be given up.
+    const auto closeButton = [&](const char* name) {
+        const Picture panel = shot(name);
+        return Count(panel, {255, 255, 255, 255}, panel.Width() * 83 / 100, panel.Height() * 12 / 100,
+                     panel.Width() * 89 / 100, panel.Height() * 19 / 100);
+    };
+    EXPECT_EQ(closeButton("reasoning"), 0) << "no close button while it is asked";
+    EXPECT_GE(closeButton("no-answer"), 200) << "the close button to give it up";
 
     // Whole pictures fill the screen with their pixels kept sharp: the good ending's illustration, and the
     // title at the game over's end and again after the ending.
