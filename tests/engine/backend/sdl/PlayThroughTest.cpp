@@ -555,6 +555,50 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
         for (const auto& [u, v] : {std::pair{0.05f, 0.05f}, {0.3f, 0.1f}, {0.1f, 0.95f}})
             EXPECT_TRUE(Near(shown.At(u, v), picture->At(u, v))) << name << " point " << u << "," << v;
     }
+
+    // The game over: black, its red title and the grey prompt under it, each whole and in the middle.
+    const Picture over = shot("game-over");
+    ASSERT_TRUE(over.surface);
+    for (const auto& [u, v] : {std::pair{0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.5f, 0.9f}})
+        EXPECT_TRUE(Near(over.At(u, v), {0, 0, 0, 255})) << "game over point " << u << "," << v;
+    // The saving notice may be sliding in at the bottom right: the prompt is looked for under the title.
+    const Box overTitle = Find(over, {217, 51, 51, 255});
+    ASSERT_TRUE(overTitle.Found()) << "the game over's title";
+    const Box overPrompt =
+        Find(over, {204, 204, 204, 255}, over.Width() / 4, overTitle.bottom + 1, over.Width() * 3 / 4);
+    ASSERT_TRUE(overPrompt.Found()) << "the prompt under it";
+    for (const Box& text : {overTitle, overPrompt})
+        EXPECT_NEAR(text.left + text.right, over.Width(), over.Width() / 50) << "in the middle";
+
+    // The settings page with the focus on the language row, and its language list, which stands whole in
+    // the window with every name inside it.
+    const Picture settings = shot("settings"), languages = shot("languages");
+    ASSERT_TRUE(settings.surface && languages.surface);
+    constexpr SDL_Color kFocused{2, 158, 244, 255};
+    EXPECT_GE(Count(settings, kFocused, settings.Width() / 2, settings.Height() * 38 / 100, settings.Width(),
+                    settings.Height() * 46 / 100),
+              100)
+        << "the language row is focused";
+    const Box list =
+        Find(languages, {237, 242, 255, 255}, languages.Width() / 2, languages.Height() * 4 / 10);
+    ASSERT_TRUE(list.Found()) << "the language list";
+    EXPECT_LT(list.right, languages.Width() - 1);
+    EXPECT_LT(list.bottom, languages.Height() - 1);
+    EXPECT_GE(Count(languages, kLetters, list.left, list.top, list.right, list.bottom),
+              languages.Height() / 2)
+        << "the names";
+    EXPECT_EQ(Count(languages, kLetters, list.right + 1, list.top, list.right + languages.Width() / 40,
+                    list.bottom),
+              0)
+        << "no name runs out of the list";
+
+    // The tree on its dark ground, showing nodes and day boxes (where each stands is the tree's own window
+    // test's).
+    const Picture tree = shot("tree");
+    ASSERT_TRUE(tree.surface);
+    EXPECT_TRUE(Near(tree.At(0.02f, 0.02f), {18, 31, 56, 255}));
+    EXPECT_TRUE(Find(tree, {219, 227, 240, 255}).Found()) << "a node";
+    EXPECT_TRUE(Find(tree, {41, 84, 140, 255}).Found()) << "a day";
 }
 
 }  // namespace
