@@ -48,10 +48,12 @@ std::set<int32_t> DrawnRoles() {
     std::set<int32_t> drawn;
     const MapMgr* maps = GameFacade::GetMapMgr();
     if (!maps || !maps->nowMapTrans) return drawn;
-    for (const RoleCharacter* role : maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>()) {
+    for (const RoleCharacter* role :
+         maps->nowMapTrans->GetSceneObject().GetComponentsInChildren<RoleCharacter>()) {
         const Engine::Transform* model = role->GetTransform().Find("Model");
         if (!model) continue;
-        for (const Engine::Renderer* picture : model->GetSceneObject().GetComponentsInChildren<Engine::Renderer>())
+        for (const Engine::Renderer* picture :
+             model->GetSceneObject().GetComponentsInChildren<Engine::Renderer>())
             if (picture->IsActiveAndEnabled() && picture->GetSceneObject().Name() != "阴影")
                 drawn.insert(role->CharacterId());
     }
