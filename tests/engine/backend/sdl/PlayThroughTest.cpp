@@ -494,6 +494,26 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     EXPECT_GT(uncleBody.left, 0);
     EXPECT_LT(uncleBody.right, park.Width() - 1);
     EXPECT_LT(uncleBody.right - uncleBody.left, park.Width() / 20) << "one figure, not a patch of the map";
+    // Day two's sunny street fills the window, and she walks on it whole (mid-stride, so her feet are not
+    // measured).
+    const Picture streetTwo = shot("street-two");
+    ASSERT_TRUE(streetTwo.surface);
+    for (const auto& [u, v] : {std::pair{0.5f, 0.001f}, {0.5f, 0.999f}, {0.02f, 0.5f}, {0.98f, 0.5f}})
+        EXPECT_TRUE(Holds(streetPicture, streetTwo.At(u, v))) << "day two's street point " << u << "," << v;
+    const Box walking = Find(streetTwo, Graded(player.At(0.5f, 0.47f)));
+    ASSERT_TRUE(walking.Found()) << "she is on day two's street";
+    EXPECT_GT(walking.left, 0);
+    EXPECT_LT(walking.right, streetTwo.Width() - 1);
+    EXPECT_LT(walking.right - walking.left, streetTwo.Width() / 20) << "one figure, not a patch of the map";
+    // The loaded node: its movie opens the reasoning at once, its paper over the park, whose grass shows
+    // dimmed at the sides.
+    const Picture node = shot("node");
+    ASSERT_TRUE(node.surface);
+    EXPECT_TRUE(Near(node.At(0.3f, 0.5f), {245, 240, 227, 255})) << "the reasoning's paper";
+    for (const float u : {0.02f, 0.98f}) {
+        const SDL_Color grass = node.At(u, 0.5f);
+        EXPECT_TRUE(grass.g > grass.r && grass.g > grass.b) << "the park at " << u;
+    }
     // Loaded from the tree and the reasoning given up again, she speaks her line where she stood at the
     // uncle: both stand whole over the box, side by side.
     const Picture again = shot("line-english");
