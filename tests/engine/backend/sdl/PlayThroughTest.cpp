@@ -195,6 +195,16 @@ Box ShoesUnder(const Picture& shot, const Box& body, SDL_Color shoes) {
     return Find(shot, shoes, body.left - across, body.top, body.right + across);
 }
 
+// A figure found on a screenshot by one colour of its picture: shown whole between the window's sides, and
+// narrow enough to be one figure rather than a patch of the map.
+void ExpectOneFigureInside(const Picture& shot, const Box& figure, const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(figure.Found()) << "the figure is shown";
+    EXPECT_GT(figure.left, 0);
+    EXPECT_LT(figure.right, shot.Width() - 1);
+    EXPECT_LT(figure.right - figure.left, shot.Width() / 20) << "one figure, not a patch of the map";
+}
+
 // The player's figure on a map's screenshot, found by the colours of its picture: its hair at the top, its
 // body and its shoes at the feet. A map's picture fills the 54 units the camera sees of its height; the
 // figure is 6.4 units tall at the map's scale, with its feet `feet` units above the camera's height.
@@ -489,22 +499,14 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const Picture park = shot("park"),
                   uncle(std::string(source) + "/content/AB/Templates/Characters/Role/大排档老板.png");
     ASSERT_TRUE(uncle.surface);
-    const Box uncleBody = Find(park, Graded(uncle.At(0.5f, 0.47f)));
-    ASSERT_TRUE(uncleBody.Found()) << "the uncle is in the park";
-    EXPECT_GT(uncleBody.left, 0);
-    EXPECT_LT(uncleBody.right, park.Width() - 1);
-    EXPECT_LT(uncleBody.right - uncleBody.left, park.Width() / 20) << "one figure, not a patch of the map";
+    ExpectOneFigureInside(park, Find(park, Graded(uncle.At(0.5f, 0.47f))), "the uncle in the park");
     // Day two's sunny street fills the window, and she walks on it whole (mid-stride, so her feet are not
     // measured).
     const Picture streetTwo = shot("street-two");
     ASSERT_TRUE(streetTwo.surface);
     for (const auto& [u, v] : {std::pair{0.5f, 0.001f}, {0.5f, 0.999f}, {0.02f, 0.5f}, {0.98f, 0.5f}})
         EXPECT_TRUE(Holds(streetPicture, streetTwo.At(u, v))) << "day two's street point " << u << "," << v;
-    const Box walking = Find(streetTwo, Graded(player.At(0.5f, 0.47f)));
-    ASSERT_TRUE(walking.Found()) << "she is on day two's street";
-    EXPECT_GT(walking.left, 0);
-    EXPECT_LT(walking.right, streetTwo.Width() - 1);
-    EXPECT_LT(walking.right - walking.left, streetTwo.Width() / 20) << "one figure, not a patch of the map";
+    ExpectOneFigureInside(streetTwo, Find(streetTwo, Graded(player.At(0.5f, 0.47f))), "on day two's street");
     // The loaded node: its movie opens the reasoning at once, its paper over the park, whose grass shows
     // dimmed at the sides.
     const Picture node = shot("node");
@@ -520,12 +522,8 @@ TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const int overTheBox = again.Height() * 7 / 10;
     const Box her = Find(again, Graded(player.At(0.5f, 0.47f)), 0, 0, INT32_MAX, overTheBox),
               him = Find(again, Graded(uncle.At(0.5f, 0.47f)), 0, 0, INT32_MAX, overTheBox);
-    ASSERT_TRUE(her.Found() && him.Found()) << "both figures shown after the load";
-    for (const Box& figure : {her, him}) {
-        EXPECT_GT(figure.left, 0);
-        EXPECT_LT(figure.right, again.Width() - 1);
-        EXPECT_LT(figure.right - figure.left, again.Width() / 20) << "one figure, not a patch of the map";
-    }
+    ExpectOneFigureInside(again, her, "she after the load");
+    ExpectOneFigureInside(again, him, "the uncle after the load");
     EXPECT_TRUE(her.left > him.right || him.left > her.right) << "she does not cover him";
 
     // Texts stay inside their boxes: the reasoning's question on its paper, the topic panel's answer that
