@@ -21,15 +21,17 @@ def card():
     return c
 
 
+# The crowd's uncle and day two's park uncle, a story role, wear the same clothes.
+UNCLE = figure((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50))
+
 PICTURES = [
     ("Characters/Role/Brannoc.png", figure((60, 80, 130), (240, 205, 175), (60, 40, 30), (40, 50, 90), skirt=True,
                                                 long_hair=True)),
     ("Characters/Role/Maelis.png",
      figure((170, 60, 80), (245, 215, 190), (130, 130, 130), (70, 60, 60), apron=(236, 226, 204))),
     ("Characters/Role/Teodra.png", figure((70, 140, 120), (240, 210, 185), (30, 30, 30), (50, 50, 70))),
-    ("Characters/Npc/大叔.png", figure((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50))),
-    # The uncle of day two's park, a story role in the street crowd's uncle's clothes.
-    ("Characters/Role/大排档老板.png", figure((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50))),
+    ("Characters/Npc/大叔.png", UNCLE),
+    ("Characters/Role/大排档老板.png", UNCLE),
     ("Characters/Npc/大妈.png", figure((160, 90, 120), (230, 195, 165), (80, 70, 70), (60, 60, 90), skirt=True)),
     ("Characters/Role/饮品店老板.png",
      figure((230, 230, 226), (236, 200, 168), (120, 116, 110), (70, 70, 80), apron=(120, 170, 90), shoes=(110, 70, 40))),

@@ -458,6 +458,9 @@ def side_moves(idle_name, old=False):
 MOVES_90 = [(161, "walk", True), (181, "walk_back", True), (141, "run", True), (601, "turn", False)]
 
 # The students: boys in short hair and trousers, girls in skirts, two of them with long hair.
+# The crowd's uncle and day two's park uncle, a story role, wear the same clothes.
+UNCLE = Look((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50))
+
 STUDENTS = [
     ("男学生1", Look((60, 90, 160), (235, 200, 170), (30, 30, 35), (40, 40, 60))),
     ("男学生2", Look((200, 200, 210), (230, 195, 165), (70, 50, 35), (50, 55, 80))),
@@ -526,7 +529,7 @@ CHARACTERS = [
     # Passers-by keep whatever posture child their template shows, so their bone-sprite form is the one
     # walking figure, which also stands in for their idles when the skeletal form cannot play them.
     {"name": "大叔", "folder": "NPC",
-     "look": Look((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50)),
+     "look": UNCLE,
      "skeletons": [("default", "quarter", "stand", idles("idle")),
                    ("stand_90", "side", "stand", side_moves("idle_90"))],
      "rig": ["default"],
@@ -554,10 +557,9 @@ CHARACTERS = [
                    ("stand_90", "side", "stand", side_moves("idle_90", old=True))],
      "rig": ["default"],
      "postures": [("站姿90", "stand_90", [(401, "idle_90", True), (101, "idle_90", True)] + MOVES_90)]},
-    # The uncle the heroine asks in day two's park: the crowd's uncle as a story role, standing by the
-    # path, who turns to her when she walks up.
+    # The uncle the heroine asks in day two's park, standing by the path, who turns to her when she walks up.
     {"name": "大排档老板", "folder": "Role",
-     "look": Look((90, 110, 70), (225, 190, 160), (90, 80, 70), (60, 60, 50)),
+     "look": UNCLE,
      "skeletons": [("default", "quarter", "stand", idles("idle"))],
      "rig": ["default"],
      "postures": [("站姿45", "default", [(1, "idle_blink", True)])]},

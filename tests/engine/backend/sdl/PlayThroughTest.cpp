@@ -324,12 +324,14 @@ std::string LoggedResolution(const std::string& output) {
     return output.substr(from, output.find_first_of("\r\n", from) - from);
 }
 
-// The script plays the built game's first day from a fresh folder and keeps a picture of each map and screen
-// it meets. The first shows the first logo whole on the white ground of the logo panel, which sizes its
-// 512 × 256 logo by the screen height over 1080; the second the title's background stretched over the screen;
-// the third the opening's first line in the dialogue box over the opening's picture; then the street and the
-// home, each with the player standing whole on its ground, and no bars across the picture; on the street the
-// guide of talking to people, the keeper's bubbles and the card duel from its invitation to its end.
+// The script plays the built game's whole story from a fresh folder and keeps a picture of each map and
+// screen it meets. The first shows the first logo whole on the white ground of the logo panel, which sizes
+// its 512 × 256 logo by the screen height over 1080; the second the title's background stretched over the
+// screen; the third the opening's first line in the dialogue box over the opening's picture; then the street
+// and the home, each with the player standing whole on its ground, and no bars across the picture; on the
+// street the guide of talking to people, the keeper's bubbles and the card duel from its invitation to its
+// end; and the shots of the recorded rest, through day two, the game over, the tree's load and day three to
+// the ending, each checked by a few pixels.
 TEST(PlayThrough, TheScriptsPicturesShowTheSamplePictures) {
     const char* source = std::getenv("ZEPH_SOURCE_DIR");
     const char* game = std::getenv("ZEPH_GAME");
